@@ -1,0 +1,149 @@
+// The window model: a form of named controls with their places in twips, captions and contents,
+// and event handlers written as member functions. The Qt binder shows a form; tests drive it.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "base/picture.h"
+#include "base/text.h"
+
+namespace base {
+
+constexpr int twipsPerPixel = 15;
+
+enum class ControlKind {
+  button,
+  label,
+  optionButton,
+  listBox,
+  textBox,
+  hScrollBar,
+  pictureBox,
+  shape,
+  line,
+  timer,
+};
+
+enum class Alignment { left, right, centre };
+
+struct Font {
+  Text family = U"ＭＳ Ｐゴシック";
+  double points = 9;
+  bool bold = false;
+};
+
+struct Control {
+  std::string name;
+  ControlKind kind = ControlKind::label;
+  // Place and size in twips. For a line: the start (left, top) and the end (x2, y2).
+  int left = 0, top = 0, width = 0, height = 0;
+  int x2 = 0, y2 = 0;
+  Text caption;
+  bool visible = true;
+  bool enabled = true;
+  Font font;
+  Rgb foreColor = 0x000000;
+  Rgb backColor = 0xFFFFFF;
+  bool ownBackColor = false;  // false: the form's back colour shows through
+  Alignment alignment = Alignment::left;
+  bool border = false;  // picture boxes and shapes
+  Rgb borderColor = 0x000000;
+  bool isDefault = false;  // the button Enter presses
+  // Option button: selected or not.
+  bool value = false;
+  // List box rows and the row picked (-1 none).
+  std::vector<Text> items;
+  int listIndex = -1;
+  // Text box.
+  Text text;
+  int maxLength = 0;  // 0: no limit
+  // Scroll bar.
+  int minimum = 0, maximum = 0, scrollValue = 0;
+  // Picture box pixels (also the sheets a window carries outside its visible area).
+  Picture picture;
+  // Timer: enabled means running; interval in milliseconds.
+  int interval = 0;
+  std::int64_t timerElapsedMs = 0;  // time since the last tick, kept by the driver
+};
+
+// Close request reasons, as the toolkit passes them.
+enum CloseReason { closeByUser = 0, closeByCode = 1, closeBySession = 2, closeByTaskManager = 3 };
+
+class Form {
+ public:
+  explicit Form(std::string name);
+  virtual ~Form() = default;
+  Form(const Form&) = delete;
+  Form& operator=(const Form&) = delete;
+
+  const std::string& name() const { return name_; }
+
+  // Window properties. Places in twips.
+  Text caption;
+  int left = 0, top = 0, width = 0, height = 0;
+  Rgb backColor = 0xC0C0C0;
+  bool controlBox = true;  // the close box; dialogs have none
+  bool maxButton = false;
+  bool minButton = false;
+  bool keyPreview = false;  // the form sees keys before its controls
+  bool minimised = false;
+
+  Control& add(Control control);
+  Control& operator[](const std::string& name);
+  const Control& operator[](const std::string& name) const;
+  bool has(const std::string& name) const;
+  std::vector<std::unique_ptr<Control>>& controls() { return controls_; }
+  const std::vector<std::unique_ptr<Control>>& controls() const { return controls_; }
+
+  // Focus: the control that gets the keys.
+  const std::string& focus() const { return focus_; }
+  void setFocus(const std::string& control);
+
+  // Opened and closed by the windows service; close() asks the modal run to end.
+  bool isOpen() const { return open_; }
+  void markOpen() { open_ = true; }
+  void close() { open_ = false; }
+
+  // Event handlers, overridden by each window.
+  virtual void load() {}
+  virtual void resize() {}
+  virtual void click(const std::string& /*control*/) {}
+  virtual void keyDown(const std::string& /*control*/, int& /*keyCode*/, int /*shift*/) {}
+  virtual void keyUp(const std::string& /*control*/, int& /*keyCode*/, int /*shift*/) {}
+  // keyAscii may be set to 0 to swallow the character.
+  virtual void keyPress(const std::string& /*control*/, int& /*keyAscii*/) {}
+  virtual void change(const std::string& /*control*/) {}
+  virtual void timer(const std::string& /*control*/) {}
+  virtual void queryUnload(int /*reason*/) {}
+
+  // What a player does, as the toolkit reports it. Each runs the handlers in the toolkit's order
+  // and ignores controls that are hidden or disabled.
+  void userClick(const std::string& control);
+  void userPickRow(const std::string& control, int row);
+  void userType(const std::string& control, const Text& text);  // one character at a time
+  void userScroll(const std::string& control, int value);
+  // A key held down and let go on the focused control (key preview first). Returns the
+  // character the key types, 0 if swallowed.
+  void userKey(int keyCode, int shift = 0, int keyAscii = 0);
+  // Enter on a control that is not a button presses the default button.
+  void userEnter();
+
+  // Forms that draw ask their window to show a picture box now (set by the windows service).
+  std::function<void(Form&)> onChanged;
+
+ protected:
+  // Selects one option button and clears the others of the same container (the whole form).
+  void selectOption(const std::string& control);
+
+ private:
+  std::string name_;
+  std::vector<std::unique_ptr<Control>> controls_;
+  std::string focus_;
+  bool open_ = false;
+};
+
+}  // namespace base

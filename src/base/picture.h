@@ -1,0 +1,86 @@
+// A picture box's pixels: the screen surface, the kept image, and the keep switch between them.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "base/text.h"
+
+namespace base {
+
+// 0xRRGGBB.
+using Rgb = std::uint32_t;
+
+// A colour written the run time's way, &H00BBGGRR&.
+constexpr Rgb fromBgr(std::uint32_t bgr) {
+  return ((bgr & 0xFF) << 16) | (bgr & 0xFF00) | ((bgr >> 16) & 0xFF);
+}
+
+enum class RasterOp { copy, andOp, xorOp };
+
+class Picture {
+ public:
+  Picture() = default;
+  Picture(int width, int height, Rgb back = 0);
+
+  int width() const { return width_; }
+  int height() const { return height_; }
+  Rgb backColor() const { return back_; }
+  void setBackColor(Rgb back) { back_ = back; }
+
+  // Keep on: drawing goes into the kept image only (and shows at the next repaint). Keep off:
+  // drawing goes to the screen surface only and vanishes at the next repaint.
+  bool keep() const { return keep_; }
+  void setKeep(bool on) { keep_ = on; }
+
+  Rgb screenPixel(int x, int y) const;
+  Rgb keptPixel(int x, int y) const;
+  // The surface drawing goes to now.
+  Rgb pixel(int x, int y) const { return keep_ ? keptPixel(x, y) : screenPixel(x, y); }
+  void setPixel(int x, int y, Rgb colour);
+
+  // Block transfer of w x h pixels from src's kept image (a sheet's only image) at (sx, sy) to
+  // (dx, dy), clipped to both pictures.
+  void blit(int dx, int dy, int w, int h, const Picture& src, int sx, int sy, RasterOp op);
+  // A one-pixel line from (x1, y1) to (x2, y2); like the platform's line, the last point is drawn.
+  void line(int x1, int y1, int x2, int y2, Rgb colour);
+  // A filled rectangle with the corners (x1, y1) and (x2, y2), both included.
+  void fillRect(int x1, int y1, int x2, int y2, Rgb colour);
+  // Clears both surfaces to the back colour and forgets the printed lines.
+  void clear();
+  // The screen shows the kept image again (a repaint after being covered).
+  void repaint();
+
+  // Printed text lines, top to bottom, drawn by the window in the box's font.
+  void print(const Text& line);
+  const std::vector<Text>& printedLines() const { return printed_; }
+
+  // Counts every change, so a window knows when to show the picture again.
+  std::uint64_t revision() const { return revision_; }
+
+  const std::vector<Rgb>& screen() const { return screen_; }
+  const std::vector<Rgb>& kept() const { return kept_; }
+
+ private:
+  std::vector<Rgb>& target() { return keep_ ? kept_ : screen_; }
+  bool inside(int x, int y) const { return x >= 0 && y >= 0 && x < width_ && y < height_; }
+
+  int width_ = 0;
+  int height_ = 0;
+  Rgb back_ = 0;
+  bool keep_ = true;
+  std::vector<Rgb> screen_;
+  std::vector<Rgb> kept_;
+  std::vector<Text> printed_;
+  std::uint64_t revision_ = 0;
+};
+
+// Reads a binary PPM (P6, maxval 255) into both surfaces of a picture. Raises DataError when the
+// file is missing or malformed.
+Picture loadPicture(const std::filesystem::path& path);
+// Writes the kept image as a binary PPM.
+std::string encodePpm(const Picture& picture);
+
+}  // namespace base

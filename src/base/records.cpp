@@ -1,0 +1,160 @@
+#include "base/records.h"
+
+#include "base/cp932.h"
+#include "base/data_error.h"
+#include "base/files.h"
+
+namespace base {
+
+RecordReader RecordReader::open(const std::filesystem::path& dir, const std::string& name) {
+  std::string shown = displayName(dir / name);
+  auto path = findFile(dir, name);
+  if (!path) throw DataError(shown, 0, "the file is missing");
+  auto bytes = readWholeFile(*path);
+  if (!bytes) throw DataError(shown, 0, "the file cannot be read");
+  return RecordReader(decodeCp932(*bytes, shown), shown);
+}
+
+RecordReader::RecordReader(Text content, std::string fileName)
+    : content_(std::move(content)), fileName_(std::move(fileName)) {}
+
+bool RecordReader::atEnd() const {
+  for (std::size_t i = pos_; i < content_.size(); ++i) {
+    char32_t c = content_[i];
+    if (c != U'\r' && c != U'\n' && c != U' ' && c != U'\t') return false;
+  }
+  return true;
+}
+
+void RecordReader::skipBlanks() {
+  while (pos_ < content_.size() && (content_[pos_] == U' ' || content_[pos_] == U'\t')) ++pos_;
+}
+
+void RecordReader::fail(const std::string& problem) const {
+  throw DataError(fileName_, fieldLine_, problem);
+}
+
+Text RecordReader::rawField(bool& quoted) {
+  // A field starts on the next line that holds something when the current one is used up.
+  for (;;) {
+    skipBlanks();
+    if (pos_ < content_.size() && (content_[pos_] == U'\r' || content_[pos_] == U'\n')) {
+      if (content_[pos_] == U'\r' && pos_ + 1 < content_.size() && content_[pos_ + 1] == U'\n') ++pos_;
+      ++pos_;
+      ++line_;
+      continue;
+    }
+    break;
+  }
+  fieldLine_ = line_;
+  if (pos_ >= content_.size()) fail("expected another field, found the end of the file");
+  Text field;
+  quoted = content_[pos_] == U'"';
+  if (quoted) {
+    ++pos_;
+    while (pos_ < content_.size() && content_[pos_] != U'"' && content_[pos_] != U'\r' &&
+           content_[pos_] != U'\n') {
+      field += content_[pos_++];
+    }
+    if (pos_ >= content_.size() || content_[pos_] != U'"') fail("expected a closing double quote");
+    ++pos_;
+    skipBlanks();
+    if (pos_ < content_.size() && content_[pos_] != U',' && content_[pos_] != U'\r' &&
+        content_[pos_] != U'\n') {
+      fail("expected a comma or the end of the line after a quoted text");
+    }
+  } else {
+    while (pos_ < content_.size() && content_[pos_] != U',' && content_[pos_] != U'\r' &&
+           content_[pos_] != U'\n') {
+      field += content_[pos_++];
+    }
+    while (!field.empty() && (field.back() == U' ' || field.back() == U'\t')) field.pop_back();
+  }
+  if (pos_ < content_.size() && content_[pos_] == U',') ++pos_;
+  return field;
+}
+
+Text RecordReader::readText() {
+  bool quoted = false;
+  return rawField(quoted);
+}
+
+std::int64_t RecordReader::readNumber(std::int64_t low, std::int64_t high, const char* what) {
+  bool quoted = false;
+  Text field = rawField(quoted);
+  std::string shown = toUtf8(field);
+  bool valid = !quoted && !field.empty();
+  std::size_t i = 0;
+  bool negative = false;
+  if (valid && (field[0] == U'-' || field[0] == U'+')) {
+    negative = field[0] == U'-';
+    i = 1;
+    valid = field.size() > 1;
+  }
+  std::int64_t value = 0;
+  for (; valid && i < field.size(); ++i) {
+    if (field[i] < U'0' || field[i] > U'9') {
+      valid = false;
+      break;
+    }
+    value = value * 10 + (field[i] - U'0');
+    if (value > 9999999999LL) value = 9999999999LL;
+  }
+  if (!valid) fail(std::string("expected ") + what + ", found \"" + shown + "\"");
+  if (negative) value = -value;
+  if (value < low || value > high) {
+    fail(std::string("expected ") + what + " from " + std::to_string(low) + " to " +
+         std::to_string(high) + ", found " + shown);
+  }
+  return value;
+}
+
+std::int16_t RecordReader::readI2() {
+  return static_cast<std::int16_t>(readNumber(-32768, 32767, "a whole number"));
+}
+
+std::int32_t RecordReader::readI4() {
+  return static_cast<std::int32_t>(readNumber(-2147483648LL, 2147483647LL, "a whole number"));
+}
+
+Text RecordReader::readLine() {
+  fieldLine_ = line_;
+  if (pos_ >= content_.size()) fail("expected another line, found the end of the file");
+  Text out;
+  while (pos_ < content_.size() && content_[pos_] != U'\r' && content_[pos_] != U'\n') {
+    out += content_[pos_++];
+  }
+  if (pos_ < content_.size() && content_[pos_] == U'\r') ++pos_;
+  if (pos_ < content_.size() && content_[pos_] == U'\n') ++pos_;
+  ++line_;
+  return out;
+}
+
+void RecordWriter::separate() {
+  if (fieldOnLine_) content_ += U',';
+  fieldOnLine_ = true;
+}
+
+void RecordWriter::text(const Text& value) {
+  separate();
+  content_ += U'"';
+  content_ += value;
+  content_ += U'"';
+}
+
+void RecordWriter::number(std::int64_t value) {
+  separate();
+  std::string digits = std::to_string(value);
+  content_.append(digits.begin(), digits.end());
+}
+
+void RecordWriter::endRecord() {
+  content_ += U"\r\n";
+  fieldOnLine_ = false;
+}
+
+std::string RecordWriter::bytes(const std::string& fileName) const {
+  return encodeCp932(content_, fileName);
+}
+
+}  // namespace base

@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# Sets up, builds and runs every test headless. ./test.sh --sanitize runs them under ASan+UBSan.
+set -euo pipefail
+cd "$(dirname "$0")"
+scripts/setup.sh
+
+build_dir=build
+options=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DMIRUKADORA_WERROR=ON)
+if [[ "${1:-}" == "--sanitize" ]]; then
+  build_dir=build-sanitize
+  options=(-DCMAKE_BUILD_TYPE=Debug -DMIRUKADORA_WERROR=ON -DMIRUKADORA_SANITIZE=ON)
+fi
+
+cmake -S . -B "$build_dir" -G Ninja "${options[@]}" >/dev/null
+cmake --build "$build_dir"
+
+export QT_QPA_PLATFORM=offscreen
+export SDL_AUDIODRIVER=dummy
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+ctest --test-dir "$build_dir" --output-on-failure -j "$(nproc)"
