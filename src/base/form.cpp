@@ -88,7 +88,7 @@ void Form::userScroll(const std::string& control, int value) {
 }
 
 void Form::userEnter() {
-  if (has(focus_) && (*this)[focus_].kind == ControlKind::button) {
+  if (has(focus_) && (*this)[focus_].kind == ControlKind::button && usable((*this)[focus_])) {
     userClick(focus_);
     return;
   }

@@ -70,7 +70,14 @@ Text RecordReader::rawField(bool& quoted) {
     }
     while (!field.empty() && (field.back() == U' ' || field.back() == U'\t')) field.pop_back();
   }
-  if (pos_ < content_.size() && content_[pos_] == U',') ++pos_;
+  // The separator after a field, a comma or a line end, belongs to the field.
+  if (pos_ < content_.size() && content_[pos_] == U',') {
+    ++pos_;
+  } else if (pos_ < content_.size()) {
+    if (content_[pos_] == U'\r' && pos_ + 1 < content_.size() && content_[pos_ + 1] == U'\n') ++pos_;
+    ++pos_;
+    ++line_;
+  }
   return field;
 }
 

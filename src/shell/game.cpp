@@ -1,0 +1,12 @@
+#include "shell/game.h"
+
+#include "shell/rpgw.h"
+
+namespace shell {
+
+Game::Game(base::Windows& windows, base::Clock& clock, base::Random& random)
+    : windows(windows), clock(clock), random(random), rpgw(std::make_unique<Rpgw>(*this)) {}
+
+Game::~Game() = default;
+
+}  // namespace shell

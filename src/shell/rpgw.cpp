@@ -1,0 +1,179 @@
+#include "shell/rpgw.h"
+
+#include "base/control_table.h"
+#include "shell/quitting.h"
+#include "shell/title_screen.h"
+
+namespace shell {
+
+namespace {
+
+using base::ControlKind;
+using base::fromBgr;
+
+constexpr base::Rgb navy = fromBgr(0x800000);
+constexpr base::Rgb paleYellow = fromBgr(0xC0FFFF);
+
+base::Control onNavy(base::Control c) {
+  c.foreColor = 0xFFFFFF;
+  return c;
+}
+
+// The arrow pads are drawn as a pale square with a dark triangle pointing the way.
+base::Picture arrowPad(int dx, int dy) {
+  base::Picture pad(33, 33, fromBgr(0xC0C0C0));
+  pad.fillRect(0, 0, 32, 32, 0xE8E4D8);
+  pad.line(0, 0, 32, 0, 0xFFFFFF);
+  pad.line(0, 0, 0, 32, 0xFFFFFF);
+  pad.line(32, 0, 32, 32, 0x6A6458);
+  pad.line(0, 32, 32, 32, 0x6A6458);
+  for (int t = 0; t <= 9; ++t) {
+    // Row t of the triangle, from its tip outwards.
+    int along = 16 + (dx + dy) * (9 - t) - (dx + dy) * 4;
+    for (int s = -t; s <= t; ++s) {
+      int x = dx != 0 ? along : 16 + s;
+      int y = dy != 0 ? along : 16 + s;
+      pad.setPixel(x, y, 0x203050);
+    }
+  }
+  pad.repaint();
+  return pad;
+}
+
+}  // namespace
+
+Rpgw::Rpgw(Game& game) : Form("Rpgw"), game_(game) {
+  caption = U"ミルカドラ";
+  width = 9660;
+  height = 7275;
+  backColor = navy;
+  maxButton = false;
+  minButton = true;
+  keyPreview = true;
+  addTitleControls();
+  addFieldControls();
+}
+
+void Rpgw::addTitleControls() {
+  using namespace base;
+  add(onNavy(label("Label3", U"問題のレベル", 3960, 120, 1455, 255)));
+  add(onNavy(optionButton("Option1", U"上級", 3240, 480, 855, 375)));
+  add(onNavy(optionButton("Option2", U"中級", 4320, 480, 855, 375))).value = true;
+  add(onNavy(optionButton("Option3", U"初級", 5400, 480, 855, 375)));
+  add(onNavy(label("Label6", U"問題の出題数", 4080, 1080, 1455, 255)));
+  add(onNavy(label("Label8", U"少ない", 2520, 1440, 735, 255)));
+  auto& scroll = add(makeControl(ControlKind::hScrollBar, "HScroll1", U"", 3360, 1440, 2775, 270));
+  scroll.minimum = 1;
+  scroll.maximum = 9;
+  scroll.scrollValue = 5;
+  add(onNavy(label("Label10", U"多い", 6240, 1440, 615, 255)));
+  add(onNavy(label("Label13", U"冒険の書", 2880, 2040, 1095, 255)));
+  add(makeControl(ControlKind::listBox, "List1", U"", 2880, 2520, 1095, 1950));
+  add(onNavy(label("Label12", U"主人公名", 4200, 2040, 1095, 255)));
+  add(makeControl(ControlKind::textBox, "Text1", U"", 4200, 2400, 1095, 405)).maxLength = 8;
+  auto& ok = add(button("ok", U"OK", 5520, 2400, 735, 375));
+  ok.visible = false;
+  ok.isDefault = true;
+  add(button("Command7", U"Help", 8640, 5880, 855, 375));
+}
+
+void Rpgw::addFieldControls() {
+  using namespace base;
+  auto& map = add(pictureBox("mapw", 0, 0, 9615, 5775, navy));
+  map.visible = false;
+
+  struct Command {
+    const char* name;
+    const char32_t* caption;
+    int left, top, width;
+  };
+  const Command commands[] = {
+      {"Command1", U"地図", 7740, 5880, 795},   {"Command2", U"食べ物", 5700, 5880, 975},
+      {"Command3", U"持ち物", 6720, 5880, 975}, {"Command4", U"紋章", 5700, 6300, 975},
+      {"Command5", U"調べる", 6720, 6300, 975}, {"Command6", U"終了", 7740, 6300, 795},
+  };
+  for (const auto& c : commands) add(button(c.name, c.caption, c.left, c.top, c.width, 375)).visible = false;
+
+  struct Pad {
+    const char* name;
+    int left, top, dx, dy;
+  };
+  const Pad pads[] = {{"button1", 4020, 6120, -1, 0},
+                      {"button2", 5100, 6120, 1, 0},
+                      {"button3", 4560, 5820, 0, -1},
+                      {"button4", 4560, 6360, 0, 1}};
+  for (const auto& p : pads) {
+    auto& pad = add(pictureBox(p.name, p.left, p.top, 495, 495, fromBgr(0xC0C0C0)));
+    pad.picture = arrowPad(p.dx, p.dy);
+    pad.enabled = false;
+  }
+
+  auto& shape = add(makeControl(ControlKind::shape, "Shape5", U"", 120, 5880, 3735, 915));
+  shape.backColor = paleYellow;
+  shape.ownBackColor = true;
+  shape.border = true;
+  shape.borderColor = 0xFFFFFF;
+  for (const char* name : {"Label1", "Label2", "Label4"}) {
+    int top = name[5] == '1' ? 5910 : name[5] == '2' ? 6210 : 6510;
+    auto& status = add(label(name, U"", 120, top, 3705, 285));
+    status.backColor = paleYellow;
+    status.ownBackColor = true;
+    status.font = Font{U"ＭＳ ゴシック", 12, false};
+  }
+
+  add(timerControl("Timer1", 1000));
+  // The sheets lie outside the visible area; they are filled when the pictures are loaded.
+  for (const char* name : {"Picture1", "Picture2", "Picture3"}) {
+    auto& sheet = add(makeControl(ControlKind::pictureBox, name, U"", 10000, 0, 0, 0));
+    sheet.visible = false;
+  }
+}
+
+void Rpgw::load() { startUp(game_); }
+
+void Rpgw::resize() {
+  // The window keeps its size; while it is minimised it cannot be moved and nothing happens.
+  if (minimised) return;
+  width = 9660;
+  height = 7275;
+}
+
+void Rpgw::click(const std::string& control) {
+  if (control == "List1") {
+    pickSlot(game_);
+  } else if (control == "ok") {
+    acceptName(game_, true);
+  } else if (control == "Command7") {
+    helpButton(game_);
+  }
+}
+
+void Rpgw::keyDown(const std::string& control, int& keyCode, int /*shift*/) {
+  if (control == "Text1" && keyCode == 13) acceptName(game_, false);
+}
+
+void Rpgw::keyPress(const std::string& control, int& keyAscii) {
+  // A double quote cannot be stored in a save slot, so the name box refuses it.
+  if (control == "Text1" && keyAscii == '"') keyAscii = 0;
+}
+
+void Rpgw::change(const std::string& control) {
+  if (control == "Text1") {
+    // Whatever reached the box by other ways than typing (pasting, an input method) is cleaned the
+    // same way; so is a character that the save files' code page cannot hold.
+    (*this)["Text1"].text = storableName((*this)["Text1"].text);
+  }
+}
+
+void Rpgw::queryUnload(int reason) { closeRequest(game_, reason); }
+
+void setCaption(Game& game) {
+  auto& form = *game.rpgw;
+  if (game.mapTitle.empty()) {
+    form.caption = U"ミルカドラ１";
+  } else {
+    form.caption = U"ミルカドラ１  ：" + base::replaceFirst(game.mapTitle, U"*", game.heroName);
+  }
+}
+
+}  // namespace shell

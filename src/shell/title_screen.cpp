@@ -1,0 +1,156 @@
+#include "shell/title_screen.h"
+
+#include <unistd.h>
+
+#include "base/control_table.h"
+#include "base/cp932.h"
+#include "base/data_error.h"
+#include "shell/adventure.h"
+#include "shell/master_tables.h"
+#include "shell/quitting.h"
+#include "shell/rpgw.h"
+#include "shell/save_files.h"
+
+namespace shell {
+
+namespace {
+
+const Text notRecorded = U"未登録";
+
+bool nameAcceptable(Game& game) {
+  const Text& name = (*game.rpgw)["Text1"].text;
+  return !name.empty() && name != notRecorded && game.selectedSlot >= 1;
+}
+
+void showSlotRow(Game& game, int slot, const Text& text) {
+  auto& list = (*game.rpgw)["List1"];
+  if (slot >= 1 && slot <= static_cast<int>(list.items.size())) list.items[slot - 1] = text;
+}
+
+}  // namespace
+
+void startUp(Game& game) {
+  auto& rpgw = *game.rpgw;
+  if (game.windows.anotherInstanceRunning()) game.windows.endProgram();
+
+  rpgw.left = 0;
+  rpgw.top = 0;
+  rpgw.width = 9660;
+  rpgw.height = 7275;
+  rpgw.caption = U"ミルカドラ";
+
+  game.appDir = game.windows.programDirectory();
+  if (game.appDir.empty() || game.appDir.back() != '/') game.appDir += '/';
+  if (::chdir(game.appDir.c_str()) != 0) {
+    throw base::DataError(game.appDir, 0, "the program's directory cannot be entered");
+  }
+
+  loadMasterTables(game);
+
+  auto& list = rpgw["List1"];
+  list.items.clear();
+  for (int k = 1; k <= 8; ++k) {
+    game.slotNames[k] = readSlotLabel(game, k);
+    list.items.push_back(game.slotNames[k]);
+  }
+
+  for (int m = 1; m <= 34; ++m) {
+    game.random.reseed();
+    game.monsterProblemSet[m] = static_cast<I2>(static_cast<int>(10 * game.random.next()));
+  }
+
+  calibrateDelay(game);
+  resetMapState(game);
+  startUpSound(game);
+}
+
+void pickSlot(Game& game) {
+  auto& rpgw = *game.rpgw;
+  auto& list = rpgw["List1"];
+  if (list.listIndex < 0) return;
+  game.selectedSlot = static_cast<I2>(list.listIndex + 1);
+  rpgw["Text1"].text = list.items[static_cast<std::size_t>(list.listIndex)];
+  rpgw["ok"].visible = true;
+  rpgw.setFocus("Text1");
+}
+
+void acceptName(Game& game, bool fromButton) {
+  auto& rpgw = *game.rpgw;
+  if (!nameAcceptable(game)) {
+    if (fromButton) rpgw.setFocus("Text1");
+    return;
+  }
+  Text& name = rpgw["Text1"].text;
+  Text shown = name;
+  // The name of an adventure always has an even length.
+  if (name.size() % 2 == 1) name += U' ';
+  showSlotRow(game, game.selectedSlot, shown);
+  Okw okw(game);
+  game.windows.runModal(okw);
+}
+
+I2 encounterStepsFor(int scrollValue) { return static_cast<I2>(5 + 2 * (10 - scrollValue)); }
+
+Text storableName(const Text& name) {
+  Text out;
+  for (char32_t c : name) {
+    if (c == U'"' || c < U' ') continue;
+    try {
+      base::encodeCp932(Text(1, c), "name");
+    } catch (const base::DataError&) {
+      continue;
+    }
+    out += c;
+  }
+  return base::left(out, 8);
+}
+
+Okw::Okw(Game& game) : Form("okw"), game_(game) {
+  caption = U"確認";
+  controlBox = false;
+  width = 1110;
+  height = 1545;
+  auto& ok = add(base::button("Command1", U"ＯＫ", 120, 120, 735, 375));
+  ok.isDefault = true;
+  add(base::button("Command2", U"ｷｬﾝｾﾙ", 120, 600, 735, 375));
+}
+
+void Okw::load() {
+  const auto& main = *game_.rpgw;
+  width = 1110;
+  height = 1545;
+  top = main.top + (main.height - 1545) / 2 - 550;
+  left = main.left + (main.width - 1110) / 2 + 1100;
+}
+
+void Okw::click(const std::string& control) {
+  if (control == "Command1") startAdventure();
+  if (control == "Command2") cancel();
+}
+
+void Okw::queryUnload(int reason) { closeRequest(game_, reason); }
+
+void Okw::cancel() {
+  auto& rpgw = *game_.rpgw;
+  if (game_.selectedSlot >= 1 && game_.selectedSlot <= 8) {
+    showSlotRow(game_, game_.selectedSlot, game_.slotNames[game_.selectedSlot]);
+  }
+  rpgw["Text1"].text.clear();
+  rpgw["ok"].visible = false;
+  close();
+  rpgw.setFocus("List1");
+}
+
+void Okw::startAdventure() {
+  if (!nameAcceptable(game_)) return;
+  auto& rpgw = *game_.rpgw;
+  close();
+  game_.heroName = rpgw["Text1"].text;
+  game_.encounterSteps = encounterStepsFor(rpgw["HScroll1"].scrollValue);
+  int difficulty = rpgw["Option1"].value ? 3 : rpgw["Option2"].value ? 2 : 1;
+  int slot = game_.slotNames[game_.selectedSlot] != notRecorded ? game_.selectedSlot : 0;
+  readSlot(game_, slot);
+  beginAdventure(game_, difficulty);
+}
+
+}  // namespace shell

@@ -1,0 +1,27 @@
+// A game on a temporary copy of the shipped data, with scripted windows, a fake clock and dice.
+#pragma once
+
+#include "shell/game.h"
+#include "shell/rpgw.h"
+#include "support/install.h"
+#include "support/scripted_windows.h"
+
+namespace testing_support {
+
+struct TestGame {
+  TestGame() {
+    windows.directory = install.appDir();
+    windows.showMain(*game.rpgw);
+  }
+  // Runs the main window's start-up: the title screen then waits.
+  void startUp() { game.rpgw->load(); }
+  shell::Rpgw& rpgw() { return *game.rpgw; }
+
+  TempInstall install;
+  ScriptedWindows windows;
+  FakeClock clock;
+  FakeRandom random;
+  shell::Game game{windows, clock, random};
+};
+
+}  // namespace testing_support
