@@ -101,29 +101,39 @@ void Form::userEnter() {
   userKey(13, 0, 13);
 }
 
-void Form::userKey(int keyCode, int shift, int keyAscii) {
+void Form::userKeyDown(int keyCode, int shift, int keyAscii) {
   std::string target = focus_;
+  bool onControl = !target.empty() && has(target);
   if (keyPreview) keyDown("", keyCode, shift);
-  if (keyCode != 0 && !target.empty() && has(target)) keyDown(target, keyCode, shift);
-  if (keyAscii != 0) {
-    if (keyPreview) keyPress("", keyAscii);
-    if (keyAscii != 0 && !target.empty() && has(target)) {
-      keyPress(target, keyAscii);
-      Control& c = (*this)[target];
-      if (keyAscii != 0 && c.kind == ControlKind::textBox && keyAscii != 13) {
-        if (keyAscii == 8) {
-          if (!c.text.empty()) c.text.pop_back();
-          change(target);
-        } else if (keyAscii >= 32 && (c.maxLength == 0 || static_cast<int>(c.text.size()) < c.maxLength)) {
-          c.text += static_cast<char32_t>(keyAscii);
-          change(target);
-        }
-      }
-    }
+  if (keyCode != 0 && onControl) keyDown(target, keyCode, shift);
+  if (keyAscii == 0) return;
+  if (keyPreview) keyPress("", keyAscii);
+  if (keyAscii == 0 || !onControl) return;
+  keyPress(target, keyAscii);
+  Control& c = (*this)[target];
+  if (keyAscii == 0 || c.kind != ControlKind::textBox || keyAscii == 13) return;
+  if (keyAscii == 8) {
+    if (c.text.empty()) return;
+    c.text.pop_back();
+  } else if (keyAscii >= 32 && (c.maxLength == 0 || static_cast<int>(c.text.size()) < c.maxLength)) {
+    c.text += static_cast<char32_t>(keyAscii);
+  } else {
+    return;
   }
-  int upCode = keyCode;
-  if (keyPreview) keyUp("", upCode, shift);
-  if (upCode != 0 && !target.empty() && has(target)) keyUp(target, upCode, shift);
+  change(target);
+}
+
+void Form::userKeyUp(int keyCode, int shift) {
+  std::string target = focus_;
+  if (keyPreview) keyUp("", keyCode, shift);
+  if (keyCode != 0 && !target.empty() && has(target)) keyUp(target, keyCode, shift);
+}
+
+void Form::userEditText(const std::string& control, const Text& text) {
+  Control& c = (*this)[control];
+  if (!usable(c) || c.text == text) return;
+  c.text = c.maxLength > 0 ? text.substr(0, static_cast<std::size_t>(c.maxLength)) : text;
+  change(control);
 }
 
 }  // namespace base

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -126,14 +125,21 @@ class Form {
   void userPickRow(const std::string& control, int row);
   void userType(const std::string& control, const Text& text);  // one character at a time
   void userScroll(const std::string& control, int value);
-  // A key held down and let go on the focused control (key preview first). Returns the
-  // character the key types, 0 if swallowed.
-  void userKey(int keyCode, int shift = 0, int keyAscii = 0);
+  // A key pressed on the focused control (key preview first): key-down, then the character it
+  // types, if any. Holding a key repeats this without a key-up.
+  void userKeyDown(int keyCode, int shift = 0, int keyAscii = 0);
+  void userKeyUp(int keyCode, int shift = 0);
+  // A key pressed and let go.
+  void userKey(int keyCode, int shift = 0, int keyAscii = 0) {
+    userKeyDown(keyCode, shift, keyAscii);
+    userKeyUp(keyCode, shift);
+  }
+  // The toolkit moved the focus (a click or the Tab key); no handler runs.
+  void noteFocus(const std::string& control) { focus_ = control; }
+  // The toolkit edited a text box (an input method, pasting): the change handler runs.
+  void userEditText(const std::string& control, const Text& text);
   // Enter on a control that is not a button presses the default button.
   void userEnter();
-
-  // Forms that draw ask their window to show a picture box now (set by the windows service).
-  std::function<void(Form&)> onChanged;
 
  protected:
   // Selects one option button and clears the others of the same container (the whole form).

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/text.h"
+#include "formula/formula_state.h"
 
 namespace shell {
 
@@ -121,6 +122,7 @@ struct GameState {
   std::vector<I4> waveHandles = std::vector<I4>(1, 0);
   I2 soundOff = 0;
   Text lastEffectFile;
+  formula::FormulaState formulaState;
 };
 
 }  // namespace shell

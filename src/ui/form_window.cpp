@@ -1,0 +1,307 @@
+#include "ui/form_window.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+
+#include "ui/key_mapping.h"
+#include "ui/picture_widget.h"
+
+namespace ui {
+
+namespace {
+
+using base::ControlKind;
+
+constexpr int px(int twips) { return twips / base::twipsPerPixel; }
+
+QString qtText(const base::Text& text) { return QString::fromStdU32String(text); }
+
+void setColours(QWidget* widget, const base::Control& c, bool fillBack) {
+  QPalette palette = widget->palette();
+  palette.setColor(QPalette::WindowText, qtColour(c.foreColor));
+  palette.setColor(QPalette::ButtonText, QColor(Qt::black));
+  if (fillBack) palette.setColor(QPalette::Window, qtColour(c.backColor));
+  widget->setPalette(palette);
+  widget->setAutoFillBackground(fillBack);
+}
+
+Qt::Alignment qtAlignment(base::Alignment a) {
+  switch (a) {
+    case base::Alignment::right: return Qt::AlignRight | Qt::AlignTop;
+    case base::Alignment::centre: return Qt::AlignHCenter | Qt::AlignTop;
+    default: return Qt::AlignLeft | Qt::AlignTop;
+  }
+}
+
+}  // namespace
+
+QSize clientSize(const base::Form& form) {
+  // The outer size includes a thin frame and, on windows with a caption, the title bar.
+  return QSize(std::max(1, px(form.width - 60)), std::max(1, px(form.height - 375)));
+}
+
+FormWindow::FormWindow(base::Form& form, Entry entry, bool isMain)
+    : QWidget(nullptr), form_(form), entry_(std::move(entry)), isMain_(isMain) {
+  Qt::WindowFlags flags = isMain ? Qt::Window : Qt::Dialog;
+  flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint;
+  if (form.controlBox) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+  if (form.minButton) flags |= Qt::WindowMinimizeButtonHint;
+  setWindowFlags(flags);
+  setObjectName(QString::fromStdString(form.name()));
+  setFocusPolicy(Qt::StrongFocus);
+  build();
+  sync();
+  move(px(form.left), px(form.top));
+}
+
+void FormWindow::build() {
+  for (auto& owned : form_.controls()) {
+    const base::Control& c = *owned;
+    const std::string name = c.name;
+    QWidget* widget = nullptr;
+    switch (c.kind) {
+      case ControlKind::button: {
+        auto* b = new QPushButton(this);
+        b->setAutoDefault(false);
+        connect(b, &QPushButton::clicked, this, [this, name] { entry_([&] { form_.userClick(name); }); });
+        widget = b;
+        break;
+      }
+      case ControlKind::label: widget = new QLabel(this); break;
+      case ControlKind::optionButton: {
+        auto* r = new QRadioButton(this);
+        r->setAutoExclusive(false);
+        connect(r, &QRadioButton::clicked, this, [this, name] { entry_([&] { form_.userClick(name); }); });
+        widget = r;
+        break;
+      }
+      case ControlKind::listBox: {
+        auto* l = new QListWidget(this);
+        connect(l, &QListWidget::itemClicked, this, [this, name, l](QListWidgetItem* item) {
+          int row = l->row(item);
+          entry_([&] { form_.userPickRow(name, row); });
+        });
+        widget = l;
+        break;
+      }
+      case ControlKind::textBox: {
+        auto* e = new QLineEdit(this);
+        connect(e, &QLineEdit::textEdited, this, [this, name](const QString& text) {
+          if (syncing_) return;
+          entry_([&] { form_.userEditText(name, text.toStdU32String()); });
+        });
+        widget = e;
+        break;
+      }
+      case ControlKind::hScrollBar: {
+        auto* s = new QScrollBar(Qt::Horizontal, this);
+        connect(s, &QScrollBar::valueChanged, this, [this, name](int value) {
+          if (syncing_) return;
+          entry_([&] { form_.userScroll(name, value); });
+        });
+        widget = s;
+        break;
+      }
+      case ControlKind::pictureBox: {
+        auto* p = new PictureWidget(c, this);
+        connect(p, &PictureWidget::clicked, this, [this, name] { entry_([&] { form_.userClick(name); }); });
+        widget = p;
+        break;
+      }
+      case ControlKind::shape:
+      case ControlKind::line: widget = new ShapeWidget(c, this); break;
+      case ControlKind::timer: {
+        auto* t = new QTimer(this);
+        connect(t, &QTimer::timeout, this, [this, name] {
+          if (form_[name].enabled) entry_([&] { form_.timer(name); });
+        });
+        timers_[name] = t;
+        continue;
+      }
+    }
+    widget->setObjectName(QString::fromStdString(name));
+    widget->installEventFilter(this);
+    widgets_[name] = widget;
+  }
+  // Later controls lie over earlier ones, as on the forms they come from; shapes stay behind.
+  for (auto& [name, widget] : widgets_) {
+    auto kind = form_[name].kind;
+    if (kind == ControlKind::shape || kind == ControlKind::line) widget->lower();
+  }
+}
+
+void FormWindow::sync() {
+  syncing_ = true;
+  setWindowTitle(qtText(form_.caption));
+  QPalette palette = this->palette();
+  palette.setColor(QPalette::Window, qtColour(form_.backColor));
+  setPalette(palette);
+  setAutoFillBackground(true);
+  if (!form_.minimised) setFixedSize(clientSize(form_));
+  for (auto& [name, widget] : widgets_) syncControl(form_[name], widget);
+  for (auto& [name, timer] : timers_) {
+    const auto& c = form_[name];
+    if (c.enabled && c.interval > 0) {
+      if (!timer->isActive() || timer->interval() != c.interval) timer->start(c.interval);
+    } else {
+      timer->stop();
+    }
+  }
+  if (form_.focus() != shownFocus_) {
+    shownFocus_ = form_.focus();
+    if (auto* w = widgetOf(shownFocus_); w && w->isVisibleTo(this)) w->setFocus(Qt::OtherFocusReason);
+  }
+  syncing_ = false;
+}
+
+void FormWindow::syncControl(const base::Control& c, QWidget* widget) {
+  if (c.kind == ControlKind::line) {
+    int x1 = px(std::min(c.left, c.x2)), y1 = px(std::min(c.top, c.y2));
+    widget->setGeometry(x1, y1, std::max(1, px(std::abs(c.x2 - c.left)) + 1),
+                        std::max(1, px(std::abs(c.y2 - c.top)) + 1));
+  } else {
+    widget->setGeometry(px(c.left), px(c.top), std::max(1, px(c.width)), std::max(1, px(c.height)));
+  }
+  widget->setEnabled(c.enabled);
+  QFont font = qtFont(c.font);
+  if (widget->font() != font) widget->setFont(font);
+  switch (c.kind) {
+    case ControlKind::button: static_cast<QPushButton*>(widget)->setText(qtText(c.caption)); break;
+    case ControlKind::label: {
+      auto* l = static_cast<QLabel*>(widget);
+      l->setText(qtText(c.caption));
+      l->setAlignment(qtAlignment(c.alignment));
+      l->setWordWrap(c.height > 2 * 255);
+      setColours(l, c, c.ownBackColor);
+      break;
+    }
+    case ControlKind::optionButton: {
+      auto* r = static_cast<QRadioButton*>(widget);
+      r->setText(qtText(c.caption));
+      r->setChecked(c.value);
+      setColours(r, c, c.ownBackColor);
+      break;
+    }
+    case ControlKind::listBox: {
+      auto* l = static_cast<QListWidget*>(widget);
+      bool same = l->count() == static_cast<int>(c.items.size());
+      for (int i = 0; same && i < l->count(); ++i) same = l->item(i)->text() == qtText(c.items[static_cast<std::size_t>(i)]);
+      if (!same) {
+        l->clear();
+        for (const auto& item : c.items) l->addItem(qtText(item));
+      }
+      if (l->currentRow() != c.listIndex) l->setCurrentRow(c.listIndex);
+      break;
+    }
+    case ControlKind::textBox: {
+      auto* e = static_cast<QLineEdit*>(widget);
+      if (e->text() != qtText(c.text)) e->setText(qtText(c.text));
+      e->setMaxLength(c.maxLength > 0 ? c.maxLength : 32767);
+      break;
+    }
+    case ControlKind::hScrollBar: {
+      auto* s = static_cast<QScrollBar*>(widget);
+      s->setRange(c.minimum, c.maximum);
+      s->setPageStep(1);
+      s->setValue(c.scrollValue);
+      break;
+    }
+    case ControlKind::pictureBox: static_cast<PictureWidget*>(widget)->refresh(); break;
+    case ControlKind::shape:
+    case ControlKind::line: widget->update(); break;
+    case ControlKind::timer: break;
+  }
+  widget->setVisible(c.visible);
+}
+
+void FormWindow::paintNow() {
+  for (auto& [name, widget] : widgets_) {
+    if (form_[name].kind != ControlKind::pictureBox) continue;
+    auto* picture = static_cast<PictureWidget*>(widget);
+    picture->refresh();
+    if (picture->isVisible()) picture->repaint();
+  }
+}
+
+void FormWindow::stopTimers() {
+  for (auto& [name, timer] : timers_) timer->stop();
+}
+
+QWidget* FormWindow::widgetOf(const std::string& control) const {
+  auto it = widgets_.find(control);
+  return it == widgets_.end() ? nullptr : it->second;
+}
+
+std::string FormWindow::controlOf(QObject* object) const {
+  for (const auto& [name, widget] : widgets_)
+    if (widget == object) return name;
+  return std::string();
+}
+
+bool FormWindow::handleKey(QKeyEvent* event, bool press) {
+  // Tab moves the focus as the toolkit does; every other key belongs to the game.
+  if (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab) return false;
+  GameKey key = gameKey(*event);
+  if (press) {
+    if (key.keyCode == 13 && !event->isAutoRepeat()) {
+      entry_([&] { form_.userEnter(); });
+    } else if (key.keyCode != 13) {
+      entry_([&] { form_.userKeyDown(key.keyCode, key.shift, key.keyAscii); });
+    }
+  } else if (!event->isAutoRepeat()) {
+    entry_([&] { form_.userKeyUp(key.keyCode, key.shift); });
+  }
+  return true;
+}
+
+bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
+  switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+      return handleKey(static_cast<QKeyEvent*>(event), event->type() == QEvent::KeyPress);
+    case QEvent::FocusIn:
+      if (!syncing_) {
+        std::string name = controlOf(watched);
+        if (!name.empty()) {
+          form_.noteFocus(name);
+          shownFocus_ = name;
+        }
+      }
+      return false;
+    default: return QWidget::eventFilter(watched, event);
+  }
+}
+
+void FormWindow::keyPressEvent(QKeyEvent* event) {
+  if (!handleKey(event, true)) QWidget::keyPressEvent(event);
+}
+
+void FormWindow::keyReleaseEvent(QKeyEvent* event) {
+  if (!handleKey(event, false)) QWidget::keyReleaseEvent(event);
+}
+
+void FormWindow::closeEvent(QCloseEvent* event) {
+  // The game decides: a close request from the user ends the program.
+  event->ignore();
+  entry_([&] { form_.queryUnload(base::closeByUser); });
+}
+
+void FormWindow::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::WindowStateChange) {
+    bool minimised = isMinimized();
+    if (minimised != form_.minimised) {
+      form_.minimised = minimised;
+      entry_([&] { form_.resize(); });
+    }
+  }
+  QWidget::changeEvent(event);
+}
+
+}  // namespace ui

@@ -1,0 +1,54 @@
+// One form shown as a Qt window: a widget per control at its place, mirrored from the model.
+#pragma once
+
+#include <QTimer>
+#include <QWidget>
+#include <functional>
+#include <map>
+#include <string>
+
+#include "base/form.h"
+
+namespace ui {
+
+class FormWindow : public QWidget {
+  Q_OBJECT
+ public:
+  // entry runs a handler call of the game and then mirrors every window.
+  using Entry = std::function<void(const std::function<void()>&)>;
+  FormWindow(base::Form& form, Entry entry, bool isMain);
+
+  base::Form& form() { return form_; }
+  // Copies the model into the widgets: places, captions, contents, visibility, timers, focus.
+  void sync();
+  // Shows the pictures now, without waiting for the event loop.
+  void paintNow();
+  void stopTimers();
+  QWidget* widgetOf(const std::string& control) const;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void keyReleaseEvent(QKeyEvent* event) override;
+
+ private:
+  void build();
+  void syncControl(const base::Control& control, QWidget* widget);
+  bool handleKey(QKeyEvent* event, bool press);
+  std::string controlOf(QObject* object) const;
+
+  base::Form& form_;
+  Entry entry_;
+  bool isMain_;
+  std::map<std::string, QWidget*> widgets_;
+  std::map<std::string, QTimer*> timers_;
+  std::string shownFocus_;
+  bool syncing_ = false;
+};
+
+// The size of the inside of a window whose outer size is given in twips.
+QSize clientSize(const base::Form& form);
+
+}  // namespace ui

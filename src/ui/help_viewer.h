@@ -1,0 +1,28 @@
+// The help viewer: the game's help pages in a window of their own beside the game.
+#pragma once
+
+#include <QString>
+#include <memory>
+
+class QTextBrowser;
+
+namespace ui {
+
+class HelpViewer {
+ public:
+  // folder holds index.html (the contents) and topic<n>.html.
+  explicit HelpViewer(QString folder);
+  ~HelpViewer();
+  void showContents();
+  void showTopic(int topic);
+  void quit();
+  bool isOpen() const;
+  QTextBrowser* browser() const { return browser_.get(); }
+
+ private:
+  void showPage(const QString& file);
+  QString folder_;
+  std::unique_ptr<QTextBrowser> browser_;
+};
+
+}  // namespace ui

@@ -1,0 +1,47 @@
+// Widgets that draw the model's own pixels: picture boxes, shapes and lines.
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+
+#include "base/form.h"
+
+namespace ui {
+
+QColor qtColour(base::Rgb colour);
+QFont qtFont(const base::Font& font);
+
+// Shows a picture box: the screen surface of its Picture, then its printed lines.
+class PictureWidget : public QWidget {
+  Q_OBJECT
+ public:
+  PictureWidget(const base::Control& control, QWidget* parent);
+  // Shows the picture again when it changed.
+  void refresh();
+
+ signals:
+  void clicked();
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+
+ private:
+  const base::Control& control_;
+  QImage image_;
+  std::uint64_t revision_ = ~0ULL;
+};
+
+// A filled rectangle with a border, or a line.
+class ShapeWidget : public QWidget {
+ public:
+  ShapeWidget(const base::Control& control, QWidget* parent);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  const base::Control& control_;
+};
+
+}  // namespace ui

@@ -1,0 +1,167 @@
+#include "ui/qt_windows.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDir>
+#include <QMessageBox>
+#include <QStandardPaths>
+#include <cstdio>
+#include <thread>
+
+#include "base/data_error.h"
+
+namespace ui {
+
+QtWindows::QtWindows(Options options) : options_(std::move(options)) {
+  help_ = std::make_unique<HelpViewer>(QString::fromStdString(programDirectory()) + "HELP");
+}
+
+QtWindows::~QtWindows() = default;
+
+void QtWindows::entry(const std::function<void()>& call) {
+  if (ending_) return;
+  try {
+    call();
+  } catch (const base::ProgramEnd& end) {
+    beginEnding(end.status());
+  } catch (const base::DataError& error) {
+    showFatal(QString::fromStdString(error.what()));
+    beginEnding(1);
+  } catch (const std::exception& error) {
+    showFatal(QString::fromUtf8("内部エラー: ") + QString::fromStdString(error.what()));
+    beginEnding(1);
+  }
+  if (ending_) return;
+  for (auto& run : modal_)
+    if (!run.form->isOpen()) run.loop->quit();
+  syncAll();
+}
+
+void QtWindows::syncAll() {
+  for (auto& window : windows_) window->sync();
+}
+
+FormWindow* QtWindows::windowOf(const base::Form& form) const {
+  for (const auto& window : windows_)
+    if (&window->form() == &form) return window.get();
+  return nullptr;
+}
+
+void QtWindows::showMain(base::Form& form) {
+  auto entryFn = [this](const std::function<void()>& call) { entry(call); };
+  form.markOpen();
+  windows_.push_back(std::make_unique<FormWindow>(form, entryFn, true));
+  windows_.back()->show();
+  windows_.back()->activateWindow();
+}
+
+void QtWindows::runModal(base::Form& form) {
+  if (ending_) throw base::ProgramEnd(exitStatus_);
+  form.markOpen();
+  form.load();
+  auto entryFn = [this](const std::function<void()>& call) { entry(call); };
+  windows_.push_back(std::make_unique<FormWindow>(form, entryFn, false));
+  FormWindow* window = windows_.back().get();
+  window->setWindowModality(Qt::ApplicationModal);
+  syncAll();
+  if (form.isOpen()) {
+    window->show();
+    window->raise();
+    window->activateWindow();
+    QEventLoop loop;
+    modal_.push_back({&form, &loop});
+    loop.exec();
+    modal_.pop_back();
+  }
+  window->stopTimers();
+  window->hide();
+  for (auto it = windows_.begin(); it != windows_.end(); ++it) {
+    if (it->get() == window) {
+      windows_.erase(it);
+      break;
+    }
+  }
+  if (ending_) throw base::ProgramEnd(exitStatus_);
+}
+
+bool QtWindows::isActive(const base::Form& form) {
+  if (!modal_.empty()) return modal_.back().form == &form;
+  FormWindow* window = windowOf(form);
+  if (!window || !window->isVisible() || window->isMinimized()) return false;
+  QWidget* active = QApplication::activeWindow();
+  // Without a window manager nothing is ever activated; the only window shown then counts.
+  return active == window || (active == nullptr && QGuiApplication::applicationState() != Qt::ApplicationInactive);
+}
+
+void QtWindows::present(base::Form& form) {
+  if (FormWindow* window = windowOf(form)) window->paintNow();
+}
+
+void QtWindows::pause(std::chrono::microseconds duration) { std::this_thread::sleep_for(duration); }
+
+void QtWindows::helpContents() { help_->showContents(); }
+
+void QtWindows::helpTopic(int topic) { help_->showTopic(topic); }
+
+void QtWindows::helpQuit() { help_->quit(); }
+
+void QtWindows::messageBox(const base::Text& title, const base::Text& text) {
+  messages_.push_back(base::toUtf8(title) + ": " + base::toUtf8(text));
+  if (options_.quietMessageBoxes) return;
+  QMessageBox box(QMessageBox::NoIcon, QString::fromStdU32String(title), QString::fromStdU32String(text),
+                  QMessageBox::Ok);
+  box.exec();
+}
+
+bool QtWindows::anotherInstanceRunning() {
+  if (!options_.singleInstance) return false;
+  QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+  if (folder.isEmpty()) folder = QDir::tempPath();
+  lock_ = std::make_unique<QLockFile>(folder + "/mirukadora.lock");
+  lock_->setStaleLockTime(0);
+  return !lock_->tryLock(0);
+}
+
+std::string QtWindows::programDirectory() {
+  std::string dir = options_.programDirectory.empty()
+                        ? QCoreApplication::applicationDirPath().toStdString()
+                        : options_.programDirectory;
+  if (dir.empty() || dir.back() != '/') dir += '/';
+  return dir;
+}
+
+void QtWindows::endProgram() { throw base::ProgramEnd(0); }
+
+void QtWindows::fatal(const base::Text& message) {
+  showFatal(QString::fromStdU32String(message));
+  throw base::ProgramEnd(1);
+}
+
+void QtWindows::showFatal(const QString& message) {
+  std::fprintf(stderr, "mirukadora: %s\n", message.toUtf8().constData());
+  messageBox(U"ミルカドラ", message.toStdU32String());
+}
+
+void QtWindows::beginEnding(int status) {
+  if (ending_) return;
+  ending_ = true;
+  exitStatus_ = status;
+  for (auto& window : windows_) window->stopTimers();
+  for (auto& run : modal_) run.loop->quit();
+  for (auto& window : windows_) window->hide();
+  help_->quit();
+  QCoreApplication::exit(status);
+}
+
+int runGame(base::Form& mainWindow, QtWindows& windows) {
+  windows.entry([&] {
+    mainWindow.markOpen();
+    mainWindow.load();
+    windows.showMain(mainWindow);
+  });
+  if (windows.ending()) return windows.exitStatus();
+  int status = QApplication::exec();
+  return windows.ending() ? windows.exitStatus() : status;
+}
+
+}  // namespace ui

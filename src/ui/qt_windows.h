@@ -1,0 +1,73 @@
+// The platform of the game on Qt: real windows, nested modal loops, help, message boxes.
+#pragma once
+
+#include <QEventLoop>
+#include <QLockFile>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "base/windows.h"
+#include "ui/form_window.h"
+#include "ui/help_viewer.h"
+
+namespace ui {
+
+class QtWindows : public base::Windows {
+ public:
+  struct Options {
+    std::string programDirectory;    // empty: the executable's folder
+    bool singleInstance = true;      // false in tests, which run side by side
+    bool quietMessageBoxes = false;  // tests: message boxes are recorded, not shown
+  };
+  explicit QtWindows(Options options);
+  ~QtWindows() override;
+
+  void showMain(base::Form& form) override;
+  void runModal(base::Form& form) override;
+  bool isActive(const base::Form& form) override;
+  void present(base::Form& form) override;
+  void pause(std::chrono::microseconds duration) override;
+  void helpContents() override;
+  void helpTopic(int topic) override;
+  void helpQuit() override;
+  void messageBox(const base::Text& title, const base::Text& text) override;
+  bool anotherInstanceRunning() override;
+  std::string programDirectory() override;
+  [[noreturn]] void endProgram() override;
+  [[noreturn]] void fatal(const base::Text& message) override;
+
+  // Every call from Qt into the game goes through here: it stops the game's errors and its end
+  // at the border to Qt, then shows the state of every window.
+  void entry(const std::function<void()>& call);
+
+  bool ending() const { return ending_; }
+  int exitStatus() const { return exitStatus_; }
+  FormWindow* windowOf(const base::Form& form) const;
+  HelpViewer& help() { return *help_; }
+  const std::vector<std::string>& messages() const { return messages_; }
+  int modalDepth() const { return static_cast<int>(modal_.size()); }
+
+ private:
+  void syncAll();
+  void beginEnding(int status);
+  void showFatal(const QString& message);
+
+  Options options_;
+  std::vector<std::unique_ptr<FormWindow>> windows_;
+  struct ModalRun {
+    base::Form* form;
+    QEventLoop* loop;
+  };
+  std::vector<ModalRun> modal_;
+  std::unique_ptr<QLockFile> lock_;
+  std::unique_ptr<HelpViewer> help_;
+  std::vector<std::string> messages_;
+  bool ending_ = false;
+  int exitStatus_ = 0;
+};
+
+// Starts the game: the main window's start-up, then the event loop. Returns the exit status.
+int runGame(base::Form& mainWindow, QtWindows& windows);
+
+}  // namespace ui
