@@ -4,8 +4,8 @@
 
 namespace shell {
 
-Game::Game(base::Windows& windows, base::Clock& clock, base::Random& random)
-    : windows(windows), clock(clock), random(random), rpgw(std::make_unique<Rpgw>(*this)) {}
+Game::Game(base::Windows& windows, base::Clock& clock, base::Random& random, sound::Mixer& mixer)
+    : windows(windows), clock(clock), random(random), mixer(mixer), rpgw(std::make_unique<Rpgw>(*this)) {}
 
 Game::~Game() = default;
 

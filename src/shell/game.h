@@ -6,6 +6,7 @@
 #include "base/clock.h"
 #include "base/windows.h"
 #include "shell/game_state.h"
+#include "sound/mixer.h"
 
 namespace shell {
 
@@ -14,7 +15,7 @@ class Rpgw;
 // The game state is the Game itself, so routines read `game.heroGold` under the game's own names.
 class Game : public GameState {
  public:
-  Game(base::Windows& windows, base::Clock& clock, base::Random& random);
+  Game(base::Windows& windows, base::Clock& clock, base::Random& random, sound::Mixer& mixer);
   ~Game();
   Game(const Game&) = delete;
   Game& operator=(const Game&) = delete;
@@ -22,6 +23,7 @@ class Game : public GameState {
   base::Windows& windows;
   base::Clock& clock;
   base::Random& random;
+  sound::Mixer& mixer;
 
   // The main window, which is first the title screen and then the field.
   std::unique_ptr<Rpgw> rpgw;

@@ -6,6 +6,7 @@
 #include "shell/game.h"
 #include "shell/rpgw.h"
 #include "ui/qt_windows.h"
+#include "sound/silent_mixer.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
@@ -18,6 +19,7 @@ int main(int argc, char** argv) {
   ui::QtWindows windows({});
   base::SystemClock clock;
   base::SystemRandom random;
-  shell::Game game(windows, clock, random);
+  sound::SilentMixer mixer;
+  shell::Game game(windows, clock, random, mixer);
   return ui::runGame(*game.rpgw, windows);
 }

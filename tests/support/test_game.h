@@ -4,6 +4,7 @@
 #include "shell/game.h"
 #include "shell/rpgw.h"
 #include "support/install.h"
+#include "support/recording_mixer.h"
 #include "support/scripted_windows.h"
 
 namespace testing_support {
@@ -21,7 +22,8 @@ struct TestGame {
   ScriptedWindows windows;
   FakeClock clock;
   FakeRandom random;
-  shell::Game game{windows, clock, random};
+  RecordingMixer mixer;
+  shell::Game game{windows, clock, random, mixer};
 };
 
 }  // namespace testing_support
