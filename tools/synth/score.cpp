@@ -93,7 +93,8 @@ class Reader {
   }
 
   void expectCount(const std::vector<std::string>& words, std::size_t count) const {
-    if (words.size() != count) fail("'" + words[0] + "' takes " + std::to_string(count - 1) + " value(s)");
+    if (words.size() != count)
+      fail("'" + words[0] + "' takes " + std::to_string(count - 1) + " value(s)");
   }
 
   void statement(const std::vector<std::string>& words) {
@@ -126,7 +127,8 @@ class Reader {
     } else if (key == "peak") {
       expectCount(words, 2);
       score_.peakDb = number(words[1]);
-      if (score_.peakDb > -0.1 || score_.peakDb < -40) fail("peak must lie between -40 and -0.1 dB");
+      if (score_.peakDb > -0.1 || score_.peakDb < -40)
+        fail("peak must lie between -40 and -0.1 dB");
     } else if (key == "loop") {
       expectCount(words, 2);
       score_.loop = true;
@@ -186,13 +188,20 @@ class Reader {
         if (found == score_.instruments.end()) fail("unknown instrument '" + value + "'");
         inst = found->second;
       } else if (key == "wave") {
-        if (value == "pulse") inst.wave = Wave::kPulse;
-        else if (value == "square") inst.wave = Wave::kPulse, inst.duty = 0.5;
-        else if (value == "triangle") inst.wave = Wave::kTriangle;
-        else if (value == "saw") inst.wave = Wave::kSaw;
-        else if (value == "sine") inst.wave = Wave::kSine;
-        else if (value == "noise") inst.wave = Wave::kNoise;
-        else fail("unknown wave '" + value + "'");
+        if (value == "pulse")
+          inst.wave = Wave::kPulse;
+        else if (value == "square")
+          inst.wave = Wave::kPulse, inst.duty = 0.5;
+        else if (value == "triangle")
+          inst.wave = Wave::kTriangle;
+        else if (value == "saw")
+          inst.wave = Wave::kSaw;
+        else if (value == "sine")
+          inst.wave = Wave::kSine;
+        else if (value == "noise")
+          inst.wave = Wave::kNoise;
+        else
+          fail("unknown wave '" + value + "'");
       } else if (key == "duty") {
         want(1, 1);
         inst.duty = v[0];
@@ -238,7 +247,8 @@ class Reader {
         fail("unknown instrument setting '" + key + "'");
       }
     }
-    if (inst.attack < 0 || inst.decay < 0 || inst.release < 0 || inst.sustain < 0 || inst.sustain > 1)
+    if (inst.attack < 0 || inst.decay < 0 || inst.release < 0 || inst.sustain < 0 ||
+        inst.sustain > 1)
       fail("envelope times must not be negative and the sustain lies between 0 and 1");
     score_.instruments[words[1]] = inst;
   }
@@ -258,8 +268,8 @@ class Reader {
     double gain = 1;
     long long position = 0;
     double lastPitch = -1;
-    int lastNote = -1;         // index in score_.notes of the note that may be extended
-    long long lastEnd = -1;    // where that note (or rest) ended
+    int lastNote = -1;       // index in score_.notes of the note that may be extended
+    long long lastEnd = -1;  // where that note (or rest) ended
     bool lastWasRest = false;
     bool tie = false;
     int count = 0;
@@ -280,7 +290,8 @@ class Reader {
       if (key == "inst") {
         voice.instrument = findInstrument(value);
       } else if (key == "pan") {
-        voice.pan = number(value);
+        voice.pan = number(value) / 100;
+        if (voice.pan < -1 || voice.pan > 1) fail("pan must be -100..100");
       } else if (key == "echo") {
         voice.echo = number(value);
       } else if (key == "vol") {
@@ -328,7 +339,8 @@ class Reader {
     long long n = readNumber(text, at);
     int ticks = fallback;
     if (n >= 0) {
-      if (n < 1 || n > 64 || kWholeTicks % n != 0) fail("unusable note length " + std::to_string(n));
+      if (n < 1 || n > 64 || kWholeTicks % n != 0)
+        fail("unusable note length " + std::to_string(n));
       ticks = static_cast<int>(kWholeTicks / n);
     }
     int add = ticks;
@@ -343,9 +355,12 @@ class Reader {
   int readAccidentals(const std::string& text, std::size_t& at) {
     int shift = 0;
     while (at < text.size()) {
-      if (text[at] == '+' || text[at] == '#') shift += 1;
-      else if (text[at] == '-') shift -= 1;
-      else break;
+      if (text[at] == '+' || text[at] == '#')
+        shift += 1;
+      else if (text[at] == '-')
+        shift -= 1;
+      else
+        break;
       ++at;
     }
     return shift;
@@ -353,14 +368,22 @@ class Reader {
 
   static int letterSemitone(char c) {
     switch (c) {
-      case 'c': return 0;
-      case 'd': return 2;
-      case 'e': return 4;
-      case 'f': return 5;
-      case 'g': return 7;
-      case 'a': return 9;
-      case 'b': return 11;
-      default: return -1;
+      case 'c':
+        return 0;
+      case 'd':
+        return 2;
+      case 'e':
+        return 4;
+      case 'f':
+        return 5;
+      case 'g':
+        return 7;
+      case 'a':
+        return 9;
+      case 'b':
+        return 11;
+      default:
+        return -1;
     }
   }
 
@@ -369,7 +392,8 @@ class Reader {
   }
 
   void addNote(Voice& voice, std::vector<double> pitches, int ticks, double slide) {
-    if (!voice.instrument) fail("track '" + voice.trackName + "' plays a note before choosing an instrument");
+    if (!voice.instrument)
+      fail("track '" + voice.trackName + "' plays a note before choosing an instrument");
     if (voice.tie) {
       voice.tie = false;
       if (voice.lastNote >= 0 && voice.lastEnd == voice.position && slide == 0) {
@@ -422,7 +446,8 @@ class Reader {
         if (at < end && text[at] == '~') {
           ++at;
           int octave = voice.octave;
-          while (at < end && (text[at] == '<' || text[at] == '>')) octave += text[at++] == '>' ? 1 : -1;
+          while (at < end && (text[at] == '<' || text[at] == '>'))
+            octave += text[at++] == '>' ? 1 : -1;
           int target = at < end ? letterSemitone(text[at]) : -1;
           if (target < 0) fail("'~' must be followed by the note to slide to");
           ++at;
@@ -495,11 +520,13 @@ class Reader {
         voice.pan = pan / 100.0;
       } else if (c == '@') {
         std::size_t start = at;
-        while (at < end && (std::isalnum(static_cast<unsigned char>(text[at])) || text[at] == '_')) ++at;
+        while (at < end && (std::isalnum(static_cast<unsigned char>(text[at])) || text[at] == '_'))
+          ++at;
         voice.instrument = findInstrument(text.substr(start, at - start));
       } else if (c == '$') {
         std::size_t start = at;
-        while (at < end && (std::isalnum(static_cast<unsigned char>(text[at])) || text[at] == '_')) ++at;
+        while (at < end && (std::isalnum(static_cast<unsigned char>(text[at])) || text[at] == '_'))
+          ++at;
         std::string name = text.substr(start, at - start);
         auto found = phrases_.find(name);
         if (found == phrases_.end()) fail("unknown phrase '" + name + "'");
@@ -521,7 +548,8 @@ class Reader {
         long long times = readNumber(text, at);
         if (times < 0) times = 2;
         if (times < 1) fail("a loop must play at least once");
-        for (long long pass = 1; pass <= times; ++pass) run(source, inner, innerEnd, voice, pass == times);
+        for (long long pass = 1; pass <= times; ++pass)
+          run(source, inner, innerEnd, voice, pass == times);
       } else if (c == ']') {
         fail("']' without '['");
       } else if (c == ':') {

@@ -60,15 +60,15 @@ struct Note {
 struct Score {
   int rate = 44100;
   int channels = 1;
-  double tempo = 120;        // quarter notes per minute
-  int barTicks = 1920;       // length of a bar, from the meter
-  int transpose = 0;         // semitones added to every note
-  double peakDb = -2;        // the loudest sample is scaled to this level
-  bool loop = false;         // the end joins the beginning; tails wrap round
-  long long loopTicks = 0;   // length of the loop when `loop` is set
-  double maxTail = 1.0;      // seconds of release and echo kept after the last note
-  double maxLength = 0;      // seconds; 0 is no limit (one-shot only)
-  double echoMs = 0;         // echo delay; 0 is no echo
+  double tempo = 120;       // quarter notes per minute
+  int barTicks = 1920;      // length of a bar, from the meter
+  int transpose = 0;        // semitones added to every note
+  double peakDb = -2;       // the loudest sample is scaled to this level
+  bool loop = false;        // the end joins the beginning; tails wrap round
+  long long loopTicks = 0;  // length of the loop when `loop` is set
+  double maxTail = 1.0;     // seconds of release and echo kept after the last note
+  double maxLength = 0;     // seconds; 0 is no limit (one-shot only)
+  double echoMs = 0;        // echo delay; 0 is no echo
   double echoFeedback = 0;
   double echoWet = 0;
   unsigned seed = 1;
