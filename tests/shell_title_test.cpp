@@ -113,17 +113,20 @@ TEST_F(TitleTest, ContinuingUsesTheStoredName) {
   EXPECT_EQ(fresh.game.monDir, fresh.install.appDir() + "MON13/");
 }
 
-TEST_F(TitleTest, ScrollBarSetsTheStepsBetweenRolls) {
+TEST(TitleScrollTest, ScrollBarSetsTheStepsBetweenRolls) {
   struct Case {
     int value;
     int steps;
   } cases[] = {{1, 23}, {5, 15}, {9, 7}};
   for (const auto& c : cases) {
-    rpgw().userScroll("HScroll1", c.value);
-    rpgw().userPickRow("List1", 0);
-    rpgw()["Text1"].text = U"あい";
+    TestGame t;
+    t.startUp();
+    auto& rpgw = t.rpgw();
+    rpgw.userScroll("HScroll1", c.value);
+    rpgw.userPickRow("List1", 0);
+    rpgw["Text1"].text = U"あい";
     t.windows.thenClick("okw", "Command1");
-    rpgw().userClick("ok");
+    rpgw.userClick("ok");
     EXPECT_EQ(t.game.encounterSteps, c.steps) << c.value;
   }
 }

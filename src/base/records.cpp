@@ -10,6 +10,7 @@ RecordReader RecordReader::open(const std::filesystem::path& dir, const std::str
   std::string shown = displayName(dir / name);
   auto path = findFile(dir, name);
   if (!path) throw DataError(shown, 0, "the file is missing");
+  shown = displayName(*path);
   auto bytes = readWholeFile(*path);
   if (!bytes) throw DataError(shown, 0, "the file cannot be read");
   return RecordReader(decodeCp932(*bytes, shown), shown);

@@ -16,8 +16,16 @@ TempInstall::TempInstall() {
     dir_ = base / ("mirukadora-test-" + std::to_string(device()));
   } while (std::filesystem::exists(dir_));
   std::filesystem::create_directories(dir_);
-  std::filesystem::copy(std::filesystem::path(MIRUKADORA_SOURCE_DIR) / "data", dir_,
-                        std::filesystem::copy_options::recursive);
+  // The sounds are large and only read: they are linked, everything else is copied.
+  auto data = std::filesystem::path(MIRUKADORA_SOURCE_DIR) / "data";
+  for (const auto& entry : std::filesystem::directory_iterator(data)) {
+    auto target = dir_ / entry.path().filename();
+    if (entry.path().filename() == "MCI") {
+      std::filesystem::create_directory_symlink(entry.path(), target);
+    } else {
+      std::filesystem::copy(entry.path(), target, std::filesystem::copy_options::recursive);
+    }
+  }
 }
 
 TempInstall::~TempInstall() {
