@@ -106,6 +106,10 @@ struct GameState {
   I2 fieldPaused = 0;
   I2 commandOpen = 0;
   Text musicMap;
+  // Kept by the field timer between its ticks: whether it found the main window inactive last
+  // time, and the person (1..4) whose turn it was to step.
+  bool wasInactive = false;
+  I2 personTurn = 0;
 
   // Belongings, battle, messages and sound.
   I2 bagAction = 0;
@@ -118,6 +122,8 @@ struct GameState {
   std::array<Text, 14> messageText{};
   I2 messagePages = 0;
   I2 yesNoAnswer = 0;
+  // The caption the message window opens with next; each opening puts it back to "メッセージ".
+  Text messageCaption = U"メッセージ";
   I4 waveSession = 0;
   std::vector<I4> waveHandles = std::vector<I4>(1, 0);
   I2 soundOff = 0;

@@ -43,8 +43,16 @@ Qt::Alignment qtAlignment(base::Alignment a) {
 }  // namespace
 
 QSize clientSize(const base::Form& form) {
-  // The outer size includes a thin frame and, on windows with a caption, the title bar.
-  return QSize(std::max(1, px(form.width - 60)), std::max(1, px(form.height - 375)));
+  // The outer size includes a thin frame and, on windows with a caption, the title bar. A dialog
+  // whose controls reach further than that grows to show them whole, with a margin like its left
+  // one; the main window keeps its size.
+  QSize size(std::max(1, px(form.width - 60)), std::max(1, px(form.height - 375)));
+  if (form.name() == "Rpgw") return size;
+  for (const auto& c : form.controls()) {
+    if (c->kind == ControlKind::timer || c->left >= form.width) continue;
+    size = size.expandedTo(QSize(px(c->left + c->width + 120), px(c->top + c->height + 120)));
+  }
+  return size;
 }
 
 FormWindow::FormWindow(base::Form& form, Entry entry, bool isMain)

@@ -1,8 +1,11 @@
 #include "ui/help_viewer.h"
 
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QTextBrowser>
 #include <QUrl>
+#include <algorithm>
 
 namespace ui {
 
@@ -21,6 +24,23 @@ void HelpViewer::quit() {
 
 bool HelpViewer::isOpen() const { return browser_ && browser_->isVisible(); }
 
+void HelpViewer::placeBesideTheGame() {
+  // The main window stands at the top left of the screen; the help goes to its right, narrower
+  // on a small screen, and over the game's right side only when there is no room at all.
+  constexpr int besideTheGame = 9660 / 15 + 8;
+  constexpr int narrowest = 360;
+  QScreen* screen = QGuiApplication::primaryScreen();
+  QRect area = screen ? screen->availableGeometry() : QRect();
+  if (!area.isValid()) {
+    browser_->move(besideTheGame, 0);
+    return;
+  }
+  int room = area.right() + 1 - besideTheGame;
+  if (room < browser_->width()) browser_->resize(std::max(narrowest, room), browser_->height());
+  int x = std::max(area.left(), std::min(besideTheGame, area.right() + 1 - browser_->width()));
+  browser_->move(x, area.top());
+}
+
 void HelpViewer::showPage(const QString& file) {
   if (!browser_) {
     browser_ = std::make_unique<QTextBrowser>();
@@ -28,6 +48,7 @@ void HelpViewer::showPage(const QString& file) {
     browser_->setOpenLinks(true);
     browser_->setSearchPaths({folder_});
     browser_->resize(560, 480);
+    placeBesideTheGame();
     QFont font("IPAPGothic");
     font.setPixelSize(14);
     browser_->setFont(font);
@@ -36,10 +57,13 @@ void HelpViewer::showPage(const QString& file) {
   if (QFileInfo::exists(path)) {
     browser_->setSource(QUrl::fromLocalFile(path));
   } else {
-    browser_->setHtml(QString::fromUtf8("<h2>ヘルプ</h2><p>このページは見つかりませんでした：%1</p>").arg(file.toHtmlEscaped()));
+    browser_->setHtml(
+        QString::fromUtf8("<h2>ヘルプ</h2><p>ヘルプのページ「%1」が見つかりませんでした。"
+                          "ゲームはこのまま続けられます。</p>")
+            .arg(file.toHtmlEscaped()));
   }
   browser_->show();
-  browser_->raise();
+  if (QGuiApplication::platformName() != "offscreen") browser_->raise();
 }
 
 }  // namespace ui

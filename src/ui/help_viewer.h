@@ -21,6 +21,7 @@ class HelpViewer {
 
  private:
   void showPage(const QString& file);
+  void placeBesideTheGame();
   QString folder_;
   std::unique_ptr<QTextBrowser> browser_;
 };

@@ -5,8 +5,9 @@
 #include "base/clock.h"
 #include "shell/game.h"
 #include "shell/rpgw.h"
+#include "sound/mixer_sdl.h"
+#include "sound/sound.h"
 #include "ui/qt_windows.h"
-#include "sound/silent_mixer.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
@@ -19,7 +20,10 @@ int main(int argc, char** argv) {
   ui::QtWindows windows({});
   base::SystemClock clock;
   base::SystemRandom random;
-  sound::SilentMixer mixer;
+  sound::SdlMixer mixer;
   shell::Game game(windows, clock, random, mixer);
-  return ui::runGame(*game.rpgw, windows);
+  int status = ui::runGame(*game.rpgw, windows);
+  // The quit paths close the sound themselves; an end after a data error has not.
+  sound::closeSound(game);
+  return status;
 }

@@ -48,11 +48,13 @@ void PictureWidget::paintEvent(QPaintEvent*) {
   if (!lines.empty()) {
     painter.setFont(qtFont(control_.font));
     painter.setPen(qtColour(control_.foreColor));
+    // Lines follow each other at the font's size, as the printed lines of a picture box do.
     QFontMetrics metrics(painter.font());
+    int step = std::max(painter.font().pixelSize(), 1);
     int y = metrics.ascent();
     for (const auto& line : lines) {
       painter.drawText(0, y, QString::fromStdU32String(line));
-      y += metrics.height();
+      y += step;
     }
   }
   if (control_.border) {

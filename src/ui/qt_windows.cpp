@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QMessageBox>
 #include <QStandardPaths>
+#include <QWindow>
 #include <cstdio>
 #include <thread>
 
@@ -62,11 +63,21 @@ void QtWindows::runModal(base::Form& form) {
   auto entryFn = [this](const std::function<void()>& call) { entry(call); };
   windows_.push_back(std::make_unique<FormWindow>(form, entryFn, false));
   FormWindow* window = windows_.back().get();
-  window->setWindowModality(Qt::ApplicationModal);
+  // Modal to the windows below it only, like an owned dialog: the help viewer beside the game
+  // stays usable while a battle or a message is open.
+  FormWindow* below = windows_.size() > 1 ? windows_[windows_.size() - 2].get() : nullptr;
+  if (below) {
+    below->winId();
+    window->winId();
+    window->windowHandle()->setTransientParent(below->windowHandle());
+    window->setWindowModality(Qt::WindowModal);
+  } else {
+    window->setWindowModality(Qt::ApplicationModal);
+  }
   syncAll();
   if (form.isOpen()) {
     window->show();
-    window->raise();
+    if (QGuiApplication::platformName() != "offscreen") window->raise();
     window->activateWindow();
     QEventLoop loop;
     modal_.push_back({&form, &loop});

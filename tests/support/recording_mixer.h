@@ -16,7 +16,7 @@ class RecordingMixer : public sound::Mixer {
   }
   bool activate(std::int32_t) override {
     calls.push_back("activate");
-    return true;
+    return !activateFails;
   }
   std::int32_t openWave(std::int32_t, const std::string& path) override {
     calls.push_back("openWave " + path.substr(path.find_last_of('/') + 1));
@@ -32,7 +32,8 @@ class RecordingMixer : public sound::Mixer {
   void closeSession(std::int32_t) override { calls.push_back("closeSession"); }
 
   std::vector<std::string> calls;
-  bool deviceMissing = false;
+  bool deviceMissing = false;  // no session opens
+  bool activateFails = false;  // a session opens but cannot take the sound output
   std::int32_t lastWave = 100;
 };
 

@@ -1,0 +1,21 @@
+// The quit options endw: save and quit, only save, or quit without saving.
+#pragma once
+
+#include "base/form.h"
+#include "shell/game.h"
+
+namespace shell {
+
+class Endw : public base::Form {
+ public:
+  explicit Endw(Game& game);
+  void load() override;
+  void click(const std::string& control) override;
+  void queryUnload(int reason) override;
+
+ private:
+  void carryOut();
+  Game& game_;
+};
+
+}  // namespace shell

@@ -1,0 +1,169 @@
+// The message window as a player reads it: pieces of 14 characters, pages by PUSH, yes and no.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "shell/message_window.h"
+#include "sound/sound.h"
+#include "support/test_game.h"
+
+namespace {
+
+using base::Text;
+using Lines = std::vector<Text>;
+using testing_support::TestGame;
+
+struct MessageTest : ::testing::Test {
+  MessageTest() {
+    game().soundDir = t.install.appDir() + "MCI/";
+    sound::initSound(game());
+  }
+  shell::Game& game() { return t.game; }
+  const Lines& shown(base::Form& textw) { return textw["mado"].picture.printedLines(); }
+  // Effects played on the effect channel since the last call.
+  int effectsPlayed() {
+    int n = static_cast<int>(
+        std::count_if(t.mixer.calls.begin(), t.mixer.calls.end(),
+                      [](const std::string& c) { return c.rfind("play 2 ", 0) == 0; }));
+    t.mixer.calls.clear();
+    return n;
+  }
+  TestGame t;
+};
+
+TEST_F(MessageTest, TextsArePrintedInPiecesOfFourteenEachFollowedByAnEmptyLine) {
+  const Text fourteen = U"あいうえおかきくけこさしすせ";
+  struct Case {
+    Text text;
+    Lines lines;
+  } cases[] = {
+      {fourteen, {fourteen, U""}},
+      {fourteen + U"そ", {fourteen, U"", U"そ", U""}},
+      {fourteen + fourteen, {fourteen, U"", fourteen, U""}},
+      {fourteen + fourteen + U"ab", {fourteen, U"", fourteen, U"", U"ab", U""}},
+      {U"", {U"", U""}},
+  };
+  for (const auto& c : cases) {
+    game().messageText[1] = c.text;
+    t.windows.then("textw", [&](base::Form& textw) {
+      EXPECT_EQ(shown(textw), c.lines) << base::toUtf8(c.text);
+      textw.userClick("push");
+    });
+    shell::showMessage(game(), 1);
+  }
+}
+
+TEST_F(MessageTest, PagesAreAddedUnderEachOtherAndTheLastPushCloses) {
+  game().messageText[1] = U"ひとつめ";
+  game().messageText[2] = U"ふたつめ";
+  game().messageText[3] = U"みっつめ";
+  auto& rpgw = t.rpgw();
+  rpgw.left = 300;
+  rpgw.top = 450;
+  int pushes = 0;
+  effectsPlayed();
+  t.windows.then("textw", [&](base::Form& textw) {
+    EXPECT_EQ(textw.caption, U"メッセージ");
+    EXPECT_EQ(textw.left, 300 + (9660 - 3735) / 2);
+    EXPECT_EQ(textw.top, 450 + (7275 - 3330) / 2);
+    EXPECT_EQ(textw.width, 3735);
+    EXPECT_EQ(textw.height, 3330);
+    EXPECT_TRUE(textw["push"].visible);
+    EXPECT_FALSE(textw["hai"].visible);
+    EXPECT_FALSE(textw["iie"].visible);
+    EXPECT_EQ(effectsPlayed(), 1);  // the opening
+    EXPECT_EQ(shown(textw), (Lines{U"ひとつめ", U""}));
+    while (textw.isOpen()) {
+      textw.userEnter();  // PUSH is the default button
+      ++pushes;
+      if (pushes == 1) {
+        EXPECT_EQ(shown(textw), (Lines{U"ひとつめ", U"", U"ふたつめ", U""}));
+      }
+    }
+    EXPECT_TRUE(shown(textw).empty());
+  });
+  shell::showMessage(game(), 3);
+  EXPECT_EQ(pushes, 3);           // two to show pages 2 and 3, one to close
+  EXPECT_EQ(effectsPlayed(), 2);  // one per page shown, none at the closing
+  EXPECT_EQ(game().messagePages, 3);
+}
+
+TEST_F(MessageTest, OpeningPlaysItsEffectEvenWhenItWasTheLastOne) {
+  game().messageText[1] = U"もういちど";
+  sound::playEffect(game(), U"16");
+  t.mixer.calls.clear();
+  t.windows.thenClick("textw", "push");
+  shell::showMessage(game(), 1);
+  EXPECT_EQ(t.mixer.calls, std::vector<std::string>{"play 2 wave 101 loops 0"});
+}
+
+TEST_F(MessageTest, ACallerSetsTheCaptionForTheNextOpeningOnly) {
+  game().messageText[1] = U"こんにちは";
+  game().messageCaption = U"会話";
+  t.windows.then("textw", [&](base::Form& textw) {
+    EXPECT_EQ(textw.caption, U"会話");
+    textw.userClick("push");
+  });
+  shell::showMessage(game(), 1);
+  t.windows.then("textw", [&](base::Form& textw) {
+    EXPECT_EQ(textw.caption, U"メッセージ");
+    textw.userClick("push");
+  });
+  shell::showMessage(game(), 1);
+}
+
+TEST_F(MessageTest, EitherAnswerShowsItsReplyAndOnlyPushAfterIt) {
+  struct Case {
+    const char* button;
+    int answer;
+    Text reply;
+  } cases[] = {{"hai", 1, U"ありがとう"}, {"iie", 0, U"ざんねん"}};
+  for (const auto& c : cases) {
+    game().messageText[1] = U"とまりますか？";
+    game().messageText[9] = U"ありがとう";
+    game().messageText[10] = U"ざんねん";
+    game().yesNoAnswer = static_cast<shell::I2>(1 - c.answer);
+    effectsPlayed();
+    t.windows.then("textw", [&](base::Form& textw) {
+      EXPECT_TRUE(textw["hai"].visible);
+      EXPECT_TRUE(textw["iie"].visible);
+      EXPECT_FALSE(textw["push"].visible);
+      textw.userEnter();  // nothing answers for the player
+      EXPECT_TRUE(textw.isOpen());
+      textw.userClick(c.button);
+      EXPECT_EQ(shown(textw), (Lines{U"とまりますか？", U"", c.reply, U""})) << c.button;
+      EXPECT_FALSE(textw["hai"].visible);
+      EXPECT_FALSE(textw["iie"].visible);
+      EXPECT_TRUE(textw["push"].visible);
+      EXPECT_EQ(game().yesNoAnswer, c.answer);
+      textw.userClick("push");
+      EXPECT_FALSE(textw.isOpen());
+    });
+    shell::askYesNo(game(), 1);
+    EXPECT_EQ(game().yesNoAnswer, c.answer) << c.button;
+    EXPECT_EQ(effectsPlayed(), 2) << c.button;  // opening and answer
+  }
+}
+
+TEST_F(MessageTest, AnEarlierYesDoesNotEndTheClearedGameAtALaterPush) {
+  game().gameCleared = 1;
+  game().yesNoAnswer = 1;
+  game().messageText[1] = U"いい天気だね";
+  t.windows.thenClick("textw", "push");
+  shell::showMessage(game(), 1);
+  EXPECT_FALSE(t.windows.ended);
+}
+
+TEST_F(MessageTest, ClickwClosesOnOk) {
+  shell::Clickw clickw(game());
+  t.windows.then("clickw", [&](base::Form& w) {
+    EXPECT_EQ(w.caption, U"確認");
+    EXPECT_EQ(w.width, 1100);
+    EXPECT_EQ(w.height, 1065);
+    w.userEnter();
+  });
+  t.windows.runModal(clickw);
+  EXPECT_FALSE(clickw.isOpen());
+}
+
+}  // namespace

@@ -1,0 +1,104 @@
+// The help viewer: the contents and the map topic in the gothic face, a notice for a missing page,
+// usable beside an open modal window, and closed by the quit paths.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFontInfo>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTextBrowser>
+#include <QTimer>
+#include <QWindow>
+#include <QtTest/QTest>
+
+#include "base/control_table.h"
+#include "support/install.h"
+#include "ui/qt_windows.h"
+
+namespace {
+
+struct HelpTest : ::testing::Test {
+  HelpTest() : windows({install.appDir(), false, true}) {}
+  QTextBrowser* browser() { return windows.help().browser(); }
+  testing_support::TempInstall install;
+  ui::QtWindows windows;
+};
+
+TEST_F(HelpTest, ContentsAndMapTopicOpenInTheGothicFaceOnTheScreen) {
+  windows.helpContents();
+  ASSERT_NE(browser(), nullptr);
+  EXPECT_TRUE(windows.help().isOpen());
+  EXPECT_EQ(browser()->source().fileName(), "index.html");
+  EXPECT_EQ(browser()->documentTitle(), QString::fromUtf8("ミルカドラ ヘルプ"));
+  EXPECT_TRUE(browser()->toPlainText().contains(QString::fromUtf8("答えの入力のしかた")));
+  EXPECT_EQ(QFontInfo(browser()->font()).family(), "IPAPGothic");
+  QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+  EXPECT_TRUE(screen.contains(browser()->pos())) << "the help window opens on the screen";
+  EXPECT_LE(browser()->x() + browser()->width(), screen.right() + 1) << "and fits into it across";
+
+  windows.helpTopic(1002);
+  EXPECT_EQ(browser()->source().fileName(), "topic1002.html");
+  EXPECT_TRUE(browser()->toPlainText().contains(QString::fromUtf8("地図")));
+
+  // Every page the contents links to is there.
+  for (const char* page : {"hajimeru.html", "field.html", "tatakai.html", "kotae.html",
+                           "machi.html", "takara.html", "kiroku.html"}) {
+    browser()->setSource(
+        QUrl::fromLocalFile(QString::fromStdString(install.appDir()) + "HELP/" + page));
+    EXPECT_FALSE(browser()->documentTitle().isEmpty()) << page;
+  }
+  windows.helpQuit();
+  EXPECT_FALSE(windows.help().isOpen());
+}
+
+TEST_F(HelpTest, AMissingPageShowsANoticeAndTheGameGoesOn) {
+  install.remove("HELP/topic1002.html");
+  windows.helpTopic(1002);
+  ASSERT_NE(browser(), nullptr);
+  EXPECT_TRUE(browser()->toPlainText().contains(QString::fromUtf8("見つかりませんでした")));
+  EXPECT_TRUE(windows.messages().empty());
+  EXPECT_FALSE(windows.ending());
+}
+
+TEST_F(HelpTest, HelpStaysUsableWhileAModalWindowIsOpenAndEndingClosesIt) {
+  struct Main : base::Form {
+    Main() : Form("Rpgw") {
+      width = 9660;
+      height = 7275;
+      add(base::button("Command7", U"Help", 120, 120, 855, 375));
+    }
+    void click(const std::string&) override { ++clicks; }
+    int clicks = 0;
+  } main;
+  base::Form dialog("textw");
+  dialog.width = 3000;
+  dialog.height = 2000;
+  windows.showMain(main);
+  int scrolled = -1;
+  bool ended = false;
+  QTimer::singleShot(0, [&] {
+    QTimer::singleShot(0, [&] {
+      windows.helpContents();
+      browser()->resize(300, 120);
+      QApplication::processEvents();
+      QTest::keyClick(browser()->windowHandle(), Qt::Key_End);
+      scrolled = browser()->verticalScrollBar()->value();
+      QWidget* help = windows.windowOf(main)->widgetOf("Command7");
+      QTest::mouseClick(windows.windowOf(main)->windowHandle(), Qt::LeftButton, {},
+                        help->geometry().center());
+      windows.entry([&] { windows.endProgram(); });
+    });
+    try {
+      windows.runModal(dialog);
+    } catch (const base::ProgramEnd&) {
+      ended = true;
+    }
+  });
+  QApplication::exec();
+  EXPECT_TRUE(ended);
+  EXPECT_GT(scrolled, 0) << "the help took the key although a modal window was open";
+  EXPECT_EQ(main.clicks, 0) << "the main window waits for the modal window";
+  EXPECT_FALSE(windows.help().isOpen());
+}
+
+}  // namespace

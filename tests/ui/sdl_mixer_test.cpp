@@ -1,0 +1,121 @@
+// The real SDL2_mixer back end on SDL's dummy audio driver: a session, waves on two channels,
+// replacing, stopping and closing; and the clean failure when there is no sound device.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include <unistd.h>
+
+#include "sound/mixer_sdl.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+void put16(std::ofstream& out, std::uint16_t v) {
+  out.put(static_cast<char>(v & 0xFF));
+  out.put(static_cast<char>(v >> 8));
+}
+
+void put32(std::ofstream& out, std::uint32_t v) {
+  put16(out, static_cast<std::uint16_t>(v & 0xFFFF));
+  put16(out, static_cast<std::uint16_t>(v >> 16));
+}
+
+// Half a second of a quiet 440 Hz tone, 22050 Hz mono 16-bit.
+fs::path writeTone(const fs::path& path) {
+  const std::uint32_t rate = 22050, samples = rate / 2;
+  std::ofstream out(path, std::ios::binary);
+  out.write("RIFF", 4);
+  put32(out, 36 + samples * 2);
+  out.write("WAVEfmt ", 8);
+  put32(out, 16);
+  put16(out, 1);  // PCM
+  put16(out, 1);  // mono
+  put32(out, rate);
+  put32(out, rate * 2);
+  put16(out, 2);
+  put16(out, 16);
+  out.write("data", 4);
+  put32(out, samples * 2);
+  for (std::uint32_t i = 0; i < samples; ++i) {
+    double v = 8000.0 * std::sin(2.0 * 3.14159265358979 * 440.0 * i / rate);
+    put16(out, static_cast<std::uint16_t>(static_cast<std::int16_t>(v)));
+  }
+  return path;
+}
+
+struct SdlMixerTest : ::testing::Test {
+  SdlMixerTest() {
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    dir = fs::temp_directory_path() / ("mirukadora_sdl_" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    tone = writeTone(dir / "tone.wav");
+    fs::path shipped = fs::path(MIRUKADORA_SOURCE_DIR) / "data" / "MCI" / "open.wav";
+    music = fs::exists(shipped) ? shipped : tone;
+  }
+  ~SdlMixerTest() override { fs::remove_all(dir); }
+  fs::path dir, tone, music;
+};
+
+TEST_F(SdlMixerTest, TwoChannelsPlayReplaceStopAndClose) {
+  sound::SdlMixer mixer;
+  std::int32_t session = mixer.openSession(2);
+  ASSERT_NE(session, 0);
+  EXPECT_TRUE(mixer.activate(session));
+  EXPECT_EQ(mixer.openSession(2), 0) << "one session at a time";
+
+  std::int32_t song = mixer.openWave(session, music.string());
+  std::int32_t effect = mixer.openWave(session, tone.string());
+  ASSERT_NE(song, 0) << music;
+  ASSERT_NE(effect, 0);
+  EXPECT_NE(song, effect);
+  EXPECT_EQ(mixer.openWave(session, (dir / "missing.wav").string()), 0);
+  mixer.openChannel(session, 1);
+  mixer.openChannel(session, 2);
+
+  mixer.play(session, 1, song, -1);
+  mixer.play(session, 2, effect, 0);
+  EXPECT_TRUE(mixer.playing(1));
+  EXPECT_TRUE(mixer.playing(2));
+  mixer.play(session, 2, effect, 0);  // again from the start, on the same channel
+  EXPECT_TRUE(mixer.playing(2));
+
+  mixer.flushChannel(session, 1);
+  EXPECT_FALSE(mixer.playing(1));
+  EXPECT_TRUE(mixer.playing(2)) << "stopping the music leaves the effect";
+  mixer.play(session, 1, 0, -1);  // an empty slot is silent
+  EXPECT_FALSE(mixer.playing(1));
+
+  mixer.freeWave(session, effect);
+  EXPECT_FALSE(mixer.playing(2)) << "a freed wave no longer plays";
+  mixer.play(session, 1, song, -1);
+  mixer.closeSession(session);
+  EXPECT_FALSE(mixer.playing(1));
+  EXPECT_EQ(mixer.openWave(session, tone.string()), 0) << "the session is gone";
+
+  // A new session can be opened after the old one was closed.
+  std::int32_t again = mixer.openSession(2);
+  EXPECT_NE(again, 0);
+  mixer.closeSession(again);
+}
+
+TEST_F(SdlMixerTest, WithoutASoundDeviceNoSessionOpens) {
+  const char* before = std::getenv("SDL_AUDIODRIVER");
+  std::string kept = before ? before : "";
+  setenv("SDL_AUDIODRIVER", "no_such_driver", 1);
+  sound::SdlMixer mixer;
+  EXPECT_EQ(mixer.openSession(2), 0);
+  EXPECT_FALSE(mixer.activate(0));
+  EXPECT_EQ(mixer.openWave(0, tone.string()), 0);
+  mixer.play(0, 1, 1, -1);
+  mixer.closeSession(0);
+  setenv("SDL_AUDIODRIVER", kept.c_str(), 1);
+}
+
+}  // namespace
