@@ -67,7 +67,7 @@ TEST(ArtTool, CommittedFilesAreWhatTheToolDrawsNow) {
       "data/GRA1/moncxy.dat",   "data/GRA1/numxy.dat",   "data/GRA1/icon16.png",
       "data/GRA1/icon32.png",   "data/GRA1/icon48.png",  "data/GRA1/icon64.png",
       "data/GRA1/icon128.png",  "data/GRA1/icon256.png", "data/GRA1/icon512.png",
-      "docs/tiles.md",          "docs/art.png"};
+      "docs/tiles.md",          "docs/art.png",          "data/GRA1/title.ppm"};
   std::set<std::string> written;
   for (const auto& entry : fs::recursive_directory_iterator(out)) {
     if (entry.is_regular_file()) written.insert(fs::relative(entry.path(), out).generic_string());

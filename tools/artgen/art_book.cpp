@@ -344,6 +344,17 @@ Canvas ArtBook::draw(const Source& source) {
       const Canvas& other = picture(w[1]);
       for (std::size_t k = 2; k + 1 < count; k += 2)
         c.stamp(other, num(k), num(k + 1), op == "putflip");
+    } else if (op == "zoom") {
+      if (w.size() < 5) throw ArtError(where + ": zoom needs a picture, a factor and a place");
+      const Canvas& other = picture(w[1]);
+      int n = num(2);
+      if (n < 1) throw ArtError(where + ": zoom needs a factor of 1 or more");
+      for (std::size_t k = 3; k + 1 < count; k += 2) {
+        int x = num(k), y = num(k + 1);
+        for (int j = 0; j < other.height * n; ++j)
+          for (int i = 0; i < other.width * n; ++i)
+            if (Pixel p = other.at(i / n, j / n); p != kClear) c.set(x + i, y + j, p);
+      }
     } else if (op == "fill") {
       Pixel p = col(1);
       for (int y = 0; y < c.height; ++y)

@@ -2,7 +2,7 @@
 //
 //   artgen ART_DIR OUTPUT_ROOT
 //
-// writes OUTPUT_ROOT/data/GRA1 (sheets, icon, tables), OUTPUT_ROOT/docs/tiles.md and
+// writes OUTPUT_ROOT/data/GRA1 (sheets, icon, title banner, tables), OUTPUT_ROOT/docs/tiles.md and
 // OUTPUT_ROOT/docs/art.png. The same sources always give the same bytes.
 #include <QBuffer>
 #include <QByteArray>
@@ -171,6 +171,7 @@ void writeAll(const Sheets& s, const fs::path& root) {
   writeBytes(gra / "monsters.ppm", ppm(s.monsters));
   writeBytes(gra / "glyphs.ppm", ppm(s.glyphs));
   writeBytes(gra / "hero.ppm", ppm(s.portrait));
+  writeBytes(gra / "title.ppm", ppm(s.title));
   for (int size : {16, 32, 48, 64, 128, 256, 512}) {
     const Canvas& icon = size % 32 == 0 ? s.icon32 : s.icon16;
     writeBytes(gra / ("icon" + std::to_string(size) + ".png"), png(icon, size / icon.width));

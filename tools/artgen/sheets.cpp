@@ -179,6 +179,13 @@ Sheets buildSheets(ArtBook& book, const std::filesystem::path& artDir) {
   s.icon16 = opaque("icon16", 16);
   s.icon32 = opaque("icon32", 32);
 
+  // The banner is copied as it is, so it must paint the window's navy itself wherever it is empty.
+  s.title = book.picture("title");
+  if (s.title.width != kTitleWidth || s.title.height != kTitleHeight)
+    throw ArtError("title must be 640x90");
+  for (Pixel p : s.title.pixels)
+    if (p == kClear) throw ArtError("title must cover its whole picture");
+
   readTileCodes(s, tiles, artDir / "tile_codes.txt");
   readScene(s, artDir / "scene.txt");
   return s;
@@ -301,6 +308,10 @@ Canvas contactSheet(const Sheets& s) {
     x += size + 12;
   }
   y += 2 * kCell + 16;
+
+  y = heading(board, y, "TITLE BANNER AT 1X");
+  board.stamp(s.title, kMargin, y);
+  y += kTitleHeight + 16;
 
   y = heading(board, y, "THE FIELD AT 1X");
   Canvas field(640, 384);

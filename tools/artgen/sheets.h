@@ -20,6 +20,9 @@ constexpr int kMonsterColumns = 16;
 constexpr int kMonsterRows = 4;
 constexpr int kHighestTileCode = 120;
 constexpr int kTileTableRows = 100;
+// The banner between the title screen's controls and its status box, on the window's navy.
+constexpr int kTitleWidth = 640;
+constexpr int kTitleHeight = 90;
 
 struct TileCode {
   int code = 0;
@@ -36,7 +39,7 @@ struct ScenePerson {
 };
 
 struct Sheets {
-  Canvas tiles, characters, masks, monsters, glyphs, portrait, icon16, icon32;
+  Canvas tiles, characters, masks, monsters, glyphs, portrait, icon16, icon32, title;
   int tileColumns = 0;
   int characterColumns = 0;
   int monsterCount = 0;
@@ -49,8 +52,8 @@ struct Sheets {
 // Draws every sheet and reads the tile-code table and the scene; raises ArtError on bad sources.
 Sheets buildSheets(ArtBook& book, const std::filesystem::path& artDir);
 
-// The contact sheet of docs/art.png: every sheet at twice its size with cell numbers, the field
-// scene at its real size and the palette.
+// The contact sheet of docs/art.png: every sheet at twice its size with cell numbers, the title
+// banner and the field scene at their real size and the palette.
 Canvas contactSheet(const Sheets& sheets);
 
 }  // namespace artgen
