@@ -258,10 +258,12 @@ TEST(ArtGlyphs, KeepTheShapesTheFormulaLayoutCountsOn) {
   const Spot spots[] = {
       {19, 7, 0,
        "the radical's top stroke reaches the top row at the right edge, where the bar goes on"},
-      {17, 7, 0, "the bracket's upper half starts at the top right corner"},
+      // The brace's right edge is column 6: the formula erases it one pixel further left than it
+      // draws it, so column 7 would stay behind.
+      {17, 6, 0, "the bracket's upper half starts at the top right corner"},
       {17, 0, 15, "the bracket's upper half ends at the bottom left corner"},
       {18, 0, 0, "the bracket's lower half starts at the top left corner"},
-      {18, 7, 15, "the bracket's lower half ends at the bottom right corner"},
+      {18, 6, 15, "the bracket's lower half ends at the bottom right corner"},
   };
   for (const Spot& s : spots) EXPECT_EQ(strip.keptPixel(8 * s.glyph + s.x, s.y), kWhite) << s.what;
 }

@@ -1,0 +1,36 @@
+// The battle window pracw: so far its keypad, the three formula boxes and the glyph strip.
+#pragma once
+
+#include <string>
+
+#include "base/form.h"
+#include "base/text.h"
+#include "formula/formula_input.h"
+
+namespace shell {
+class Game;
+}
+
+namespace battle {
+
+class Pracw : public base::Form {
+ public:
+  // Reads the glyph strip glyphs.ppm from the game's picture directory.
+  explicit Pracw(shell::Game& game);
+
+  // The 32 keypad buttons and enter are usable together, and the keyboard preview with them.
+  void setKeypadEnabled(bool on);
+
+  // The formula routine drawing into this window's boxes (target 1 pracg1, 2 pracg2, else
+  // kaitouw).
+  base::Text formulaInput(const base::Text& code, int target);
+  formula::FormulaBoxes formulaBoxes();
+
+  void click(const std::string& control) override;
+  void keyPress(const std::string& control, int& keyAscii) override;
+
+ protected:
+  shell::Game& game;
+};
+
+}  // namespace battle

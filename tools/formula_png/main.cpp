@@ -1,0 +1,214 @@
+// formula-png: types answer code into one of the battle window's formula boxes, as the keypad and
+// the problem texts do, and writes the box as a PNG; --trace also lists every drawing operation.
+#include <QImage>
+#include <QString>
+
+#include <array>
+#include <cctype>
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <iostream>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "base/data_error.h"
+#include "base/files.h"
+#include "base/picture.h"
+#include "base/records.h"
+#include "base/text.h"
+#include "formula/formula_input.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* usage =
+    "usage: formula-png [--trace] [--target 1|2|3] [--scale 1|2] [--data DIR] KEYS OUTPUT.png\n"
+    "  KEYS      answer code as typed; \\b is Backspace, \\r the end code, \\\\ a backslash\n"
+    "  --target  1 pracg1 (369x49), 2 pracg2 (369x81), 3 kaitouw (281x89, the default)\n"
+    "  --scale   1 (default) or 2 pixels a pixel\n"
+    "  --data    the directory holding GRA1 (glyphs.ppm, numxy.dat); by default GRA1 is looked\n"
+    "            for beside this program and beside the game's program in the build\n"
+    "  --trace   prints every drawing operation, one a line\n"
+    "A refused key is named on standard error; the picture is written and the status is 1.\n";
+
+struct Options {
+  bool trace = false;
+  int target = 3;
+  int scale = 1;
+  std::optional<fs::path> data;
+  std::string keys;
+  fs::path output;
+};
+
+std::optional<base::Text> unescape(const std::string& keys) {
+  base::Text out;
+  const base::Text text = base::fromUtf8(keys);
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != U'\\') {
+      out += text[i];
+      continue;
+    }
+    if (++i == text.size()) return std::nullopt;
+    switch (text[i]) {
+      case U'b':
+        out += U'\b';
+        break;
+      case U'r':
+        out += U'\r';
+        break;
+      case U'\\':
+        out += U'\\';
+        break;
+      default:
+        return std::nullopt;
+    }
+  }
+  return out;
+}
+
+std::string shownKey(char32_t key) {
+  if (key == U'\b') return "\\b";
+  if (key == U'\r') return "\\r";
+  return base::toUtf8(base::Text(1, key));
+}
+
+std::optional<Options> parse(int argc, char** argv) {
+  Options options;
+  std::vector<std::string> positional;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    auto value = [&]() -> std::optional<std::string> {
+      if (i + 1 >= argc) return std::nullopt;
+      return std::string(argv[++i]);
+    };
+    if (arg == "--trace") {
+      options.trace = true;
+    } else if (arg == "--target" || arg == "--scale") {
+      auto v = value();
+      if (!v || (*v != "1" && *v != "2" && (arg == "--scale" || *v != "3"))) return std::nullopt;
+      (arg == "--target" ? options.target : options.scale) = std::stoi(*v);
+    } else if (arg == "--data") {
+      auto v = value();
+      if (!v) return std::nullopt;
+      options.data = *v;
+    } else if (arg == "--") {
+      for (++i; i < argc; ++i) positional.emplace_back(argv[i]);
+    } else if (arg.size() > 1 && arg.rfind("--", 0) == 0) {
+      return std::nullopt;
+    } else {
+      positional.push_back(arg);
+    }
+  }
+  if (positional.size() != 2) return std::nullopt;
+  options.keys = positional[0];
+  options.output = positional[1];
+  return options;
+}
+
+// GRA1 beside the program, or beside the game's program in a build tree (<build>/src), or in the
+// directory named by --data.
+std::optional<fs::path> findGra1(const Options& options, const char* argv0) {
+  std::vector<fs::path> places;
+  if (options.data) {
+    places.push_back(*options.data);
+  } else {
+    std::error_code ec;
+    fs::path exe = fs::canonical("/proc/self/exe", ec);
+    if (ec) exe = fs::absolute(argv0);
+    const fs::path dir = exe.parent_path();
+    places = {dir, dir.parent_path() / "src", dir.parent_path().parent_path() / "src"};
+  }
+  for (const auto& place : places) {
+    std::error_code ec;
+    if (fs::is_directory(place / "GRA1", ec)) return place / "GRA1";
+    for (const auto& entry : fs::directory_iterator(place, ec)) {
+      std::string name = entry.path().filename().string();
+      for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+      if (name == "gra1" && entry.is_directory(ec)) return entry.path();
+    }
+  }
+  return std::nullopt;
+}
+
+// Glyph g's cell on the strip, line g of numxy.dat (the first line is glyph 0).
+void readGlyphTable(const fs::path& gra1, std::array<std::int32_t, 41>& x,
+                    std::array<std::int32_t, 41>& y) {
+  auto numxy = base::RecordReader::open(gra1, "numxy.dat");
+  for (int g = 0; !numxy.atEnd(); ++g) {
+    if (g > 40) {
+      numxy.readText();
+      numxy.fail("expected at most 41 records");
+    }
+    x[g] = numxy.readI4();
+    y[g] = numxy.readI4();
+  }
+}
+
+bool writePng(const base::Picture& box, int scale, const fs::path& path) {
+  QImage image(box.width() * scale, box.height() * scale, QImage::Format_RGB32);
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      image.setPixel(x, y, 0xFF000000u | box.screenPixel(x / scale, y / scale));
+  return image.save(QString::fromStdString(path.string()), "PNG");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc == 2 && (std::string(argv[1]) == "--help" || std::string(argv[1]) == "-h")) {
+    std::cout << usage;
+    return 0;
+  }
+  const auto options = parse(argc, argv);
+  if (!options) {
+    std::cerr << usage;
+    return 2;
+  }
+  const auto keys = unescape(options->keys);
+  if (!keys) {
+    std::cerr << "formula-png: a backslash in the keys must be \\b, \\r or \\\\\n";
+    return 2;
+  }
+  const auto gra1 = findGra1(*options, argv[0]);
+  if (!gra1) {
+    std::cerr << "formula-png: no GRA1 folder found; name the directory holding it with --data\n";
+    return 2;
+  }
+
+  base::Picture strip;
+  std::array<std::int32_t, 41> sheetX{}, sheetY{};
+  try {
+    strip = base::loadPicture(base::findFile(*gra1, "glyphs.ppm").value_or(*gra1 / "glyphs.ppm"));
+    readGlyphTable(*gra1, sheetX, sheetY);
+  } catch (const base::DataError& e) {
+    std::cerr << "formula-png: " << e.what() << "\n";
+    return 2;
+  }
+
+  base::Picture pracg1(369, 49), pracg2(369, 81), kaitouw(281, 89);
+  std::vector<formula::DrawOp> trace;
+  const formula::FormulaBoxes boxes{
+      &pracg1, &pracg2, &kaitouw, &strip, &sheetX, &sheetY, options->trace ? &trace : nullptr};
+  formula::FormulaState state;
+
+  int refused = 0;
+  for (std::size_t k = 0; k < keys->size(); ++k) {
+    const char32_t key = (*keys)[k];
+    const auto outcome = formula::formulaKey(state, boxes, base::Text(1, key), options->target);
+    for (const auto& op : trace) std::cout << describe(op) << "\n";
+    trace.clear();
+    if (outcome.refused) {
+      std::cerr << "formula-png: key " << k + 1 << " (" << shownKey(key) << ") is refused\n";
+      ++refused;
+    }
+  }
+
+  if (!writePng(boxes.box(options->target), options->scale, options->output)) {
+    std::cerr << "formula-png: cannot write " << options->output.string() << "\n";
+    return 2;
+  }
+  return refused ? 1 : 0;
+}
