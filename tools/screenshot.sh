@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
 # Takes a picture of the game's main window: runs the program under xvfb-run and captures it.
 #   tools/screenshot.sh OUT.png [--keys "xdotool key arguments"] [--wait SECONDS] [--program PATH]
+# Keys: click:X:Y (window pixels), type:TEXT, sleep:SECONDS, hold:KEY:SECONDS (held down, so the
+# keyboard repeats it), or any xdotool key name (Return, Left, BackSpace). The title screen's name
+# box shows the slot's label when a row is picked: clear it with BackSpace before typing.
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 out="$1"; shift
@@ -30,6 +33,7 @@ xvfb-run -a -s "-screen 0 1024x768x24 -dpi 96" bash -c '
         click:*) IFS=: read -r _ x y <<<"$k"; xdotool mousemove --window "$window" "$x" "$y" click 1 ;;
         type:*) xdotool type --delay 80 "${k#type:}" ;;
         sleep:*) sleep "${k#sleep:}" ;;
+        hold:*) IFS=: read -r _ key seconds <<<"$k"; xdotool keydown "$key"; sleep "$seconds"; xdotool keyup "$key" ;;
         *) xdotool key --delay 60 "$k" ;;
       esac
       sleep 0.3

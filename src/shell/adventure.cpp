@@ -1,12 +1,67 @@
 #include "shell/adventure.h"
 
+#include "base/data_error.h"
+#include "field/drawing.h"
+#include "field/map_file.h"
+#include "field/music.h"
+#include "field/status_lines.h"
+#include "shell/rpgw.h"
+#include "sound/sound.h"
+
 namespace shell {
 
+namespace {
+
+const char* const titleControls[] = {"ok",      "Option1", "Option2", "Option3", "HScroll1",
+                                     "Label3",  "Label8",  "Label6",  "Label10", "Label12",
+                                     "Label13", "Text1",   "List1"};
+const char* const fieldControls[] = {"Command1", "Command2", "Command3", "Command4",
+                                     "Command5", "Command6", "mapw"};
+
+// The hero's square comes from the slot; one off the map would mark no square.
+void checkHeroSquare(const Game& game) {
+  if (game.heroX < 1 || game.heroX > 20 || game.heroY < 1 || game.heroY > 12) {
+    throw base::DataError("MAP1/" + field::mapFileName(game.mapNo), 0,
+                          "the hero's square (" + std::to_string(game.heroX) + ", " +
+                              std::to_string(game.heroY) + ") lies off the map");
+  }
+}
+
+}  // namespace
+
 void beginAdventure(Game& game, int difficulty) {
+  auto& rpgw = *game.rpgw;
   // The monsters come from MON11, MON12 or MON13 by difficulty.
   if (!game.monDir.empty() && game.monDir.back() == '/') game.monDir.pop_back();
   game.monDir += std::to_string(difficulty) + "/";
   game.goldAtSave = game.heroGold;
+
+  field::loadMap(game, game.mapNo);
+  checkHeroSquare(game);
+
+  for (const char* name : titleControls) rpgw[name].visible = false;
+  // The title screen's banner goes with it.
+  if (rpgw.has("titleBanner")) rpgw["titleBanner"].visible = false;
+  for (const char* name : fieldControls) rpgw[name].visible = true;
+
+  double v = base::numericValue(game.mapNo);
+  if (v > 100 && v < 200) game.lastTownMap = game.mapNo;
+  game.heroAt[game.heroX][game.heroY] = 1;
+
+  setCaption(game);
+  field::drawField(game);
+  field::showStatus(game);
+  game.prevX = game.heroX;
+  game.prevY = game.heroY;
+
+  for (const char* pad : {"button1", "button2", "button3", "button4"}) rpgw[pad].enabled = true;
+  rpgw.setFocus("button1");
+
+  // A map in no region plays again whatever slot 1 holds: the opening music.
+  std::string music = field::regionMusic(game.mapNo);
+  if (!music.empty()) sound::loadWave(game, game.soundDir + music, 1);
+  sound::playWave(game, 1, -1);
+  game.musicMap = game.mapNo;
 }
 
 }  // namespace shell

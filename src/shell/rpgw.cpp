@@ -1,6 +1,8 @@
 #include "shell/rpgw.h"
 
 #include "base/control_table.h"
+#include "field/keys_timer.h"
+#include "field/movement.h"
 #include "shell/quitting.h"
 #include "shell/title_screen.h"
 
@@ -75,12 +77,22 @@ void Rpgw::addTitleControls() {
   ok.visible = false;
   ok.isDefault = true;
   add(button("Command7", U"Help", 8640, 5880, 855, 375));
+  // The game's name under the choices; its picture is loaded at start-up.
+  add(pictureBox("titleBanner", 0, 4500, 9600, 1350, navy));
 }
 
 void Rpgw::addFieldControls() {
   using namespace base;
   auto& map = add(pictureBox("mapw", 0, 0, 9615, 5775, navy));
   map.visible = false;
+  // A bar along the map box's bottom edge and one beside the status lines frame them.
+  constexpr base::Rgb olive = fromBgr(0x008080);
+  map.picture.line(0, 5760 / twipsPerPixel, 3960 / twipsPerPixel, 5760 / twipsPerPixel, olive);
+  map.picture.repaint();
+  auto& bar = add(makeControl(ControlKind::line, "Line1", U"", 3960, 5760, 0, 0));
+  bar.x2 = 3960;
+  bar.y2 = 6900;
+  bar.borderColor = olive;
 
   struct Command {
     const char* name;
@@ -132,10 +144,14 @@ void Rpgw::addFieldControls() {
 void Rpgw::load() { startUp(game_); }
 
 void Rpgw::resize() {
-  // The window keeps its size; while it is minimised it cannot be moved and nothing happens.
-  if (minimised) return;
+  // The window keeps its size; while it is minimised it cannot be moved, and the music rests.
+  if (minimised) {
+    resizeSound(game_, false);
+    return;
+  }
   width = 9660;
   height = 7275;
+  resizeSound(game_, true);
 }
 
 void Rpgw::click(const std::string& control) {
@@ -145,11 +161,28 @@ void Rpgw::click(const std::string& control) {
     acceptName(game_, true);
   } else if (control == "Command7") {
     helpButton(game_);
+  } else if (control == "Command6") {
+    quitCommand(game_);
+  } else if (control == "Command1") {
+    field::mapButton(game_);
+  } else if (control.size() == 7 && control.starts_with("button") && control[6] >= '1' &&
+             control[6] <= '4') {
+    field::stepRequest(game_, static_cast<field::Pad>(control[6] - '0'));
   }
 }
 
 void Rpgw::keyDown(const std::string& control, int& keyCode, int /*shift*/) {
+  // The window previews every key: the field's keys act also while a control has the focus.
+  if (control.empty()) field::fieldKey(game_, keyCode);
   if (control == "Text1" && keyCode == 13) acceptName(game_, false);
+}
+
+void Rpgw::keyUp(const std::string& control, int& /*keyCode*/, int /*shift*/) {
+  if (control.empty()) field::fieldKeyUp(game_);
+}
+
+void Rpgw::timer(const std::string& control) {
+  if (control == "Timer1") field::fieldTimer(game_);
 }
 
 void Rpgw::keyPress(const std::string& control, int& keyAscii) {

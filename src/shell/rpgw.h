@@ -14,8 +14,10 @@ class Rpgw : public base::Form {
   void resize() override;
   void click(const std::string& control) override;
   void keyDown(const std::string& control, int& keyCode, int shift) override;
+  void keyUp(const std::string& control, int& keyCode, int shift) override;
   void keyPress(const std::string& control, int& keyAscii) override;
   void change(const std::string& control) override;
+  void timer(const std::string& control) override;
   void queryUnload(int reason) override;
 
  private:

@@ -5,6 +5,7 @@
 #include "base/control_table.h"
 #include "base/cp932.h"
 #include "base/data_error.h"
+#include "field/drawing.h"
 #include "shell/adventure.h"
 #include "shell/master_tables.h"
 #include "shell/quitting.h"
@@ -46,6 +47,8 @@ void startUp(Game& game) {
   }
 
   loadMasterTables(game);
+  field::loadFieldSheets(game);
+  rpgw["titleBanner"].picture = base::loadPicture(game.graDir + "title.ppm");
 
   auto& list = rpgw["List1"];
   list.items.clear();

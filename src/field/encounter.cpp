@@ -1,0 +1,19 @@
+#include "field/encounter.h"
+
+#include "field/drawing.h"
+
+namespace field {
+
+void checkEncounter(shell::Game& game) {
+  if (game.heroX == game.prevX && game.heroY == game.prevY) return;
+  stepSlide(game);
+  game.heroAt[game.prevX][game.prevY] = 0;
+  game.heroAt[game.heroX][game.heroY] = 1;
+  ++game.stepCount;
+  if (game.stepCount > game.encounterSteps) {
+    game.stepCount = 0;
+    // The roll for a monster, startBattle, belongs here; it comes with the battles.
+  }
+}
+
+}  // namespace field

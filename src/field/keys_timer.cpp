@@ -1,0 +1,118 @@
+#include "field/keys_timer.h"
+
+#include <algorithm>
+#include <array>
+
+#include "field/drawing.h"
+#include "field/movement.h"
+#include "field/people.h"
+#include "shell/quitting.h"
+#include "shell/rpgw.h"
+
+namespace field {
+
+namespace {
+
+constexpr int mapTopic = 1002;
+
+bool enabled(shell::Game& game, const char* control) {
+  return (*game.rpgw)[control].enabled;
+}
+bool visible(shell::Game& game, const char* control) {
+  return (*game.rpgw)[control].visible;
+}
+
+// A field command run from its key: no encounter starts while it runs.
+template <typename Command>
+void runCommand(shell::Game& game, Command command) {
+  game.commandOpen = 1;
+  game.fieldPaused = -1;
+  command();
+  game.commandOpen = 0;
+}
+
+struct KeyRow {
+  std::array<int, 3> codes;  // -1: no code
+  bool (*guard)(shell::Game&);
+  void (*action)(shell::Game&);
+};
+
+// The first row whose code matches and whose guard holds acts. The letter rows list the letter,
+// its lower-case character code and the half-width kana its key carries; the numeric keypad and
+// the function keys share the rows. The rows of the crests (B), food (F), belongings (I) and
+// examining (S) join this table with their commands.
+const KeyRow keyTable[] = {
+    {{37, -1, -1},
+     [](shell::Game& g) { return enabled(g, "button1"); },
+     [](shell::Game& g) { stepRequest(g, Pad::left); }},
+    {{39, -1, -1},
+     [](shell::Game& g) { return enabled(g, "button2"); },
+     [](shell::Game& g) { stepRequest(g, Pad::right); }},
+    {{38, -1, -1},
+     [](shell::Game& g) { return enabled(g, "button3"); },
+     [](shell::Game& g) { stepRequest(g, Pad::up); }},
+    {{40, -1, -1},
+     [](shell::Game& g) { return enabled(g, "button4"); },
+     [](shell::Game& g) { stepRequest(g, Pad::down); }},
+    {{35, -1, -1},
+     [](shell::Game& g) { return visible(g, "Command7"); },
+     [](shell::Game& g) {
+       g.fieldPaused = -1;
+       g.windows.helpContents();
+     }},
+    {{77, 109, 211},
+     [](shell::Game& g) { return visible(g, "Command1"); },
+     [](shell::Game& g) {
+       g.fieldPaused = -1;
+       g.windows.helpTopic(mapTopic);
+     }},
+    {{81, 113, 192},
+     [](shell::Game& g) { return visible(g, "Command6"); },
+     [](shell::Game& g) {
+       // The button's operation gives the focus to button1; a shortcut leaves it where it was.
+       std::string focus = g.rpgw->focus();
+       runCommand(g, [&] { shell::quitCommand(g); });
+       g.rpgw->setFocus(focus);
+     }},
+};
+
+}  // namespace
+
+void fieldKey(shell::Game& game, int keyCode) {
+  if (game.keyReleased == 0) return;
+  game.keyReleased = 0;
+  for (const KeyRow& row : keyTable) {
+    bool matches = std::find(row.codes.begin(), row.codes.end(), keyCode) != row.codes.end();
+    if (matches && row.guard(game)) {
+      row.action(game);
+      return;
+    }
+  }
+}
+
+void fieldKeyUp(shell::Game& game) {
+  game.keyReleased = -1;
+}
+
+void fieldTimer(shell::Game& game) {
+  if (game.windows.isActive(*game.rpgw)) {
+    game.fieldPaused = 0;
+    // Another window covered the map; the kept image holds only the bare ground.
+    if (game.wasInactive) drawField(game);
+    game.wasInactive = false;
+  } else {
+    game.fieldPaused = -1;
+    game.wasInactive = true;
+  }
+  animateHero(game);
+  animatePeople(game);
+  stepPerson(game);
+}
+
+void mapButton(shell::Game& game) {
+  game.fieldPaused = -1;
+  game.windows.helpTopic(mapTopic);
+  game.rpgw->setFocus("button1");
+}
+
+}  // namespace field

@@ -1,0 +1,19 @@
+// The map files MAP<n>.DAT and loadMap, which reads one into the field arrays.
+#pragma once
+
+#include <string>
+
+#include "base/text.h"
+#include "shell/game_state.h"
+
+namespace field {
+
+// "MAP" + n + ".DAT".
+std::string mapFileName(const base::Text& n);
+
+// Reads mapDir + MAP<n>.DAT into the map's variables: neighbours, title, edge exit, monsters,
+// tiles, warps, chests, store goods and people. The caller has run resetMapState. Neither draws
+// nor moves the hero. A missing or malformed file raises DataError naming the file and the line.
+void loadMap(shell::GameState& state, const base::Text& n);
+
+}  // namespace field

@@ -1,0 +1,200 @@
+#include "field/movement.h"
+
+#include "field/drawing.h"
+#include "field/encounter.h"
+#include "field/map_file.h"
+#include "field/music.h"
+#include "field/status_lines.h"
+#include "shell/master_tables.h"
+#include "shell/rpgw.h"
+#include "sound/sound.h"
+
+namespace field {
+
+namespace {
+
+void stepBack(shell::Game& game) {
+  game.heroX = game.prevX;
+  game.heroY = game.prevY;
+}
+
+double codeHere(const shell::Game& game) {
+  return base::numericValue(game.tileCode[game.heroX][game.heroY]);
+}
+
+void takeWarp(shell::Game& game, int w) {
+  game.mapNo = base::numText(game.warpMap[w]);
+  game.mapChangeDue = static_cast<shell::I2>(w);
+  game.arriveX = game.warpX[w];
+  game.arriveY = game.warpY[w];
+  sound::playEffect(game, U"7");
+}
+
+// The event routines of the people come with the inn and store, the traders, talk and the last
+// master; until then a bump only stops the hero before the person.
+void runPersonEvent(shell::Game& game, PersonEvent event, int /*n*/) {
+  if (event == PersonEvent::lastMaster && game.lastMasterBeaten == 1) {
+    game.gameCleared = 1;
+    game.mapNo = U"101";
+    game.mapChangeDue = 101;
+    game.arriveX = 19;
+    game.arriveY = 6;
+  }
+}
+
+}  // namespace
+
+void stepRequest(shell::Game& game, Pad pad) {
+  game.prevX = game.heroX;
+  game.prevY = game.heroY;
+  switch (pad) {
+    case Pad::left:
+      game.heroX -= 1;
+      game.heroFacing = 1;
+      break;
+    case Pad::right:
+      game.heroX += 1;
+      game.heroFacing = 2;
+      break;
+    case Pad::up:
+      game.heroY -= 1;
+      game.heroFacing = 3;
+      break;
+    case Pad::down:
+      game.heroY += 1;
+      game.heroFacing = 0;
+      break;
+  }
+  afterStep(game);
+}
+
+shell::I2 edgeCheck(shell::Game& game) {
+  shell::I2 next;
+  if (game.heroX < 1) {
+    game.heroX = 20;
+    next = game.neighbourLeft;
+  } else if (game.heroX > 20) {
+    game.heroX = 1;
+    next = game.neighbourRight;
+  } else if (game.heroY < 1) {
+    game.heroY = 12;
+    next = game.neighbourUp;
+  } else if (game.heroY > 12) {
+    game.heroY = 1;
+    next = game.neighbourDown;
+  } else {
+    return -1;
+  }
+  game.mapNo = base::numText(next);
+  if (game.edgeExitX != 0) {
+    game.heroX = game.edgeExitX;
+    game.heroY = game.edgeExitY;
+  }
+  return next;
+}
+
+PersonEvent personEvent(const shell::Game& game, int n) {
+  double t = base::numericValue(game.personKind[n]);
+  if (game.gameCleared == 1) return t == 6 ? PersonEvent::talk : PersonEvent::talkAfterClear;
+  if (t > 10) return PersonEvent::trader;
+  if (t == 2) return PersonEvent::store;
+  if (t == 1) return PersonEvent::inn;
+  if (t == 8) return PersonEvent::lastMaster;
+  return PersonEvent::talk;
+}
+
+void afterStep(shell::Game& game) {
+  game.mapChangeDue = edgeCheck(game);
+  if (game.mapChangeDue > 0) {
+    changeMap(game);
+    game.mapChangeDue = 0;
+    return;
+  }
+
+  double c = codeHere(game);
+  int w = game.warpAt[game.heroX][game.heroY];
+  if (c >= 40 && c < 60 && w != 0) takeWarp(game, w);
+  if (c > 100 && w != 0) takeWarp(game, w);
+
+  if (codeHere(game) >= 83 && codeHere(game) < 101) stepBack(game);
+
+  if (int n = game.personAt[game.heroX][game.heroY]; n > 0) {
+    stepBack(game);
+    runPersonEvent(game, personEvent(game, n), n);
+  }
+
+  c = codeHere(game);
+  if (c >= 80 && c <= 82) {
+    if (game.passLevel > 2) {
+      game.heroMode = 4;
+    } else {
+      stepBack(game);
+    }
+  } else if (c == 75) {
+    if (game.passLevel > 1) {
+      game.heroMode = 3;
+    } else {
+      stepBack(game);
+    }
+  } else if (c == 74) {
+    if (game.passLevel > 0) {
+      game.heroMode = 2;
+    } else if (game.passLevel == 0) {
+      game.heroMode = 1;
+      stepBack(game);
+    }
+  } else if (game.heroMode > 1) {
+    game.heroMode = 1;
+  }
+
+  // The key doors' check, doorCheck, comes with the keys; until then every door stays shut.
+  c = codeHere(game);
+  if (c >= 31 && c <= 35) stepBack(game);
+
+  if (game.heroX != game.prevX || game.heroY != game.prevY) {
+    checkEncounter(game);
+    playFootstep(game);
+  }
+
+  // The level check, levelUp, joins here with the levelling.
+
+  if (game.mapChangeDue > 0) {
+    changeMap(game);
+    game.mapChangeDue = 0;
+  }
+}
+
+void changeMap(shell::Game& game) {
+  shell::resetMapState(game);
+  loadMap(game, game.mapNo);
+  shell::setCaption(game);
+  double v = base::numericValue(game.mapNo);
+  if (v > 100 && v < 200) game.lastTownMap = game.mapNo;
+  if (game.arriveX != 0) {
+    game.heroX = game.arriveX;
+    game.heroY = game.arriveY;
+  }
+  game.arriveX = 0;
+  game.arriveY = 0;
+  game.heroAt[game.heroX][game.heroY] = 1;
+  drawField(game);
+  showStatus(game);
+  changeMusic(game);
+  game.musicMap = game.mapNo;
+}
+
+void playFootstep(shell::Game& game) {
+  const char32_t* effect;
+  if (game.footstepPhase == 1) {
+    effect = game.heroMode == 1 ? U"18" : U"9";
+    game.footstepPhase = 2;
+  } else if (game.footstepPhase == 2) {
+    effect = game.heroMode == 1 ? U"18" : U"11";
+    game.footstepPhase = 1;
+  } else {
+    return;
+  }
+  sound::playEffect(game, effect);
+}
+
+}  // namespace field

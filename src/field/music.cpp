@@ -1,0 +1,21 @@
+#include "field/music.h"
+
+#include "sound/sound.h"
+
+namespace field {
+
+std::string regionMusic(const base::Text& mapNo) {
+  return sound::musicFile(base::numericValue(mapNo));
+}
+
+void changeMusic(shell::Game& game) {
+  std::string now = regionMusic(game.mapNo);
+  // Each region has its own file, so the same file means the same region.
+  if (now == regionMusic(game.musicMap)) return;
+  if (now.empty()) return;
+  sound::stopChannel(game, 1);
+  sound::loadWave(game, game.soundDir + now, 1);
+  sound::playWave(game, 1, -1);
+}
+
+}  // namespace field

@@ -1,0 +1,171 @@
+// Field drawing: tiles copied, characters laid over through their masks, the kept image holding
+// bare ground, the people kept off the hero's square, the animations and the hero's slide.
+#include <gtest/gtest.h>
+
+#include "base/data_error.h"
+#include "field/drawing.h"
+#include "field_fixture.h"
+#include "shell/rpgw.h"
+
+namespace {
+
+using base::Rgb;
+using field_fixture::FieldGame;
+using field_fixture::Map;
+
+struct DrawingTest : ::testing::Test {
+  shell::Game& g() { return f.game(); }
+  base::Picture& box() { return f.rpgw()["mapw"].picture; }
+  const base::Picture& sheet(const char* name) { return f.rpgw()[name].picture; }
+
+  // The 32 x 32 pixels of square (x, y) on the screen or in the kept image.
+  std::vector<Rgb> square(int x, int y, bool screen) {
+    std::vector<Rgb> out;
+    for (int py = 0; py < 32; ++py)
+      for (int px = 0; px < 32; ++px) {
+        int ax = 32 * (x - 1) + px, ay = 32 * (y - 1) + py;
+        out.push_back(screen ? box().screenPixel(ax, ay) : box().keptPixel(ax, ay));
+      }
+    return out;
+  }
+  // The tile of a code, and character k laid over it: ground AND mask, then XOR picture.
+  std::vector<Rgb> tile(int code, int k = -1) {
+    std::vector<Rgb> out;
+    for (int py = 0; py < 32; ++py)
+      for (int px = 0; px < 32; ++px) {
+        Rgb p = sheet("Picture1")
+                    .keptPixel(32 * g().tileSheetX[code] + px, 32 * g().tileSheetY[code] + py);
+        if (k >= 0) {
+          int cx = 32 * g().spriteSheetX[k] + px, cy = 32 * g().spriteSheetY[k] + py;
+          p = (p & sheet("Picture3").keptPixel(cx, cy)) ^ sheet("Picture2").keptPixel(cx, cy);
+        }
+        out.push_back(p);
+      }
+    return out;
+  }
+  FieldGame f;
+};
+
+TEST_F(DrawingTest, TheScreenShowsHeroAndPeopleAndTheKeptImageTheBareGround) {
+  Map m;
+  m.tile(3, 3, "84").tile(8, 2, "36");
+  m.people = {{"4", "", "", {{8, 2}}}};
+  g().heroFacing = 2;
+  f.enter(m, 7, 5, 5);
+  // The hero's phase was 1 when drawn: facing right, picture 5.
+  EXPECT_EQ(square(5, 5, true), tile(0, 5));
+  EXPECT_EQ(square(8, 2, true), tile(36, 12 + 2 * 4 + 1));
+  EXPECT_EQ(square(3, 3, true), tile(84));
+  for (auto [x, y] : {std::pair{5, 5}, {8, 2}, {3, 3}, {20, 12}}) {
+    EXPECT_EQ(square(x, y, false), tile(base::wholeValue(g().tileCode[x][y]))) << x << "," << y;
+  }
+  EXPECT_TRUE(box().keep());
+  EXPECT_EQ(g().heroPhase, 2);
+}
+
+TEST_F(DrawingTest, APersonOnTheHerosSquareIsDrawnAtItsNextPointAfterTheEighthComesTheFirst) {
+  Map m;
+  m.people = {{"3", "", "", {{2, 2}, {3, 2}, {4, 2}, {5, 2}, {6, 2}, {7, 2}, {8, 2}, {9, 2}}}};
+  f.enter(m, 7, 9, 2);  // the hero stands on route point 8
+  g().personPoint[1] = 8;
+  field::drawPeople(g());
+  EXPECT_EQ(g().personPoint[1], 1);
+  EXPECT_EQ(square(2, 2, true), tile(0, 12 + 2 * 3 + 1));
+  EXPECT_EQ(g().personAt[2][2], 1);  // the map's mark is not moved by drawing
+
+  g().personPoint[1] = 3;
+  g().heroAt[9][2] = 0;
+  g().heroAt[4][2] = 1;
+  field::drawPeople(g());
+  EXPECT_EQ(g().personPoint[1], 4);
+}
+
+TEST_F(DrawingTest, WithoutPeopleTheHeroStandsStill) {
+  f.enter(Map(), 7, 5, 5);
+  ASSERT_EQ(g().fieldAnimation, -1);
+  auto before = square(5, 5, true);
+  shell::I2 phase = g().heroPhase;
+  field::animateHero(g());
+  field::animatePeople(g());
+  EXPECT_EQ(square(5, 5, true), before);
+  EXPECT_EQ(g().heroPhase, phase);
+}
+
+TEST_F(DrawingTest, TheHeroAndThePeopleAlternateTheirPicturesInPlace) {
+  Map m;
+  m.people = {{"5", "", "", {{8, 8}}}, {"6", "", "", {{9, 9}}}};
+  g().heroFacing = 0;
+  f.enter(m, 5, 5, 5);
+  ASSERT_EQ(g().heroPhase, 2);
+  field::animateHero(g());
+  field::animatePeople(g());
+  EXPECT_EQ(square(5, 5, true), tile(0, 2));
+  EXPECT_EQ(g().heroPhase, 1);
+  EXPECT_EQ(square(8, 8, true), tile(0, 12 + 2 * 5 + 2));
+  EXPECT_EQ(square(9, 9, true), tile(0, 12 + 2 * 6 + 1));  // a sign keeps its picture
+
+  g().heroPhase = 0;
+  auto before = square(5, 5, true);
+  field::animateHero(g());
+  EXPECT_EQ(square(5, 5, true), before);
+  EXPECT_EQ(g().heroPhase, 0);
+}
+
+TEST_F(DrawingTest, TheSlideShowsFourFramesEachWithItsPause) {
+  f.enter(Map(), 7, 5, 5);
+  f.t.windows.log.clear();
+  f.t.windows.paused = {};
+  g().prevX = 5, g().prevY = 5;
+  g().heroX = 6, g().heroFacing = 2;
+  field::stepSlide(g());
+  EXPECT_EQ(f.t.windows.log, std::vector<std::string>(4, "present Rpgw"));
+  auto pause = field::subStepPause(g());
+  EXPECT_EQ(f.t.windows.paused, 4 * pause);
+  EXPECT_EQ(square(6, 5, true), tile(0, 5));  // the first picture of facing right
+  EXPECT_EQ(square(5, 5, true), tile(0));     // the old square repainted
+  EXPECT_EQ(square(6, 5, false), tile(0));
+  EXPECT_EQ(g().heroPhase, 2);
+
+  // A facing outside 0..3 leaves no picture: the frames stay on the old square, repainted last.
+  g().prevX = 6, g().heroX = 7, g().heroFacing = 7;
+  field::stepSlide(g());
+  EXPECT_EQ(square(6, 5, true), tile(0));
+  EXPECT_EQ(square(7, 5, true), tile(0));
+}
+
+TEST_F(DrawingTest, TheSubStepPauseIsTheSameOnSlowAndFastMachines) {
+  for (int loops : {1000, 1000000, 200000000}) {
+    g().loopsPerSecond = loops;
+    auto pause = field::subStepPause(g());
+    EXPECT_GE(pause.count(), 30000) << loops;
+    EXPECT_LE(pause.count(), 60000) << loops;
+  }
+  g().loopsPerSecond = 0;
+  EXPECT_EQ(field::subStepPause(g()).count(), 0);
+}
+
+TEST_F(DrawingTest, ATileCodeWithoutACellEndsTheProgramWhenDrawn) {
+  Map m;
+  m.tile(4, 4, "121");
+  try {
+    f.enter(m, 7, 5, 5);
+    ADD_FAILURE() << "drawn";
+  } catch (const base::DataError& e) {
+    EXPECT_EQ(std::string(e.what()),
+              "MAP1/MAP7.DAT: square (4, 4) has tile code 121, which has no picture (codes are 0 "
+              "to 120)");
+  }
+}
+
+TEST(FieldSheetsTest, AMissingSheetStopsTheStartUp) {
+  testing_support::TestGame t;
+  t.install.remove("GRA1/masks.ppm");
+  try {
+    t.startUp();
+    ADD_FAILURE() << "started";
+  } catch (const base::DataError& e) {
+    EXPECT_EQ(std::string(e.what()), "GRA1/masks.ppm: the picture is missing");
+  }
+}
+
+}  // namespace

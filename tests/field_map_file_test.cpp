@@ -1,0 +1,190 @@
+// Map files as loadMap reads them, the tile classes, and the errors of broken map files.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "base/data_error.h"
+#include "field/map_file.h"
+#include "field/tiles.h"
+#include "field_fixture.h"
+#include "shell/game_state.h"
+#include "support/install.h"
+
+namespace {
+
+using field_fixture::Map;
+using field_fixture::Person;
+using shell::GameState;
+
+struct MapFileTest : ::testing::Test {
+  GameState load(const Map& map, int number = 7) {
+    map.writeTo(install, number);
+    GameState s;
+    s.mapDir = install.appDir() + "MAP1/";
+    field::loadMap(s, base::numText(number));
+    return s;
+  }
+  testing_support::TempInstall install;
+};
+
+TEST_F(MapFileTest, ReadsEveryRecordIntoTheMapsVariables) {
+  Map m;
+  m.right = 2, m.left = 3, m.up = 4, m.down = 5;
+  m.title = "*の家";
+  m.exitX = 7, m.exitY = 3;
+  m.tile(1, 1, "05").tile(20, 12, "107").tile(4, 6, "45");
+  m.warps = {{4, 6, 111, 10, 11}};
+  m.people = {{"1", "はじまりの宿", "10", {{5, 5}, {6, 5}}}, {"6", "看板です", "二枚目", {{9, 9}}}};
+  m.store = {"2", "", "", {{12, 4}}};
+  m.storeFoods = "1,2,3,0,0,0,0,13";
+  GameState s = load(m);
+  EXPECT_EQ(std::vector<int>({s.neighbourRight, s.neighbourLeft, s.neighbourUp, s.neighbourDown}),
+            std::vector<int>({2, 3, 4, 5}));
+  EXPECT_EQ(s.mapTitle, U"*の家");
+  EXPECT_EQ(s.edgeExitX, 7);
+  EXPECT_EQ(s.edgeExitY, 3);
+  EXPECT_EQ(s.monstersOn, 1);
+  EXPECT_EQ(s.mapMonsters[4], U"4");
+  EXPECT_EQ(s.tileCode[1][1], U"05");
+  EXPECT_EQ(s.tileCode[20][12], U"107");
+  EXPECT_EQ(s.warpAt[4][6], 1);
+  EXPECT_EQ(s.warpMap[1], 111);
+  EXPECT_EQ(s.warpX[1], 10);
+  EXPECT_EQ(s.warpY[1], 11);
+  EXPECT_EQ(s.storeFoods[8], 13);
+  // Person slots fill in file order among the entries that register: inn, store, sign.
+  EXPECT_EQ(s.personKind[1], U"1");
+  EXPECT_EQ(s.personKind[2], U"2");
+  EXPECT_EQ(s.personKind[3], U"6");
+  EXPECT_EQ(s.personText[1][1], U"はじまりの宿");
+  EXPECT_EQ(s.personText[2][3], U"二枚目");
+  EXPECT_EQ(s.personAt[5][5], 1);
+  EXPECT_EQ(s.personAt[12][4], 2);
+  EXPECT_EQ(s.personAt[9][9], 3);
+  EXPECT_EQ(s.personPathX[2][1], 6);
+  EXPECT_EQ(s.personPathX[8][1], 6);
+  EXPECT_EQ(s.fieldAnimation, 1);
+}
+
+TEST_F(MapFileTest, AFirstEntryOfKindZeroLeavesItsTextsToTheStorePerson) {
+  Map m;
+  m.people = {{"0", "捨てられた一枚目", "捨てられた二枚目", {{3, 3}}}};
+  m.store = {"2", "", "", {{8, 8}}};
+  GameState s = load(m);
+  EXPECT_EQ(s.personKind[1], U"2");
+  EXPECT_EQ(s.personAt[8][8], 1);
+  EXPECT_EQ(s.personAt[3][3], 0);
+  EXPECT_EQ(s.personText[1][1], U"捨てられた一枚目");
+}
+
+TEST_F(MapFileTest, KindsRegisterByTheirValue) {
+  struct Case {
+    std::string kind;
+    bool registers;
+  } cases[] = {{"12", true}, {"0", false}, {"", false}, {"3人", true}};
+  for (const auto& c : cases) {
+    Map m;
+    m.people = {{c.kind, "", "", {{4, 4}}}};
+    GameState s = load(m);
+    EXPECT_EQ(s.personAt[4][4], c.registers ? 1 : 0) << c.kind;
+    EXPECT_EQ(s.fieldAnimation, c.registers ? 1 : -1) << c.kind;
+    EXPECT_EQ(s.personKind[1], c.registers ? base::fromUtf8(c.kind) : U"") << c.kind;
+  }
+}
+
+TEST_F(MapFileTest, TheTwentiethCodeIsTheRestOfTheLine) {
+  Map m;
+  m.tile(20, 2, "83,84,85");
+  GameState s = load(m);
+  EXPECT_EQ(s.tileCode[20][2], U"83,84,85");
+  EXPECT_EQ(field::tileClass(s.tileCode[20][2]), field::TileClass::wall);
+  EXPECT_EQ(field::encounterWeight(s.tileCode[20][2]), 5);
+}
+
+TEST_F(MapFileTest, TheLaterWarpWinsItsSquare) {
+  Map m;
+  m.warps = {{6, 6, 2, 1, 1}, {6, 6, 3, 1, 1}};
+  GameState s = load(m);
+  EXPECT_EQ(s.warpAt[6][6], 2);
+  EXPECT_EQ(s.warpMap[1], 2);
+}
+
+TEST(TileClassTest, CodesFallIntoTheirClasses) {
+  using field::TileClass;
+  struct Case {
+    const char32_t* code;
+    TileClass c;
+    int weight;
+  } cases[] = {
+      {U"5", TileClass::ground, 5},       {U"05", TileClass::ground, 5},
+      {U"30", TileClass::ground, 0},      {U"31", TileClass::door, 1},
+      {U"35", TileClass::door, 5},        {U"39", TileClass::ground, 9},
+      {U"40", TileClass::warpGround, 0},  {U"59", TileClass::warpGround, 9},
+      {U"60", TileClass::ground, 0},      {U"74", TileClass::rough1, 4},
+      {U"75", TileClass::rough2, 5},      {U"76", TileClass::ground, 6},
+      {U"80", TileClass::rough3, 0},      {U"82", TileClass::rough3, 2},
+      {U"83", TileClass::wall, 3},        {U"100", TileClass::wall, 0},
+      {U"101", TileClass::warpGround, 1}, {U"105", TileClass::warpGround, 5},
+      {U"", TileClass::ground, 0},        {U"7a", TileClass::ground, 0},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(field::tileClass(base::Text(c.code)), c.c) << base::toUtf8(c.code);
+    EXPECT_EQ(field::encounterWeight(c.code), c.weight) << base::toUtf8(c.code);
+  }
+}
+
+TEST_F(MapFileTest, BrokenMapFilesNameTheFileAndTheLine) {
+  auto withLine = [](int line, std::string replacement) {
+    return [line, replacement](std::string text) {
+      std::size_t start = 0;
+      for (int k = 1; k < line; ++k) start = text.find('\n', start) + 1;
+      return text.replace(start, text.find('\n', start) - start, replacement);
+    };
+  };
+  Map five;
+  five.people = {{"3", "", "", {{2, 2}}},
+                 {"3", "", "", {{3, 3}}},
+                 {"3", "", "", {{4, 4}}},
+                 {"3", "", "", {{5, 5}}}};
+  five.store = {"2", "", "", {{6, 6}}};
+  struct Case {
+    std::string name;
+    std::function<std::string(std::string)> change;
+    std::string message;
+  } cases[] = {
+      {"short neighbours", withLine(1, "1,2,3"),
+       "MAP1/MAP7.DAT line 1: expected the neighbours (4 fields), found 3"},
+      {"long neighbours", withLine(1, "1,2,3,4,5"),
+       "MAP1/MAP7.DAT line 1: expected the neighbours (4 fields), found more"},
+      {"short tile line", withLine(7, "0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0"),
+       "MAP1/MAP7.DAT line 7: expected 20 tile codes, found 18"},
+      {"warp off the map", withLine(17, "21,1,2,1,1"),
+       "MAP1/MAP7.DAT line 17: expected a column from 0 to 20 in warp 1, found 21"},
+      {"route off the map", withLine(28, "1,13,1,1,1,1,1,1,1,1,1,1,1,1,1,1"),
+       "MAP1/MAP7.DAT line 28: expected a row from 0 to 12 in the route of person entry 1, found "
+       "13"},
+      {"cut after the tiles",
+       [](std::string t) { return t.substr(0, t.find("\n0,0,0,0,0\n") + 1); },
+       "MAP1/MAP7.DAT line 16: expected warp 1 (5 fields), found the end of the file"},
+  };
+  for (const auto& c : cases) {
+    install.writeData("MAP1/MAP7.DAT", c.change(Map().text()));
+    GameState s;
+    s.mapDir = install.appDir() + "MAP1/";
+    try {
+      field::loadMap(s, U"7");
+      ADD_FAILURE() << c.name << " loaded";
+    } catch (const base::DataError& e) {
+      EXPECT_EQ(std::string(e.what()), c.message) << c.name;
+    }
+  }
+
+  // Four people fill the slots; a fifth entry of any kind cannot be stored.
+  five.writeTo(install, 8);
+  GameState s;
+  s.mapDir = install.appDir() + "MAP1/";
+  EXPECT_THROW(field::loadMap(s, U"8"), base::DataError);
+  EXPECT_THROW(field::loadMap(s, U"9"), base::DataError);  // no such file
+}
+
+}  // namespace
