@@ -154,7 +154,7 @@ TEST_F(FormulaTest, ClosingKeysOfTheExamples) {
   const Case cases[] = {
       // The narrower numerator 4 is erased where typed and drawn again over the middle of 123.
       {U"k123k4k",
-       {blankAt(34, 1), fill(16, 1, 31, 15), glyph(4, 32, 1), line(28, 19, 52, 19),
+       {blankAt(34, 1), fill(24, 1, 31, 15), glyph(4, 32, 1), line(28, 19, 52, 19),
         cursorAt(48, 10)}},
       // The narrower denominator 5 moves under the middle of 123.
       {U"k5k123k",
@@ -217,7 +217,7 @@ TEST_F(FormulaTest, APartWithARootOrAPowerIsReplayedWithItsOwnColumns) {
   type(U"k12345k2jr3r");
   EXPECT_EQ(opsOf(U'k'),
             (std::vector<DrawOp>{blankAt(50, 1),
-                                 fill(0, 1, 47, 15),  // five characters wide, reaching further left
+                                 fill(24, 1, 47, 15),  // the cells it was typed in, not its five characters
                                  glyph(2, 32, 1), glyph(26, 32, 1),  // 2 and its raised 2
                                  glyph(19, 40, 1), glyph(3, 48, 1),  // the root over 3
                                  line(48, 1, 60, 1), line(28, 19, 68, 19), cursorAt(64, 10)}));
@@ -280,7 +280,7 @@ TEST_F(FormulaTest, ASecondBackspaceRemovesTheCentredNumeratorsLastCharacter) {
   EXPECT_FALSE(state.cursorOverride);
   // Typed again, the fraction closes exactly as the first time.
   type(U"4");
-  EXPECT_EQ(opsOf(U'k'), (std::vector<DrawOp>{blankAt(34, 1), fill(16, 1, 31, 15), glyph(4, 32, 1),
+  EXPECT_EQ(opsOf(U'k'), (std::vector<DrawOp>{blankAt(34, 1), fill(24, 1, 31, 15), glyph(4, 32, 1),
                                               line(28, 19, 52, 19), cursorAt(48, 10)}));
   EXPECT_TRUE(shows(kaitouw, 4, 32, 1));
 }

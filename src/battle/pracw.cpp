@@ -4,6 +4,7 @@
 #include "base/files.h"
 #include "formula/answer_code.h"
 #include "shell/game.h"
+#include "shell/quitting.h"
 
 namespace battle {
 
@@ -98,5 +99,7 @@ void Pracw::keyPress(const std::string& control, int& keyAscii) {
   if (keyAscii == ' ' || keyAscii == '\r' || keyAscii <= 0) return;
   formulaInput(base::Text(1, static_cast<char32_t>(keyAscii)), 3);
 }
+
+void Pracw::queryUnload(int reason) { shell::closeRequest(game, reason); }
 
 }  // namespace battle

@@ -28,6 +28,8 @@ class Pracw : public base::Form {
 
   void click(const std::string& control) override;
   void keyPress(const std::string& control, int& keyAscii) override;
+  // Closing the battle window from outside ends the program.
+  void queryUnload(int reason) override;
 
  protected:
   shell::Game& game;

@@ -255,9 +255,11 @@ class Key {
     if (w == d) {
       line(left + 2, s.lineTop + 18, columnX(w) + 4, s.lineTop + 18, foreground);
     } else if (w < d) {
-      // The numerator is narrower: it moves over the middle of the denominator.
-      fillBlackSized(boxes, c.x - cellWidth * s.upperCodeLen[i] - cellWidth, c.y,
-                     cellWidth * s.upperCodeLen[i] + cellWidth, 15, target);
+      // The numerator is narrower: it moves over the middle of the denominator. Only the cells
+      // it was typed in are cleared, from the fraction's left edge to the cursor; counting its
+      // characters instead would reach into the glyph before the fraction whenever the part holds
+      // a power or a root, and one cell too far even without them.
+      fillBlackSized(boxes, left, c.y, c.x - left, 15, target);
       s.centredX[i] = 4 * (d - w) + left;
       replay(s.upperCode[i], s.centredX[i], s.lineTop + 1);
       line(left + 4, s.lineTop + 19, columnX(d) + 4, s.lineTop + 19, foreground);
