@@ -97,9 +97,10 @@ TEST(FormTest, KeyPreviewSeesKeysFirstAndMaySwallowThem) {
   form.userKey(65, 0, 'a');
   form.userKey(99, 0, 0);
   form.userKey(49, 0, '!');
-  EXPECT_EQ(form.events,
-            "down[]65;down[name]65;press[]97;press[name]97;change name;down[]99;down[]49;down[name]49;"
-            "press[]33;");
+  EXPECT_EQ(
+      form.events,
+      "down[]65;down[name]65;press[]97;press[name]97;change name;down[]99;down[]49;down[name]49;"
+      "press[]33;");
   EXPECT_EQ(form["name"].text, U"a");
 }
 

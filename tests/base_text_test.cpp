@@ -28,9 +28,10 @@ TEST(TextTest, NumericValueReadsTheLeadingNumber) {
   struct Case {
     Text text;
     double value;
-  } cases[] = {{U"  101", 101}, {U"12abc", 12}, {U"-3", -3}, {U"abc", 0}, {U"", 0},
-               {U"7.5x", 7.5}, {U"42 1", 42}, {U"+8", 8}};
-  for (const auto& c : cases) EXPECT_DOUBLE_EQ(base::numericValue(c.text), c.value) << base::toUtf8(c.text);
+  } cases[] = {{U"  101", 101}, {U"12abc", 12}, {U"-3", -3},   {U"abc", 0},
+               {U"", 0},        {U"7.5x", 7.5}, {U"42 1", 42}, {U"+8", 8}};
+  for (const auto& c : cases)
+    EXPECT_DOUBLE_EQ(base::numericValue(c.text), c.value) << base::toUtf8(c.text);
   EXPECT_EQ(base::wholeValue(U"2.5"), 2);  // rounds half to even, as the run time does
   EXPECT_EQ(base::wholeValue(U"3.5"), 4);
 }

@@ -25,7 +25,8 @@ std::string read(const fs::path& path) {
 }
 
 TEST(BuildDataCopyTest, SlotsThePlayerHasAreKeptAndEverythingElseIsRefreshed) {
-  fs::path root = fs::temp_directory_path() / ("mirukadora-copy-test-" + std::to_string(::getpid()));
+  fs::path root =
+      fs::temp_directory_path() / ("mirukadora-copy-test-" + std::to_string(::getpid()));
   fs::remove_all(root);
   write(root / "data/DATA1/SAVE0.DAT", "template");
   write(root / "data/DATA1/SAVE1.DAT", "empty slot");

@@ -216,11 +216,12 @@ TEST_F(FormulaTest, APartWithARootOrAPowerIsReplayedWithItsOwnColumns) {
   // The numerator 2j r3r is five characters in three columns over a denominator of five.
   type(U"k12345k2jr3r");
   EXPECT_EQ(opsOf(U'k'),
-            (std::vector<DrawOp>{blankAt(50, 1),
-                                 fill(24, 1, 47, 15),  // the cells it was typed in, not its five characters
-                                 glyph(2, 32, 1), glyph(26, 32, 1),  // 2 and its raised 2
-                                 glyph(19, 40, 1), glyph(3, 48, 1),  // the root over 3
-                                 line(48, 1, 60, 1), line(28, 19, 68, 19), cursorAt(64, 10)}));
+            (std::vector<DrawOp>{
+                blankAt(50, 1),
+                fill(24, 1, 47, 15),  // the cells it was typed in, not its five characters
+                glyph(2, 32, 1), glyph(26, 32, 1),  // 2 and its raised 2
+                glyph(19, 40, 1), glyph(3, 48, 1),  // the root over 3
+                line(48, 1, 60, 1), line(28, 19, 68, 19), cursorAt(64, 10)}));
   // The replay draws no relation signs, and an empty root's closing takes nothing.
   trace.clear();
   for (char32_t ch : Text(U"<>nmrr1r\r")) formula::replayFormula(state, boxes(), ch, 100, 20, 3);

@@ -99,8 +99,10 @@ TEST_F(SaveTest, MalformedSlotFiles) {
     std::string content;
     std::string message;
   } cases[] = {
-      {"DATA1/SAVE3.DAT", "\"a\",1,20,0,100,0,1\n\"101\",10", "DATA1/SAVE3.DAT line 3: expected another field, found the end of the file"},
-      {"DATA1/SAVE3.DAT", "\"a\",1,20,0,100,0,x", "DATA1/SAVE3.DAT line 1: expected a whole number, found \"x\""},
+      {"DATA1/SAVE3.DAT", "\"a\",1,20,0,100,0,1\n\"101\",10",
+       "DATA1/SAVE3.DAT line 3: expected another field, found the end of the file"},
+      {"DATA1/SAVE3.DAT", "\"a\",1,20,0,100,0,x",
+       "DATA1/SAVE3.DAT line 1: expected a whole number, found \"x\""},
   };
   for (const auto& c : cases) {
     t.install.writeData(c.file, c.content);

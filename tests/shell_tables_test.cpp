@@ -37,7 +37,7 @@ TEST(MasterTablesTest, SpriteTablesFollowTheirOwnRules) {
   EXPECT_EQ(t.game.tileSheetX[5], 3);  // the later line of a repeated tile code wins
   EXPECT_EQ(t.game.tileSheetY[5], 1);
   EXPECT_EQ(t.game.tileSheetX[7], 2);
-  EXPECT_EQ(t.game.tileSheetX[0], 4);  // a mapxy line without a mapban partner places code 0
+  EXPECT_EQ(t.game.tileSheetX[0], 4);   // a mapxy line without a mapban partner places code 0
   EXPECT_EQ(t.game.glyphSheetX[0], 9);  // numxy starts at glyph 0
   EXPECT_EQ(t.game.glyphSheetX[1], 1);
   EXPECT_EQ(t.game.itemNames[1], U"");  // an empty table has no rows
@@ -73,7 +73,8 @@ TEST(StartUpTest, BrokenInstallationEndsWithAMessage) {
     std::function<void(testing_support::TempInstall&)> breakIt;
     std::string message;
   } cases[] = {
-      {"missing table", [](auto& i) { i.remove("DATA1/FOOD.DAT"); }, "DATA1/FOOD.DAT: the file is missing"},
+      {"missing table", [](auto& i) { i.remove("DATA1/FOOD.DAT"); },
+       "DATA1/FOOD.DAT: the file is missing"},
       {"text for a number", [](auto& i) { i.writeData("DATA1/LEVEL.DAT", "20,0\n28,ten"); },
        "DATA1/LEVEL.DAT line 2: expected a whole number, found \"ten\""},
       {"too many rows",
@@ -85,8 +86,10 @@ TEST(StartUpTest, BrokenInstallationEndsWithAMessage) {
        "DATA1/ITEM.DAT line 32: expected at most 31 records"},
       {"tile code above 120", [](auto& i) { i.writeData("GRA1/mapban.dat", "1\n121"); },
        "GRA1/mapban.dat line 2: expected a tile code from 0 to 120, found 121"},
-      {"missing slot", [](auto& i) { i.remove("DATA1/SAVE3.DAT"); }, "DATA1/save3.dat: the file is missing"},
-      {"bytes that are not CP932", [](auto& i) { i.writeBytes("DATA1/SAVE2.DAT", "\"\x82\xFF\",1\r\n"); },
+      {"missing slot", [](auto& i) { i.remove("DATA1/SAVE3.DAT"); },
+       "DATA1/save3.dat: the file is missing"},
+      {"bytes that are not CP932",
+       [](auto& i) { i.writeBytes("DATA1/SAVE2.DAT", "\"\x82\xFF\",1\r\n"); },
        "DATA1/SAVE2.DAT line 1: expected CP932 text, found bytes that do not decode"},
   };
   for (const auto& c : cases) {

@@ -21,13 +21,20 @@ TEST_F(TitleTest, ControlsStandWhereTheTitleScreenPutsThem) {
     int left, top, width, height;
     bool visible;
   } places[] = {
-      {"Label3", U"問題のレベル", 3960, 120, 1455, 255, true}, {"Option1", U"上級", 3240, 480, 855, 375, true},
-      {"Option2", U"中級", 4320, 480, 855, 375, true},         {"Option3", U"初級", 5400, 480, 855, 375, true},
-      {"Label6", U"問題の出題数", 4080, 1080, 1455, 255, true}, {"Label8", U"少ない", 2520, 1440, 735, 255, true},
-      {"HScroll1", U"", 3360, 1440, 2775, 270, true},           {"Label10", U"多い", 6240, 1440, 615, 255, true},
-      {"Label13", U"冒険の書", 2880, 2040, 1095, 255, true},    {"List1", U"", 2880, 2520, 1095, 1950, true},
-      {"Label12", U"主人公名", 4200, 2040, 1095, 255, true},    {"Text1", U"", 4200, 2400, 1095, 405, true},
-      {"ok", U"OK", 5520, 2400, 735, 375, false},               {"Command7", U"Help", 8640, 5880, 855, 375, true},
+      {"Label3", U"問題のレベル", 3960, 120, 1455, 255, true},
+      {"Option1", U"上級", 3240, 480, 855, 375, true},
+      {"Option2", U"中級", 4320, 480, 855, 375, true},
+      {"Option3", U"初級", 5400, 480, 855, 375, true},
+      {"Label6", U"問題の出題数", 4080, 1080, 1455, 255, true},
+      {"Label8", U"少ない", 2520, 1440, 735, 255, true},
+      {"HScroll1", U"", 3360, 1440, 2775, 270, true},
+      {"Label10", U"多い", 6240, 1440, 615, 255, true},
+      {"Label13", U"冒険の書", 2880, 2040, 1095, 255, true},
+      {"List1", U"", 2880, 2520, 1095, 1950, true},
+      {"Label12", U"主人公名", 4200, 2040, 1095, 255, true},
+      {"Text1", U"", 4200, 2400, 1095, 405, true},
+      {"ok", U"OK", 5520, 2400, 735, 375, false},
+      {"Command7", U"Help", 8640, 5880, 855, 375, true},
   };
   for (const auto& p : places) {
     const auto& c = rpgw()[p.name];
@@ -95,11 +102,13 @@ TEST_F(TitleTest, UnacceptableNamesOpenNothing) {
 }
 
 TEST_F(TitleTest, ContinuingUsesTheStoredName) {
-  t.install.writeData("DATA1/SAVE3.DAT",
-                      "\"ゆうき\",5,40,300,77,1,1\n\"3\",4,5,\"102\"\n0,0,0,0,0,0,0,0\n0,0,0,0,0,0,0,0\n0,0,0");
+  t.install.writeData(
+      "DATA1/SAVE3.DAT",
+      "\"ゆうき\",5,40,300,77,1,1\n\"3\",4,5,\"102\"\n0,0,0,0,0,0,0,0\n0,0,0,0,0,0,0,0\n0,0,0");
   TestGame fresh;
-  fresh.install.writeData("DATA1/SAVE3.DAT",
-                          "\"ゆうき\",5,40,300,77,1,1\n\"3\",4,5,\"102\"\n0,0,0,0,0,0,0,0\n0,0,0,0,0,0,0,0\n0,0,0");
+  fresh.install.writeData(
+      "DATA1/SAVE3.DAT",
+      "\"ゆうき\",5,40,300,77,1,1\n\"3\",4,5,\"102\"\n0,0,0,0,0,0,0,0\n0,0,0,0,0,0,0,0\n0,0,0");
   fresh.startUp();
   auto& main = fresh.rpgw();
   main.userClick("Option1");

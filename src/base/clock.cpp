@@ -11,11 +11,14 @@ double SystemClock::secondsSinceMidnight() {
   std::tm local{};
   localtime_r(&t, &local);
   auto sinceEpoch = now.time_since_epoch();
-  auto fraction = std::chrono::duration<double>(sinceEpoch - std::chrono::floor<std::chrono::seconds>(sinceEpoch));
+  auto fraction = std::chrono::duration<double>(
+      sinceEpoch - std::chrono::floor<std::chrono::seconds>(sinceEpoch));
   return local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec + fraction.count();
 }
 
-SystemRandom::SystemRandom() { reseed(); }
+SystemRandom::SystemRandom() {
+  reseed();
+}
 
 void SystemRandom::reseed() {
   auto ticks = std::chrono::high_resolution_clock::now().time_since_epoch().count();

@@ -22,20 +22,24 @@ inline Control makeControl(ControlKind kind, std::string name, Text caption, int
 }
 
 inline Control button(std::string name, Text caption, int left, int top, int width, int height) {
-  return makeControl(ControlKind::button, std::move(name), std::move(caption), left, top, width, height);
-}
-
-inline Control label(std::string name, Text caption, int left, int top, int width, int height) {
-  return makeControl(ControlKind::label, std::move(name), std::move(caption), left, top, width, height);
-}
-
-inline Control optionButton(std::string name, Text caption, int left, int top, int width, int height) {
-  return makeControl(ControlKind::optionButton, std::move(name), std::move(caption), left, top, width,
+  return makeControl(ControlKind::button, std::move(name), std::move(caption), left, top, width,
                      height);
 }
 
+inline Control label(std::string name, Text caption, int left, int top, int width, int height) {
+  return makeControl(ControlKind::label, std::move(name), std::move(caption), left, top, width,
+                     height);
+}
+
+inline Control optionButton(std::string name, Text caption, int left, int top, int width,
+                            int height) {
+  return makeControl(ControlKind::optionButton, std::move(name), std::move(caption), left, top,
+                     width, height);
+}
+
 inline Control pictureBox(std::string name, int left, int top, int width, int height, Rgb back) {
-  Control c = makeControl(ControlKind::pictureBox, std::move(name), Text(), left, top, width, height);
+  Control c =
+      makeControl(ControlKind::pictureBox, std::move(name), Text(), left, top, width, height);
   c.backColor = back;
   c.ownBackColor = true;
   c.picture = Picture(width / twipsPerPixel, height / twipsPerPixel, back);

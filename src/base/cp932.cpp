@@ -47,9 +47,10 @@ class Converter {
 };
 
 int lineOfOffset(std::string_view bytes, std::size_t offset) {
-  return 1 + static_cast<int>(std::count(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(
-                                                                             std::min(offset, bytes.size())),
-                                          '\n'));
+  return 1 +
+         static_cast<int>(std::count(
+             bytes.begin(),
+             bytes.begin() + static_cast<std::ptrdiff_t>(std::min(offset, bytes.size())), '\n'));
 }
 
 }  // namespace
@@ -65,7 +66,9 @@ Text decodeCp932(std::string_view bytes, const std::string& fileName) {
   }
   Text out(utf32.size() / 4, U'\0');
   for (std::size_t i = 0; i < out.size(); ++i) {
-    auto byte = [&](std::size_t k) { return static_cast<std::uint32_t>(static_cast<unsigned char>(utf32[4 * i + k])); };
+    auto byte = [&](std::size_t k) {
+      return static_cast<std::uint32_t>(static_cast<unsigned char>(utf32[4 * i + k]));
+    };
     out[i] = static_cast<char32_t>(byte(0) | byte(1) << 8 | byte(2) << 16 | byte(3) << 24);
   }
   return out;

@@ -30,7 +30,8 @@ bool writeAll(int fd, const std::string& bytes) {
 
 }  // namespace
 
-std::optional<std::filesystem::path> findFile(const std::filesystem::path& dir, const std::string& name) {
+std::optional<std::filesystem::path> findFile(const std::filesystem::path& dir,
+                                              const std::string& name) {
   std::error_code ec;
   auto exact = dir / name;
   if (std::filesystem::is_regular_file(exact, ec)) return exact;

@@ -1,4 +1,5 @@
-// Files of the program's directory: lookup without regard to letter case, whole reads, atomic writes.
+// Files of the program's directory: lookup without regard to letter case, whole reads, atomic
+// writes.
 #pragma once
 
 #include <filesystem>
@@ -8,7 +9,8 @@
 namespace base {
 
 // The file in dir whose name equals name without regard to ASCII letter case; an exact match wins.
-std::optional<std::filesystem::path> findFile(const std::filesystem::path& dir, const std::string& name);
+std::optional<std::filesystem::path> findFile(const std::filesystem::path& dir,
+                                              const std::string& name);
 
 // The whole content of a file; nullopt when it cannot be opened.
 std::optional<std::string> readWholeFile(const std::filesystem::path& path);

@@ -30,7 +30,9 @@ bool Form::has(const std::string& name) const {
   return false;
 }
 
-void Form::setFocus(const std::string& control) { focus_ = control; }
+void Form::setFocus(const std::string& control) {
+  focus_ = control;
+}
 
 void Form::selectOption(const std::string& control) {
   for (auto& c : controls_)
@@ -38,7 +40,9 @@ void Form::selectOption(const std::string& control) {
 }
 
 namespace {
-bool usable(const Control& c) { return c.visible && c.enabled; }
+bool usable(const Control& c) {
+  return c.visible && c.enabled;
+}
 }  // namespace
 
 void Form::userClick(const std::string& control) {
@@ -115,7 +119,8 @@ void Form::userKeyDown(int keyCode, int shift, int keyAscii) {
   if (keyAscii == 8) {
     if (c.text.empty()) return;
     c.text.pop_back();
-  } else if (keyAscii >= 32 && (c.maxLength == 0 || static_cast<int>(c.text.size()) < c.maxLength)) {
+  } else if (keyAscii >= 32 &&
+             (c.maxLength == 0 || static_cast<int>(c.text.size()) < c.maxLength)) {
     c.text += static_cast<char32_t>(keyAscii);
   } else {
     return;

@@ -42,9 +42,15 @@ void Picture::blit(int dx, int dy, int w, int h, const Picture& src, int sx, int
       Rgb s = in[static_cast<std::size_t>(fy * src.width_ + fx)];
       Rgb& d = out[static_cast<std::size_t>(ty * width_ + tx)];
       switch (op) {
-        case RasterOp::copy: d = s; break;
-        case RasterOp::andOp: d &= s; break;
-        case RasterOp::xorOp: d ^= s; break;
+        case RasterOp::copy:
+          d = s;
+          break;
+        case RasterOp::andOp:
+          d &= s;
+          break;
+        case RasterOp::xorOp:
+          d ^= s;
+          break;
       }
     }
   }
@@ -132,7 +138,9 @@ Picture loadPicture(const std::filesystem::path& path) {
   for (int y = 0; y < height; ++y) {
     for (int x = 0; x < width; ++x) {
       std::size_t at = pos + 3 * static_cast<std::size_t>(y * width + x);
-      auto byte = [&](std::size_t k) { return static_cast<Rgb>(static_cast<unsigned char>((*bytes)[at + k])); };
+      auto byte = [&](std::size_t k) {
+        return static_cast<Rgb>(static_cast<unsigned char>((*bytes)[at + k]));
+      };
       picture.setPixel(x, y, byte(0) << 16 | byte(1) << 8 | byte(2));
     }
   }
@@ -141,7 +149,8 @@ Picture loadPicture(const std::filesystem::path& path) {
 }
 
 std::string encodePpm(const Picture& picture) {
-  std::string out = "P6\n" + std::to_string(picture.width()) + " " + std::to_string(picture.height()) + "\n255\n";
+  std::string out =
+      "P6\n" + std::to_string(picture.width()) + " " + std::to_string(picture.height()) + "\n255\n";
   for (Rgb c : picture.kept()) {
     out += static_cast<char>((c >> 16) & 0xFF);
     out += static_cast<char>((c >> 8) & 0xFF);

@@ -40,7 +40,8 @@ Text RecordReader::rawField(bool& quoted) {
   for (;;) {
     skipBlanks();
     if (pos_ < content_.size() && (content_[pos_] == U'\r' || content_[pos_] == U'\n')) {
-      if (content_[pos_] == U'\r' && pos_ + 1 < content_.size() && content_[pos_ + 1] == U'\n') ++pos_;
+      if (content_[pos_] == U'\r' && pos_ + 1 < content_.size() && content_[pos_ + 1] == U'\n')
+        ++pos_;
       ++pos_;
       ++line_;
       continue;
@@ -75,7 +76,8 @@ Text RecordReader::rawField(bool& quoted) {
   if (pos_ < content_.size() && content_[pos_] == U',') {
     ++pos_;
   } else if (pos_ < content_.size()) {
-    if (content_[pos_] == U'\r' && pos_ + 1 < content_.size() && content_[pos_ + 1] == U'\n') ++pos_;
+    if (content_[pos_] == U'\r' && pos_ + 1 < content_.size() && content_[pos_ + 1] == U'\n')
+      ++pos_;
     ++pos_;
     ++line_;
   }

@@ -53,7 +53,9 @@ Text fromUtf8(std::string_view utf8) {
   return out;
 }
 
-Text left(const Text& text, std::size_t n) { return text.substr(0, n); }
+Text left(const Text& text, std::size_t n) {
+  return text.substr(0, n);
+}
 
 Text right(const Text& text, std::size_t n) {
   return n >= text.size() ? text : text.substr(text.size() - n);
@@ -117,7 +119,8 @@ std::int32_t wholeValue(const Text& text) {
 }
 
 Text numText(std::int64_t n) {
-  std::uint64_t magnitude = n < 0 ? static_cast<std::uint64_t>(-(n + 1)) + 1 : static_cast<std::uint64_t>(n);
+  std::uint64_t magnitude =
+      n < 0 ? static_cast<std::uint64_t>(-(n + 1)) + 1 : static_cast<std::uint64_t>(n);
   std::string digits = std::to_string(magnitude);
   return Text(digits.begin(), digits.end());
 }

@@ -1,4 +1,5 @@
-// Game text: UTF-32 strings, so every length counts characters and a full-width character counts one.
+// Game text: UTF-32 strings, so every length counts characters and a full-width character counts
+// one.
 #pragma once
 
 #include <cstdint>

@@ -100,6 +100,8 @@ void Pracw::keyPress(const std::string& control, int& keyAscii) {
   formulaInput(base::Text(1, static_cast<char32_t>(keyAscii)), 3);
 }
 
-void Pracw::queryUnload(int reason) { shell::closeRequest(game, reason); }
+void Pracw::queryUnload(int reason) {
+  shell::closeRequest(game, reason);
+}
 
 }  // namespace battle

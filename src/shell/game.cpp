@@ -5,7 +5,11 @@
 namespace shell {
 
 Game::Game(base::Windows& windows, base::Clock& clock, base::Random& random, sound::Mixer& mixer)
-    : windows(windows), clock(clock), random(random), mixer(mixer), rpgw(std::make_unique<Rpgw>(*this)) {}
+    : windows(windows),
+      clock(clock),
+      random(random),
+      mixer(mixer),
+      rpgw(std::make_unique<Rpgw>(*this)) {}
 
 Game::~Game() = default;
 

@@ -104,7 +104,8 @@ void Rpgw::addFieldControls() {
       {"Command3", U"持ち物", 6720, 5880, 975}, {"Command4", U"紋章", 5700, 6300, 975},
       {"Command5", U"調べる", 6720, 6300, 975}, {"Command6", U"終了", 7740, 6300, 795},
   };
-  for (const auto& c : commands) add(button(c.name, c.caption, c.left, c.top, c.width, 375)).visible = false;
+  for (const auto& c : commands)
+    add(button(c.name, c.caption, c.left, c.top, c.width, 375)).visible = false;
 
   struct Pad {
     const char* name;
@@ -141,7 +142,9 @@ void Rpgw::addFieldControls() {
   }
 }
 
-void Rpgw::load() { startUp(game_); }
+void Rpgw::load() {
+  startUp(game_);
+}
 
 void Rpgw::resize() {
   // The window keeps its size; while it is minimised it cannot be moved, and the music rests.
@@ -198,7 +201,9 @@ void Rpgw::change(const std::string& control) {
   }
 }
 
-void Rpgw::queryUnload(int reason) { closeRequest(game_, reason); }
+void Rpgw::queryUnload(int reason) {
+  closeRequest(game_, reason);
+}
 
 void setCaption(Game& game) {
   auto& form = *game.rpgw;

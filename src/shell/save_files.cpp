@@ -8,8 +8,12 @@ namespace shell {
 
 namespace {
 
-std::string saveName(const Text& slot) { return "SAVE" + base::toUtf8(slot) + ".DAT"; }
-std::string chestName(const Text& slot) { return "TAKARA" + base::toUtf8(slot) + ".DAT"; }
+std::string saveName(const Text& slot) {
+  return "SAVE" + base::toUtf8(slot) + ".DAT";
+}
+std::string chestName(const Text& slot) {
+  return "TAKARA" + base::toUtf8(slot) + ".DAT";
+}
 
 // Replaces a slot file, keeping the letter case of the one already there.
 void replaceSlotFile(Game& game, const std::string& name, const base::RecordWriter& writer) {
@@ -24,7 +28,8 @@ void replaceSlotFile(Game& game, const std::string& name, const base::RecordWrit
 }  // namespace
 
 Text readSlotLabel(Game& game, int slot) {
-  auto file = base::RecordReader::open(game.dataDir, "save" + base::toUtf8(base::numText(slot)) + ".dat");
+  auto file =
+      base::RecordReader::open(game.dataDir, "save" + base::toUtf8(base::numText(slot)) + ".dat");
   Text name = file.readText();
   return name.empty() ? U"未登録" : name;
 }

@@ -92,7 +92,9 @@ void acceptName(Game& game, bool fromButton) {
   game.windows.runModal(okw);
 }
 
-I2 encounterStepsFor(int scrollValue) { return static_cast<I2>(5 + 2 * (10 - scrollValue)); }
+I2 encounterStepsFor(int scrollValue) {
+  return static_cast<I2>(5 + 2 * (10 - scrollValue));
+}
 
 Text storableName(const Text& name) {
   Text out;
@@ -131,7 +133,9 @@ void Okw::click(const std::string& control) {
   if (control == "Command2") cancel();
 }
 
-void Okw::queryUnload(int reason) { closeRequest(game_, reason); }
+void Okw::queryUnload(int reason) {
+  closeRequest(game_, reason);
+}
 
 void Okw::cancel() {
   auto& rpgw = *game_.rpgw;

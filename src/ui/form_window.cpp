@@ -19,9 +19,13 @@ namespace {
 
 using base::ControlKind;
 
-constexpr int px(int twips) { return twips / base::twipsPerPixel; }
+constexpr int px(int twips) {
+  return twips / base::twipsPerPixel;
+}
 
-QString qtText(const base::Text& text) { return QString::fromStdU32String(text); }
+QString qtText(const base::Text& text) {
+  return QString::fromStdU32String(text);
+}
 
 void setColours(QWidget* widget, const base::Control& c, bool fillBack) {
   QPalette palette = widget->palette();
@@ -34,9 +38,12 @@ void setColours(QWidget* widget, const base::Control& c, bool fillBack) {
 
 Qt::Alignment qtAlignment(base::Alignment a) {
   switch (a) {
-    case base::Alignment::right: return Qt::AlignRight | Qt::AlignTop;
-    case base::Alignment::centre: return Qt::AlignHCenter | Qt::AlignTop;
-    default: return Qt::AlignLeft | Qt::AlignTop;
+    case base::Alignment::right:
+      return Qt::AlignRight | Qt::AlignTop;
+    case base::Alignment::centre:
+      return Qt::AlignHCenter | Qt::AlignTop;
+    default:
+      return Qt::AlignLeft | Qt::AlignTop;
   }
 }
 
@@ -78,15 +85,19 @@ void FormWindow::build() {
       case ControlKind::button: {
         auto* b = new QPushButton(this);
         b->setAutoDefault(false);
-        connect(b, &QPushButton::clicked, this, [this, name] { entry_([&] { form_.userClick(name); }); });
+        connect(b, &QPushButton::clicked, this,
+                [this, name] { entry_([&] { form_.userClick(name); }); });
         widget = b;
         break;
       }
-      case ControlKind::label: widget = new QLabel(this); break;
+      case ControlKind::label:
+        widget = new QLabel(this);
+        break;
       case ControlKind::optionButton: {
         auto* r = new QRadioButton(this);
         r->setAutoExclusive(false);
-        connect(r, &QRadioButton::clicked, this, [this, name] { entry_([&] { form_.userClick(name); }); });
+        connect(r, &QRadioButton::clicked, this,
+                [this, name] { entry_([&] { form_.userClick(name); }); });
         widget = r;
         break;
       }
@@ -119,12 +130,15 @@ void FormWindow::build() {
       }
       case ControlKind::pictureBox: {
         auto* p = new PictureWidget(c, this);
-        connect(p, &PictureWidget::clicked, this, [this, name] { entry_([&] { form_.userClick(name); }); });
+        connect(p, &PictureWidget::clicked, this,
+                [this, name] { entry_([&] { form_.userClick(name); }); });
         widget = p;
         break;
       }
       case ControlKind::shape:
-      case ControlKind::line: widget = new ShapeWidget(c, this); break;
+      case ControlKind::line:
+        widget = new ShapeWidget(c, this);
+        break;
       case ControlKind::timer: {
         auto* t = new QTimer(this);
         connect(t, &QTimer::timeout, this, [this, name] {
@@ -164,7 +178,8 @@ void FormWindow::sync() {
   }
   if (form_.focus() != shownFocus_) {
     shownFocus_ = form_.focus();
-    if (auto* w = widgetOf(shownFocus_); w && w->isVisibleTo(this)) w->setFocus(Qt::OtherFocusReason);
+    if (auto* w = widgetOf(shownFocus_); w && w->isVisibleTo(this))
+      w->setFocus(Qt::OtherFocusReason);
   }
   syncing_ = false;
 }
@@ -181,7 +196,9 @@ void FormWindow::syncControl(const base::Control& c, QWidget* widget) {
   QFont font = qtFont(c.font);
   if (widget->font() != font) widget->setFont(font);
   switch (c.kind) {
-    case ControlKind::button: static_cast<QPushButton*>(widget)->setText(qtText(c.caption)); break;
+    case ControlKind::button:
+      static_cast<QPushButton*>(widget)->setText(qtText(c.caption));
+      break;
     case ControlKind::label: {
       auto* l = static_cast<QLabel*>(widget);
       l->setText(qtText(c.caption));
@@ -200,7 +217,8 @@ void FormWindow::syncControl(const base::Control& c, QWidget* widget) {
     case ControlKind::listBox: {
       auto* l = static_cast<QListWidget*>(widget);
       bool same = l->count() == static_cast<int>(c.items.size());
-      for (int i = 0; same && i < l->count(); ++i) same = l->item(i)->text() == qtText(c.items[static_cast<std::size_t>(i)]);
+      for (int i = 0; same && i < l->count(); ++i)
+        same = l->item(i)->text() == qtText(c.items[static_cast<std::size_t>(i)]);
       if (!same) {
         l->clear();
         for (const auto& item : c.items) l->addItem(qtText(item));
@@ -221,10 +239,15 @@ void FormWindow::syncControl(const base::Control& c, QWidget* widget) {
       s->setValue(c.scrollValue);
       break;
     }
-    case ControlKind::pictureBox: static_cast<PictureWidget*>(widget)->refresh(); break;
+    case ControlKind::pictureBox:
+      static_cast<PictureWidget*>(widget)->refresh();
+      break;
     case ControlKind::shape:
-    case ControlKind::line: widget->update(); break;
-    case ControlKind::timer: break;
+    case ControlKind::line:
+      widget->update();
+      break;
+    case ControlKind::timer:
+      break;
   }
   widget->setVisible(c.visible);
 }
@@ -283,7 +306,8 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
         }
       }
       return false;
-    default: return QWidget::eventFilter(watched, event);
+    default:
+      return QWidget::eventFilter(watched, event);
   }
 }
 

@@ -13,16 +13,22 @@ HelpViewer::HelpViewer(QString folder) : folder_(std::move(folder)) {}
 
 HelpViewer::~HelpViewer() = default;
 
-void HelpViewer::showContents() { showPage("index.html"); }
+void HelpViewer::showContents() {
+  showPage("index.html");
+}
 
-void HelpViewer::showTopic(int topic) { showPage(QString("topic%1.html").arg(topic)); }
+void HelpViewer::showTopic(int topic) {
+  showPage(QString("topic%1.html").arg(topic));
+}
 
 void HelpViewer::quit() {
   if (browser_) browser_->close();
   browser_.reset();
 }
 
-bool HelpViewer::isOpen() const { return browser_ && browser_->isVisible(); }
+bool HelpViewer::isOpen() const {
+  return browser_ && browser_->isVisible();
+}
 
 void HelpViewer::placeBesideTheGame() {
   // The main window stands at the top left of the screen; the help goes to its right, narrower

@@ -67,7 +67,8 @@ void PictureWidget::mousePressEvent(QMouseEvent* event) {
   if (event->button() == Qt::LeftButton) emit clicked();
 }
 
-ShapeWidget::ShapeWidget(const base::Control& control, QWidget* parent) : QWidget(parent), control_(control) {
+ShapeWidget::ShapeWidget(const base::Control& control, QWidget* parent)
+    : QWidget(parent), control_(control) {
   setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 

@@ -101,26 +101,35 @@ bool QtWindows::isActive(const base::Form& form) {
   if (!window || !window->isVisible() || window->isMinimized()) return false;
   QWidget* active = QApplication::activeWindow();
   // Without a window manager nothing is ever activated; the only window shown then counts.
-  return active == window || (active == nullptr && QGuiApplication::applicationState() != Qt::ApplicationInactive);
+  return active == window ||
+         (active == nullptr && QGuiApplication::applicationState() != Qt::ApplicationInactive);
 }
 
 void QtWindows::present(base::Form& form) {
   if (FormWindow* window = windowOf(form)) window->paintNow();
 }
 
-void QtWindows::pause(std::chrono::microseconds duration) { std::this_thread::sleep_for(duration); }
+void QtWindows::pause(std::chrono::microseconds duration) {
+  std::this_thread::sleep_for(duration);
+}
 
-void QtWindows::helpContents() { help_->showContents(); }
+void QtWindows::helpContents() {
+  help_->showContents();
+}
 
-void QtWindows::helpTopic(int topic) { help_->showTopic(topic); }
+void QtWindows::helpTopic(int topic) {
+  help_->showTopic(topic);
+}
 
-void QtWindows::helpQuit() { help_->quit(); }
+void QtWindows::helpQuit() {
+  help_->quit();
+}
 
 void QtWindows::messageBox(const base::Text& title, const base::Text& text) {
   messages_.push_back(base::toUtf8(title) + ": " + base::toUtf8(text));
   if (options_.quietMessageBoxes) return;
-  QMessageBox box(QMessageBox::NoIcon, QString::fromStdU32String(title), QString::fromStdU32String(text),
-                  QMessageBox::Ok);
+  QMessageBox box(QMessageBox::NoIcon, QString::fromStdU32String(title),
+                  QString::fromStdU32String(text), QMessageBox::Ok);
   box.exec();
 }
 
@@ -141,7 +150,9 @@ std::string QtWindows::programDirectory() {
   return dir;
 }
 
-void QtWindows::endProgram() { throw base::ProgramEnd(0); }
+void QtWindows::endProgram() {
+  throw base::ProgramEnd(0);
+}
 
 void QtWindows::fatal(const base::Text& message) {
   showFatal(QString::fromStdU32String(message));

@@ -52,7 +52,9 @@ void TempInstall::writeBytes(const std::string& relative, const std::string& byt
   out << bytes;
 }
 
-void TempInstall::remove(const std::string& relative) { std::filesystem::remove(dir_ / relative); }
+void TempInstall::remove(const std::string& relative) {
+  std::filesystem::remove(dir_ / relative);
+}
 
 std::string TempInstall::read(const std::string& relative) const {
   std::ifstream in(dir_ / relative, std::ios::binary);

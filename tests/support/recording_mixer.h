@@ -22,13 +22,19 @@ class RecordingMixer : public sound::Mixer {
     calls.push_back("openWave " + path.substr(path.find_last_of('/') + 1));
     return ++lastWave;
   }
-  void openChannel(std::int32_t, int channel) override { calls.push_back("openChannel " + std::to_string(channel)); }
-  void play(std::int32_t, int channel, std::int32_t wave, int loops) override {
-    calls.push_back("play " + std::to_string(channel) + " wave " + std::to_string(wave) + " loops " +
-                    std::to_string(loops));
+  void openChannel(std::int32_t, int channel) override {
+    calls.push_back("openChannel " + std::to_string(channel));
   }
-  void flushChannel(std::int32_t, int channel) override { calls.push_back("flush " + std::to_string(channel)); }
-  void freeWave(std::int32_t, std::int32_t wave) override { calls.push_back("free " + std::to_string(wave)); }
+  void play(std::int32_t, int channel, std::int32_t wave, int loops) override {
+    calls.push_back("play " + std::to_string(channel) + " wave " + std::to_string(wave) +
+                    " loops " + std::to_string(loops));
+  }
+  void flushChannel(std::int32_t, int channel) override {
+    calls.push_back("flush " + std::to_string(channel));
+  }
+  void freeWave(std::int32_t, std::int32_t wave) override {
+    calls.push_back("free " + std::to_string(wave));
+  }
   void closeSession(std::int32_t) override { calls.push_back("closeSession"); }
 
   std::vector<std::string> calls;

@@ -44,7 +44,8 @@ void ScriptedWindows::runModal(base::Form& form) {
     Step step = std::move(script_.front());
     script_.pop_front();
     if (step.form != form.name()) {
-      throw std::logic_error("the script expected " + step.form + " but " + form.name() + " is open");
+      throw std::logic_error("the script expected " + step.form + " but " + form.name() +
+                             " is open");
     }
     step.action(form);
   }

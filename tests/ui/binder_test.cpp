@@ -18,7 +18,9 @@
 namespace {
 
 // Runs a list of steps one after another from the event loop, as a player would act.
-void later(std::function<void()> step, int ms = 0) { QTimer::singleShot(ms, step); }
+void later(std::function<void()> step, int ms = 0) {
+  QTimer::singleShot(ms, step);
+}
 
 struct Program {
   Program() : windows({install.appDir(), false, true}), game(windows, clock, random, mixer) {}
@@ -86,7 +88,8 @@ TEST(BinderTest, OkwNestsModallyAndCancelClosesIt) {
 // A window that opens another modal window from a button, to nest two levels deep.
 class NestingForm : public base::Form {
  public:
-  NestingForm(base::Windows& windows, int depth) : Form("nest" + std::to_string(depth)), windows_(windows), depth_(depth) {
+  NestingForm(base::Windows& windows, int depth)
+      : Form("nest" + std::to_string(depth)), windows_(windows), depth_(depth) {
     width = 3000;
     height = 2000;
     add(base::button("open", U"open", 120, 120, 900, 375));
@@ -141,7 +144,8 @@ TEST(BinderTest, BrokenInstallationShowsTheFileAndLineAndEndsWithStatusOne) {
   p.install.writeData("DATA1/LEVEL.DAT", "20,0\n28,x");
   EXPECT_EQ(p.run(), 1);
   ASSERT_EQ(p.windows.messages().size(), 1u);
-  EXPECT_EQ(p.windows.messages()[0], "ミルカドラ: DATA1/LEVEL.DAT line 2: expected a whole number, found \"x\"");
+  EXPECT_EQ(p.windows.messages()[0],
+            "ミルカドラ: DATA1/LEVEL.DAT line 2: expected a whole number, found \"x\"");
 }
 
 }  // namespace
