@@ -149,3 +149,48 @@ TEST(BinderTest, BrokenInstallationShowsTheFileAndLineAndEndsWithStatusOne) {
 }
 
 }  // namespace
+
+namespace {
+
+// A main window whose timer counts its ticks, and a dialog it opens.
+class TickingForm : public base::Form {
+ public:
+  explicit TickingForm(base::Windows& windows) : Form("ticking"), windows_(windows) {
+    width = 3000;
+    height = 2000;
+    add(base::timerControl("Timer1", 20)).enabled = true;
+    add(base::button("open", U"open", 120, 120, 900, 375));
+  }
+  void timer(const std::string&) override { ++ticks; }
+  void click(const std::string&) override {
+    base::Form dialog("dialog");
+    dialog.width = 2000;
+    dialog.height = 1500;
+    windows_.runModal(dialog);
+  }
+  int ticks = 0;
+
+ private:
+  base::Windows& windows_;
+};
+
+TEST(BinderTest, TimersKeepTickingWhileAModalWindowIsOpen) {
+  ui::QtWindows windows({"/tmp", false, true});
+  TickingForm main(windows);
+  windows.showMain(main);
+  int ticksWhenOpened = -1, ticksBeforeClosing = -1;
+  later([&] {
+    later(
+        [&] {
+          ticksBeforeClosing = main.ticks;
+          QApplication::exit(0);  // leaves the dialog's loop and the main one
+        },
+        300);
+    ticksWhenOpened = main.ticks;
+    qobject_cast<QPushButton*>(windows.windowOf(main)->widgetOf("open"))->click();
+  });
+  QApplication::exec();
+  EXPECT_GT(ticksBeforeClosing, ticksWhenOpened + 3);
+}
+
+}  // namespace
