@@ -73,6 +73,14 @@ TEST(RecordsTest, ReadsFieldsTheWayTheFilesAreWritten) {
   EXPECT_TRUE(file.atEnd());
 }
 
+TEST(RecordsTest, EmptyNumbersAreZeroAndAnEndOfFileMarkEndsTheFile) {
+  base::RecordReader file(U"1,,3\r\n\x1A", "T.DAT");
+  EXPECT_EQ(file.readI2(), 1);
+  EXPECT_EQ(file.readI2(), 0);
+  EXPECT_EQ(file.readI2(), 3);
+  EXPECT_TRUE(file.atEnd());
+}
+
 TEST(RecordsTest, BadFieldsNameTheFileAndLine) {
   struct Case {
     Text content;

@@ -33,7 +33,7 @@ class SystemRandom : public Random {
   void reseed() override;
 
  private:
-  std::uint64_t state_;
+  std::uint64_t state_ = 0;
 };
 
 }  // namespace base

@@ -22,6 +22,8 @@ RecordReader::RecordReader(Text content, std::string fileName)
 bool RecordReader::atEnd() const {
   for (std::size_t i = pos_; i < content_.size(); ++i) {
     char32_t c = content_[i];
+    // An end-of-file mark, as old editors write it, ends the file too.
+    if (c == U'\x1A') return true;
     if (c != U'\r' && c != U'\n' && c != U' ' && c != U'\t') return false;
   }
   return true;
@@ -93,7 +95,9 @@ std::int64_t RecordReader::readNumber(std::int64_t low, std::int64_t high, const
   bool quoted = false;
   Text field = rawField(quoted);
   std::string shown = toUtf8(field);
-  bool valid = !quoted && !field.empty();
+  // An empty field reads as 0, as the run time reads it.
+  if (!quoted && field.empty()) return 0;
+  bool valid = !quoted;
   std::size_t i = 0;
   bool negative = false;
   if (valid && (field[0] == U'-' || field[0] == U'+')) {

@@ -47,6 +47,8 @@ Pracw::Pracw(shell::Game& game) : base::Form("pracw"), game(game) {
 
   add(formulaBox("pracg1", 240, 720, 5535, 735));
   add(formulaBox("pracg2", 240, 1590, 5535, 1215));
+  auto& answerLabel = add(base::label("kaitou", U"解答", 105, 3150, 975, 255));
+  answerLabel.foreColor = 0xFFFFFF;
   add(formulaBox("kaitouw", 210, 3570, 4215, 1335));
 
   for (const auto& key : formula::keypadKeys) add(keypadButton(key));

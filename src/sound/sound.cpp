@@ -1,7 +1,9 @@
 #include "sound/sound.h"
 
 #include <cstdint>
+#include <filesystem>
 
+#include "base/files.h"
 #include "shell/game.h"
 
 namespace sound {
@@ -39,7 +41,10 @@ void loadWave(shell::Game& game, const std::string& path, int slot) {
     stopChannel(game, slot);
     game.mixer.freeWave(game.waveSession, handle);
   }
-  handle = game.mixer.openWave(game.waveSession, path);
+  // Wave files are found like every other data file, without regard to letter case.
+  std::filesystem::path wanted(path);
+  auto found = base::findFile(wanted.parent_path(), wanted.filename().string());
+  handle = game.mixer.openWave(game.waveSession, found ? found->string() : path);
   game.mixer.openChannel(game.waveSession, slot);
 }
 

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMoveEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -323,6 +324,13 @@ void FormWindow::closeEvent(QCloseEvent* event) {
   // The game decides: a close request from the user ends the program.
   event->ignore();
   entry_([&] { form_.queryUnload(base::closeByUser); });
+}
+
+void FormWindow::moveEvent(QMoveEvent* event) {
+  // The player may move a window; the dialogs are placed over the main window where it is now.
+  form_.left = x() * base::twipsPerPixel;
+  form_.top = y() * base::twipsPerPixel;
+  QWidget::moveEvent(event);
 }
 
 void FormWindow::changeEvent(QEvent* event) {
