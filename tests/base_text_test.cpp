@@ -74,10 +74,15 @@ TEST(RecordsTest, ReadsFieldsTheWayTheFilesAreWritten) {
 }
 
 TEST(RecordsTest, EmptyNumbersAreZeroAndAnEndOfFileMarkEndsTheFile) {
-  base::RecordReader file(U"1,,3\r\n\x1A", "T.DAT");
+  base::RecordReader file(U"1,,3,\r\n\"a\",\r\n5\r\n\x1A", "T.DAT");
   EXPECT_EQ(file.readI2(), 1);
   EXPECT_EQ(file.readI2(), 0);
   EXPECT_EQ(file.readI2(), 3);
+  EXPECT_EQ(file.readI2(), 0);  // the comma at the line's end leaves an empty field
+  EXPECT_EQ(file.readText(), U"a");
+  EXPECT_EQ(file.readText(), U"");
+  EXPECT_EQ(file.readI2(), 5);
+  EXPECT_EQ(file.line(), 4);
   EXPECT_TRUE(file.atEnd());
 }
 

@@ -38,6 +38,19 @@ void RecordReader::fail(const std::string& problem) const {
 }
 
 Text RecordReader::rawField(bool& quoted) {
+  // A comma at the end of a line leaves one empty field before the line end.
+  if (afterComma_ && pos_ < content_.size() &&
+      (content_[pos_] == U'\r' || content_[pos_] == U'\n')) {
+    afterComma_ = false;
+    fieldLine_ = line_;
+    quoted = false;
+    if (content_[pos_] == U'\r' && pos_ + 1 < content_.size() && content_[pos_ + 1] == U'\n')
+      ++pos_;
+    ++pos_;
+    ++line_;
+    return Text();
+  }
+  afterComma_ = false;
   // A field starts on the next line that holds something when the current one is used up.
   for (;;) {
     skipBlanks();
@@ -77,6 +90,7 @@ Text RecordReader::rawField(bool& quoted) {
   // The separator after a field, a comma or a line end, belongs to the field.
   if (pos_ < content_.size() && content_[pos_] == U',') {
     ++pos_;
+    afterComma_ = true;
   } else if (pos_ < content_.size()) {
     if (content_[pos_] == U'\r' && pos_ + 1 < content_.size() && content_[pos_ + 1] == U'\n')
       ++pos_;
@@ -132,6 +146,7 @@ std::int32_t RecordReader::readI4() {
 }
 
 Text RecordReader::readLine() {
+  afterComma_ = false;
   fieldLine_ = line_;
   if (pos_ >= content_.size()) fail("expected another line, found the end of the file");
   Text out;

@@ -44,6 +44,7 @@ class RecordReader {
   std::size_t pos_ = 0;
   int line_ = 1;
   int fieldLine_ = 1;
+  bool afterComma_ = false;
 };
 
 class RecordWriter {
