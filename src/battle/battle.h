@@ -13,7 +13,7 @@ void startBattle(shell::Game& game);
 // the problem and the battle window. Returns when the window has closed.
 void openFight(shell::Game& game);
 // Loads the monster file of map slot s unless the slot holds it already.
-void loadMonsterSlot(shell::Game& game, int slot);
+void loadMonsterFile(shell::Game& game, int slot);
 // The last master (person kind 8).
 void fightLastMaster(shell::Game& game);
 
