@@ -74,6 +74,9 @@ TEST_F(StepTest, SquaresActByTheirClass) {
     Map m;
     m.tile(6, 5, c.code);
     t.enter(m, 7, 5, 5);
+    // A door without its key tells why it stays shut.
+    if (std::string(c.code) == "31" || std::string(c.code) == "35")
+      t.t.windows.thenClick("textw", "push");
     t.rpgw().userClick("button2");
     EXPECT_EQ(t.game().heroX, c.entered ? 6 : 5) << c.code;
     EXPECT_EQ(t.game().mapNo, U"7") << c.code;
@@ -110,6 +113,9 @@ TEST_F(StepTest, APersonOnAWarpSquareRefusesTheHeroYetTheWarpIsTaken) {
   Map there;
   there.writeTo(f.t.install, 8);
   f.enter(m, 7, 5, 5);
+  f.t.windows.then("textw", [](base::Form& w) {
+    while (w.isOpen()) w.userClick("push");
+  });
   step("button2");
   EXPECT_EQ(g().mapNo, U"8");
   EXPECT_EQ(g().heroX, 2);
@@ -121,6 +127,8 @@ TEST_F(StepTest, ABumpIntoAPersonStopsTheHeroBeforeIt) {
   Map m;
   m.people = {{"1", "宿", "10", {{6, 5}}}};
   f.enter(m, 7, 5, 5);
+  f.t.windows.thenClick("textw", "iie");
+  f.t.windows.thenClick("textw", "push");
   step("button2");
   EXPECT_EQ(g().heroX, 5);
   EXPECT_EQ(g().heroAt[5][5], 1);

@@ -1,5 +1,6 @@
 #include "field/encounter.h"
 
+#include "battle/battle.h"
 #include "field/drawing.h"
 
 namespace field {
@@ -12,7 +13,7 @@ void checkEncounter(shell::Game& game) {
   ++game.stepCount;
   if (game.stepCount > game.encounterSteps) {
     game.stepCount = 0;
-    // The roll for a monster, startBattle, belongs here; it comes with the battles.
+    battle::startBattle(game);
   }
 }
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "belongings/bags.h"
+#include "events/events.h"
 #include "field/drawing.h"
 #include "field/movement.h"
 #include "field/people.h"
@@ -74,6 +76,18 @@ const KeyRow keyTable[] = {
        runCommand(g, [&] { shell::quitCommand(g); });
        g.rpgw->setFocus(focus);
      }},
+    {{66, 98, 186},
+     [](shell::Game& g) { return visible(g, "Command4"); },
+     [](shell::Game& g) { runCommand(g, [&] { events::crestCommand(g); }); }},
+    {{70, 102, 202},
+     [](shell::Game& g) { return visible(g, "Command2"); },
+     [](shell::Game& g) { runCommand(g, [&] { belongings::openFoodBag(g); }); }},
+    {{73, 105, 198},
+     [](shell::Game& g) { return visible(g, "Command3"); },
+     [](shell::Game& g) { runCommand(g, [&] { belongings::openItemBag(g); }); }},
+    {{83, 115, 196},
+     [](shell::Game& g) { return visible(g, "Command5"); },
+     [](shell::Game& g) { runCommand(g, [&] { events::examine(g, false); }); }},
 };
 
 }  // namespace

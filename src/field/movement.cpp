@@ -1,5 +1,7 @@
 #include "field/movement.h"
 
+#include "battle/battle.h"
+#include "events/events.h"
 #include "field/drawing.h"
 #include "field/encounter.h"
 #include "field/map_file.h"
@@ -30,9 +32,27 @@ void takeWarp(shell::Game& game, int w) {
   sound::playEffect(game, U"7");
 }
 
-// The event routines of the people come with the inn and store, the traders, talk and the last
-// master; until then a bump only stops the hero before the person.
-void runPersonEvent(shell::Game& game, PersonEvent event, int /*n*/) {
+void runPersonEvent(shell::Game& game, PersonEvent event, int n) {
+  switch (event) {
+    case PersonEvent::trader:
+      events::visitTrader(game, n);
+      break;
+    case PersonEvent::store:
+      events::visitStore(game);
+      break;
+    case PersonEvent::inn:
+      events::visitInn(game);
+      break;
+    case PersonEvent::talk:
+      events::talkTo(game, n);
+      break;
+    case PersonEvent::talkAfterClear:
+      events::talkAfterClear(game, n);
+      break;
+    case PersonEvent::lastMaster:
+      battle::fightLastMaster(game);
+      break;
+  }
   if (event == PersonEvent::lastMaster && game.lastMasterBeaten == 1) {
     game.gameCleared = 1;
     game.mapNo = U"101";
@@ -147,16 +167,16 @@ void afterStep(shell::Game& game) {
     game.heroMode = 1;
   }
 
-  // The key doors' check, doorCheck, comes with the keys; until then every door stays shut.
   c = codeHere(game);
-  if (c >= 31 && c <= 35) stepBack(game);
+  if (c >= 31 && c <= 35) events::doorCheck(game);
 
   if (game.heroX != game.prevX || game.heroY != game.prevY) {
     checkEncounter(game);
     playFootstep(game);
   }
 
-  // The level check, levelUp, joins here with the levelling.
+  if (game.heroLevel < 50 && game.heroExp > game.levelExp[game.heroLevel + 1])
+    events::levelUp(game);
 
   if (game.mapChangeDue > 0) {
     changeMap(game);

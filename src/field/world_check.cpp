@@ -35,6 +35,7 @@ class WorldCheck {
 
   std::vector<std::string> run() {
     readPictures();
+    readChests();
     loadMaps();
     for (auto& [n, map] : maps_) checkMap(n, map);
     checkStart();
@@ -128,6 +129,8 @@ class WorldCheck {
       }
     }
     checkPeople(map);
+    checkTalk(map);
+    checkChests(map);
     checkEdges(map);
     checkWarps(map);
     if (n > 100 && n < 200 && (!freeGround(s, 19, 6) || map.routePoints.count({19, 6}))) {
@@ -156,6 +159,66 @@ class WorldCheck {
           problem(map.file, who + "'s route crosses person " + std::to_string(it->second) +
                                 "'s at " + at(x, y));
         }
+      }
+    }
+  }
+
+  // The new world's chest table: at most 100 rows.
+  void readChests() {
+    try {
+      auto takara = base::RecordReader::open(appDir_ / "DATA1", "TAKARA0.DAT");
+      while (!takara.atEnd()) {
+        int kind = takara.readI2();
+        takara.readI2();
+        takara.readI2();
+        chestKinds_.push_back(kind);
+      }
+    } catch (const base::DataError& e) {
+      problems_.push_back(e.what());
+    }
+    if (chestKinds_.size() > 100) problem("DATA1/TAKARA0.DAT", "holds more than 100 chests");
+  }
+
+  void checkChests(const LoadedMap& map) {
+    const GameState& s = *map.state;
+    bool allSlots = true;
+    for (int m = 1; m <= 4; ++m) allSlots = allSlots && base::numericValue(s.mapMonsters[m]) > 0;
+    for (int y = 1; y <= 12; ++y) {
+      for (int x = 1; x <= 20; ++x) {
+        int c = s.chestAt[x][y];
+        if (c == 0) continue;
+        std::string chest = "chest " + std::to_string(c) + " at " + at(x, y);
+        if (c > static_cast<int>(chestKinds_.size())) {
+          problem(map.file, chest + " has no row in DATA1/TAKARA0.DAT");
+        } else if (chestKinds_[static_cast<std::size_t>(c - 1)] == 9 && !allSlots) {
+          problem(map.file, chest + " is a monster chest on a map without four monsters");
+        }
+        TileClass k = tileClass(s.tileCode[x][y]);
+        if (k != TileClass::ground && k != TileClass::warpGround)
+          problem(map.file, chest + " stands where the hero cannot");
+      }
+    }
+  }
+
+  // The talk mark-up and the traders' offers need their "/" and "+" where they are read.
+  void checkTalk(const LoadedMap& map) {
+    const GameState& s = *map.state;
+    for (int i = 1; i <= 4; ++i) {
+      double kind = base::numericValue(s.personKind[i]);
+      if (kind == 0 || kind == 1 || kind == 2 || kind == 8) continue;
+      const base::Text& t1 = s.personText[1][i];
+      const base::Text& t2 = s.personText[2][i];
+      std::string who = "person " + std::to_string(i);
+      auto slashes = std::count(t1.begin(), t1.end(), U'/');
+      bool plus1 = t1.find(U'+') != base::Text::npos, plus2 = t2.find(U'+') != base::Text::npos;
+      if (kind > 10) {
+        if (slashes < 2 || !plus1 || !plus2)
+          problem(map.file, who + ", a trader, needs \"N1/N2/A1+A2\" and \"B1+B2\"");
+      } else if (!t1.empty() && t1[0] == U'?') {
+        if (!plus2) problem(map.file, who + "'s question needs \"yes+no\" as its text 2");
+      } else if (!t1.empty() && t1[0] == U'/') {
+        if (slashes < 3 || !plus1 || !plus2)
+          problem(map.file, who + " needs \"/N1/N2/A1+A2\" and \"B1+B2\"");
       }
     }
   }
@@ -227,6 +290,7 @@ class WorldCheck {
 
   fs::path appDir_;
   std::set<int> pictured_;
+  std::vector<int> chestKinds_;
   std::map<int, LoadedMap> maps_;
   std::vector<std::string> problems_;
 };

@@ -53,6 +53,7 @@ void beginAdventure(Game& game, int difficulty) {
   field::showStatus(game);
   game.prevX = game.heroX;
   game.prevY = game.heroY;
+  // The battle window's name label sname is filled from heroName whenever a battle opens.
 
   for (const char* pad : {"button1", "button2", "button3", "button4"}) rpgw[pad].enabled = true;
   rpgw.setFocus("button1");

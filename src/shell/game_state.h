@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/text.h"
+#include "battle/problem_tables.h"
 #include "formula/formula_state.h"
 
 namespace shell {
@@ -117,6 +118,7 @@ struct GameState {
   I2 monsterSlot = 0;
   I2 problemSet = 0;
   std::array<Text, 5> loadedMonsters{};
+  battle::ProblemTables problems;
   I2 timeLeft = 0;
   I2 warningOn = 0;
   std::array<Text, 14> messageText{};

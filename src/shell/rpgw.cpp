@@ -1,6 +1,8 @@
 #include "shell/rpgw.h"
 
 #include "base/control_table.h"
+#include "belongings/bags.h"
+#include "events/events.h"
 #include "field/keys_timer.h"
 #include "field/movement.h"
 #include "shell/quitting.h"
@@ -168,6 +170,15 @@ void Rpgw::click(const std::string& control) {
     quitCommand(game_);
   } else if (control == "Command1") {
     field::mapButton(game_);
+  } else if (control == "Command2") {
+    belongings::foodCommand(game_);
+  } else if (control == "Command3") {
+    belongings::itemsCommand(game_);
+  } else if (control == "Command4") {
+    events::crestCommand(game_);
+    setFocus("button1");
+  } else if (control == "Command5") {
+    events::examine(game_, true);
   } else if (control.size() == 7 && control.starts_with("button") && control[6] >= '1' &&
              control[6] <= '4') {
     field::stepRequest(game_, static_cast<field::Pad>(control[6] - '0'));

@@ -1,0 +1,33 @@
+#include "base/data_error.h"
+#include "battle/battle.h"
+#include "battle/battle_window.h"
+#include "battle/encounter_roll.h"
+#include "battle/monster_file.h"
+#include "shell/game.h"
+
+namespace battle {
+
+void startBattle(shell::Game& game) {
+  const int k = encounterRoll(game);
+  if (k == 0) return;
+  const int m = base::wholeValue(game.mapMonsters[k]);
+  if (m < 1 || m > 34) {
+    throw base::DataError("MAP1/MAP" + base::toUtf8(game.mapNo) + ".DAT", 0,
+                          "monster slot " + std::to_string(k) + " names monster \"" +
+                              base::toUtf8(game.mapMonsters[k]) + "\", not one of 1..34");
+  }
+  const int set = nextProblemSet(game, m);
+  loadMonsterFile(game, k);
+  game.monsterSlot = static_cast<shell::I2>(k);
+  game.problemSet = static_cast<shell::I2>(set);
+  openFight(game);
+}
+
+void openFight(shell::Game& game) {
+  BattleWindow pracw(game);
+  pracw.showBattleStatus();
+  pracw.poseProblem();
+  pracw.openBattleWindow();
+}
+
+}  // namespace battle

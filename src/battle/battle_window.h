@@ -1,0 +1,54 @@
+// The battle window pracw in full: the monster, the problem, the hero's status, the clock, the
+// commands, and the end of a battle. The keypad and the formula boxes come from Pracw.
+#pragma once
+
+#include <string>
+
+#include "base/text.h"
+#include "battle/pracw.h"
+
+namespace battle {
+
+class BattleWindow : public Pracw {
+ public:
+  explicit BattleWindow(shell::Game& game);
+
+  shell::Game& gameState() { return game; }
+
+  // Laid out against the main window: the same top edge, the same right edge.
+  void load() override;
+  void click(const std::string& control) override;
+  void timer(const std::string& control) override;
+
+  // The labels sname, level, hp, gold and ex.
+  void showBattleStatus();
+  // The monster's picture and the two parts of problem problemSet of slot monsterSlot.
+  void poseProblem();
+  // The appearance, the first prompt, the music off; returns when endBattle has closed the window.
+  void openBattleWindow();
+  // A new attempt: the full time, the command prompt, the keypad off, the clock on.
+  void promptCommand();
+  // The OK notice near the lower right corner; then the clock and the three commands come back.
+  void waitForClick();
+  // One hit point, the gold of the last save, and the defeat notice.
+  void heroDefeated();
+  // Closes the window and gives the field back; -1 carries the hero to the last village.
+  void endBattle(int result);
+
+  // Timer1 on or off; switching it on starts a full 5-second step.
+  void setClock(bool on);
+
+ private:
+  void fightCommand();
+  void foodCommand();
+  void runAway();
+  void enterPressed();
+  void clockTick();
+  // The battle goes on after r = 0, ends with the defeat after -1 and with the win after 99.
+  void afterVerdict(int r);
+};
+
+// What the clock label ato shows for t seconds: the sign position, the number and " 秒".
+base::Text secondsText(int seconds);
+
+}  // namespace battle

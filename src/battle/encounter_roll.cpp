@@ -1,0 +1,25 @@
+#include "battle/encounter_roll.h"
+
+#include "shell/game.h"
+
+namespace battle {
+
+int encounterWeight(const base::Text& tileCode) {
+  if (tileCode.empty()) return 0;
+  const char32_t last = tileCode.back();
+  return last >= U'0' && last <= U'9' ? static_cast<int>(last - U'0') : 0;
+}
+
+int encounterRoll(shell::Game& game) {
+  if (game.gameCleared == 1 || game.commandOpen == 1 || game.monstersOn != 1) return 0;
+  const int w = encounterWeight(game.tileCode[game.heroX][game.heroY]);
+  // A heavier ground both brings monsters more often and favours the stronger slots.
+  game.random.reseed();
+  int s = 1 + static_cast<int>(w * game.random.next());
+  game.random.reseed();
+  const int b = static_cast<int>(7 * game.random.next());
+  if (s + b <= 5) return 0;
+  return s > 4 ? 4 : s;
+}
+
+}  // namespace battle

@@ -1,0 +1,18 @@
+// The encounter roll of a step: whether a monster comes, and from which of the map's four slots.
+#pragma once
+
+#include "base/text.h"
+
+namespace shell {
+class Game;
+}
+
+namespace battle {
+
+// The encounter weight of a tile code: its last character as a digit, 0 for anything else.
+int encounterWeight(const base::Text& tileCode);
+
+// The guards and the two draws: the monster slot 1..4 that comes, or 0 for no monster.
+int encounterRoll(shell::Game& game);
+
+}  // namespace battle

@@ -1,0 +1,52 @@
+#include <vector>
+
+#include "battle/battle.h"
+#include "events/story_files.h"
+#include "field/status_lines.h"
+#include "shell/game.h"
+#include "shell/message_window.h"
+#include "sound/sound.h"
+
+namespace battle {
+
+namespace {
+
+using base::Text;
+
+void sayAlone(shell::Game& game, const Text& line) {
+  game.messageText[1] = line;
+  shell::showMessage(game, 1);
+}
+
+}  // namespace
+
+void fightLastMaster(shell::Game& game) {
+  const std::vector<Text> story = events::readLastMessages(game);
+  const std::size_t last = story.size() - 1;
+  sayAlone(game, story[0]);
+
+  loadMonsterFile(game, 4);
+  game.monsterSlot = 4;
+  for (int p = 6; p <= 10; ++p) {
+    game.problemSet = static_cast<shell::I2>(p);
+    openFight(game);
+    // A defeat has already carried the hero to the last village: the master waits for another day.
+    if (game.mapChangeDue == base::wholeValue(game.lastTownMap)) return;
+    sayAlone(game, story[static_cast<std::size_t>(p - 5)]);
+  }
+
+  sayAlone(game, story[6]);
+  const int pages = static_cast<int>(last) - 7;
+  for (int k = 1; k <= pages; ++k) game.messageText[static_cast<std::size_t>(k)] = story[6 + k];
+  shell::showMessage(game, pages);
+  sound::playEffect(game, U"5");
+  // The battle window's labels went with the window; only the field's status lines remain.
+  field::showStatus(game);
+  sayAlone(game, story[last]);
+
+  game.itemBag = {0, 3, 27, 30, 0, 0, 0, 0, 0};
+  events::readEndingLines(game);
+  game.lastMasterBeaten = 1;
+}
+
+}  // namespace battle

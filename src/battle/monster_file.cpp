@@ -1,0 +1,121 @@
+#include "battle/monster_file.h"
+
+#include "base/data_error.h"
+#include "base/records.h"
+#include "battle/battle.h"
+#include "shell/game.h"
+
+namespace battle {
+
+namespace {
+
+using base::Text;
+
+bool startsWith(const Text& line, char32_t lower) {
+  return !line.empty() && (line[0] == lower || line[0] == lower - 32);
+}
+
+// A comma can't stand in a field that commas separate, so the files write the first one as q.
+Text firstQToComma(Text code) {
+  if (auto q = code.find(U'q'); q != Text::npos) code[q] = U',';
+  return code;
+}
+
+// One part of a problem: g and t lines up to the line that begins with the end letter.
+void readPart(base::RecordReader& in, std::array<Text, 3>& part, char32_t endLetter) {
+  for (;;) {
+    Text line = in.readLine();
+    if (startsWith(line, endLetter)) return;
+    if (startsWith(line, U'g')) part[1] = firstQToComma(line.substr(1)) + U'\r';
+    if (startsWith(line, U't')) part[2] = line.substr(1);
+  }
+}
+
+void readNumbers(base::RecordReader& in, ProblemTables& t, int p, int s) {
+  int lineNo = in.line();
+  Text line = in.readLine();
+  base::RecordReader numbers(line, in.fileName());
+  try {
+    t.timeLimit[s][p] = numbers.readI2();
+    t.wrongDamage[s][p] = numbers.readI2();
+    t.expReward[s][p] = numbers.readI2();
+    t.goldReward[s][p] = numbers.readI2();
+  } catch (const base::DataError& e) {
+    throw base::DataError(
+        in.fileName(), lineNo,
+        "expected the time limit, the damage, the experience and the gold: " + e.problem());
+  }
+}
+
+void readAnswers(base::RecordReader& in, ProblemTables& t, int p, int s) {
+  int e = 0;
+  for (;;) {
+    ++e;
+    int lineNo = in.line();
+    Text line = in.readLine();
+    if (line.size() < 5) break;
+    auto first = line.find(U',');
+    auto second = first == Text::npos ? Text::npos : line.find(U',', first + 1);
+    if (second == Text::npos) {
+      throw base::DataError(in.fileName(), lineNo,
+                            "expected an answer, a comma, the damage, a comma and the remark");
+    }
+    t.answerCode[s][p][e] = firstQToComma(line.substr(0, first));
+    t.answerDamage[s][p][e] =
+        static_cast<std::int16_t>(base::wholeValue(line.substr(first + 1, second - first - 1)));
+    t.answerRemark[s][p][e] = line.substr(second + 1);
+    if (e == 10) break;
+  }
+  t.answerCount[s][p] = static_cast<std::int16_t>(e);
+}
+
+void clearSlot(ProblemTables& t, int s) {
+  for (int p = 1; p <= 10; ++p) {
+    t.problemHead[s][p] = {};
+    t.problemBody[s][p] = {};
+    t.timeLimit[s][p] = t.wrongDamage[s][p] = t.expReward[s][p] = t.goldReward[s][p] = 0;
+    for (int e = 1; e <= 10; ++e) {
+      t.answerCode[s][p][e].clear();
+      t.answerRemark[s][p][e].clear();
+      t.answerDamage[s][p][e] = 0;
+    }
+  }
+}
+
+}  // namespace
+
+void readMonsterRecords(ProblemTables& tables, int slot, base::RecordReader& in) {
+  clearSlot(tables, slot);
+  for (int p = 1; !in.atEnd(); ++p) {
+    Text line;
+    while (!in.atEnd() && !startsWith(line = in.readLine(), U'm')) {
+    }
+    if (!startsWith(line, U'm')) return;
+    if (p > 10) throw base::DataError(in.fileName(), in.line() - 1, "more than ten problems");
+    readPart(in, tables.problemHead[slot][p], U'p');
+    readPart(in, tables.problemBody[slot][p], U'a');
+    readNumbers(in, tables, p, slot);
+    readAnswers(in, tables, p, slot);
+  }
+}
+
+void readMonsterFile(shell::Game& game, int slot) {
+  std::string name = "MON" + base::toUtf8(game.mapMonsters[slot]) + ".DAT";
+  base::RecordReader in = base::RecordReader::open(game.monDir, name);
+  readMonsterRecords(game.problems, slot, in);
+}
+
+int nextProblemSet(shell::Game& game, int monster) {
+  auto& set = game.monsterProblemSet[static_cast<std::size_t>(monster)];
+  set = static_cast<std::int16_t>(set + 1);
+  if (set > 10) set = 1;
+  return set;
+}
+
+void loadMonsterFile(shell::Game& game, int slot) {
+  if (game.mapMonsters[slot] == game.loadedMonsters[slot]) return;
+  game.loadedMonsters[slot] = game.mapMonsters[slot];
+  readMonsterFile(game, slot);
+}
+
+}  // namespace battle

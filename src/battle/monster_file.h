@@ -1,0 +1,25 @@
+// Monster files MON<n>.DAT: the reader into a slot of the problem tables, and the rotation that
+// picks each monster's next problem.
+#pragma once
+
+#include "base/records.h"
+
+namespace shell {
+class Game;
+}
+
+namespace battle {
+
+struct ProblemTables;
+
+// Reads monDir/MON<mapMonsters(s)>.DAT into slot s, replacing what the slot held. A missing file
+// or a record cut off by the end of the file raises DataError.
+void readMonsterFile(shell::Game& game, int slot);
+
+// The same reading from a reader at the start of a monster file.
+void readMonsterRecords(ProblemTables& tables, int slot, base::RecordReader& in);
+
+// Advances monster m's problem counter, 10 being followed by 1, and answers the coming problem.
+int nextProblemSet(shell::Game& game, int monster);
+
+}  // namespace battle

@@ -1,0 +1,160 @@
+#include "belongings/bags.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "belongings/itemw.h"
+#include "field/status_lines.h"
+#include "shell/message_window.h"
+#include "shell/rpgw.h"
+
+namespace belongings {
+
+namespace {
+
+using base::Text;
+using shell::I2;
+
+// Items above this, and the two below, are wanted by the story and stay in the bag.
+constexpr int lastOrdinaryItem = 18;
+constexpr int firstEatenFood = 13;
+constexpr int corner = 20;
+
+template <std::size_t N>
+std::vector<Text> namesInBag(const Bag& bag, const std::array<Text, N>& names) {
+  std::vector<Text> list;
+  for (int s = 1; s <= 8; ++s) {
+    const Text& name = names[static_cast<std::size_t>(bag[static_cast<std::size_t>(s)])];
+    if (name.empty()) break;
+    list.push_back(name);
+  }
+  return list;
+}
+
+void showOnePage(shell::Game& game, Text text) {
+  game.messageText[1] = std::move(text);
+  shell::showMessage(game, 1);
+}
+
+void eat(shell::Game& game) {
+  int f = game.foodBag[static_cast<std::size_t>(game.bagPick)];
+  int old = game.heroHp;
+  int maximum = game.levelMaxHp[static_cast<std::size_t>(game.heroLevel)];
+  int heal = game.foodHeal[static_cast<std::size_t>(f)];
+  int restored = heal;
+  int hp = old + heal;
+  if (hp > maximum) {
+    hp = maximum;
+    restored = maximum - old;
+  }
+  game.heroHp = static_cast<I2>(hp);
+  Text name = base::right(base::padLeft(game.foodNames[static_cast<std::size_t>(f)], 8), 8);
+  Text verb = Text(f < firstEatenFood ? U"を飲んだ" : U"を食べた") + Text(8, U' ');
+  showOnePage(game, game.heroName + U"は" + name + verb + U"体力が" +
+                        base::padLeft(base::numText(restored), 3) + U"P" + U"回復した！");
+  removeSlot(game.foodBag, game.bagPick);
+}
+
+int runFoodBag(shell::Game& game, Itemw& itemw) {
+  itemw["Command1"].caption = U"食べる";
+  itemw["Command2"].caption = U"やめる";
+  game.windows.runModal(itemw);
+  int result = 0;
+  if (game.bagAction == 1 && game.bagPick != 0) {
+    result = game.bagPick;
+    eat(game);
+  }
+  field::showStatus(game);
+  return result;
+}
+
+}  // namespace
+
+int usedSlots(const Bag& bag) {
+  int s = 0;
+  while (s < 8 && bag[static_cast<std::size_t>(s + 1)] != 0) ++s;
+  return s;
+}
+
+void removeSlot(Bag& bag, int s) {
+  bag[0] = bag[static_cast<std::size_t>(s)];
+  std::copy(bag.begin() + s + 1, bag.end(), bag.begin() + s);
+  bag[8] = 0;
+}
+
+int keyLevel(const Bag& bag) {
+  int best = 0;
+  for (int s = 1; s <= usedSlots(bag); ++s) {
+    int t = bag[static_cast<std::size_t>(s)];
+    if (t >= 1 && t <= 3) best = std::max(best, t);
+  }
+  return best;
+}
+
+bool canThrowAway(int t, int best) {
+  if (t > lastOrdinaryItem || t == 14 || t == 15) return false;
+  // The best key opens every lesser door, so only the lesser keys may go.
+  if (t >= 1 && t <= 3 && t >= best) return false;
+  return true;
+}
+
+int openFoodBag(shell::Game& game) {
+  Itemw itemw(game, namesInBag(game.foodBag, game.foodNames));
+  // The design place lies over the main window, and follows it where the player moved it.
+  itemw.left += game.rpgw->left;
+  itemw.top += game.rpgw->top;
+  return runFoodBag(game, itemw);
+}
+
+int openFoodBagBeside(shell::Game& game, const base::Form& window) {
+  Itemw itemw(game, namesInBag(game.foodBag, game.foodNames));
+  itemw.left = window.left + window.width - itemw.width - corner;
+  itemw.top = window.top + window.height - itemw.height - corner;
+  return runFoodBag(game, itemw);
+}
+
+int openItemBag(shell::Game& game) {
+  Itemw itemw(game, namesInBag(game.itemBag, game.itemNames));
+  itemw["Command1"].caption = U"使う";
+  const auto& main = *game.rpgw;
+  itemw.left = main.left + (main.width - itemw.width) / 2;
+  itemw.top = main.top + (main.height - itemw.height) / 2;
+  itemw.width = 2640;
+  itemw.height = 3630;
+  game.windows.runModal(itemw);
+
+  int best = keyLevel(game.itemBag);
+  if (game.bagPick == 0) return -1;
+  if (game.bagAction == 1) {
+    showOnePage(game, U"しかし、何も起こりません。");
+    return -1;
+  }
+  if (game.bagAction != 2) return -1;
+  int t = game.itemBag[static_cast<std::size_t>(game.bagPick)];
+  if (!canThrowAway(t, best)) {
+    showOnePage(game, U"それは捨てられません。");
+    return -1;
+  }
+  showOnePage(game, game.heroName + U"は" + game.itemNames[static_cast<std::size_t>(t)] +
+                        U"を捨てしまいました。");
+  removeSlot(game.itemBag, game.bagPick);
+  return game.bagPick;
+}
+
+void foodCommand(shell::Game& game) {
+  game.fieldPaused = -1;
+  game.commandOpen = 1;
+  openFoodBag(game);
+  game.rpgw->setFocus("button1");
+  game.commandOpen = 0;
+}
+
+void itemsCommand(shell::Game& game) {
+  game.fieldPaused = -1;
+  game.commandOpen = 1;
+  openItemBag(game);
+  game.rpgw->setFocus("button1");
+  game.commandOpen = 0;
+}
+
+}  // namespace belongings

@@ -1,0 +1,28 @@
+// The bag window itemw: pick a line, choose what to do with it, confirm with OK.
+#pragma once
+
+#include <vector>
+
+#include "base/form.h"
+#include "shell/game.h"
+
+namespace belongings {
+
+class Itemw : public base::Form {
+ public:
+  // The window at its design place and size, showing the names given.
+  Itemw(shell::Game& game, const std::vector<base::Text>& names);
+  void click(const std::string& control) override;
+  void queryUnload(int reason) override;
+
+  static constexpr int designLeft = 2250;
+  static constexpr int designTop = 1470;
+  static constexpr int designWidth = 2520;
+  static constexpr int designHeight = 3180;
+
+ private:
+  void chooseAgain();
+  shell::Game& game_;
+};
+
+}  // namespace belongings

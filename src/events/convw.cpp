@@ -1,0 +1,157 @@
+#include "events/convw.h"
+
+#include "base/control_table.h"
+#include "events/event_text.h"
+#include "events/events.h"
+#include "field/status_lines.h"
+#include "shell/quitting.h"
+#include "shell/rpgw.h"
+#include "sound/sound.h"
+
+namespace events {
+
+namespace {
+
+constexpr base::Rgb blue = base::fromBgr(0x800000);
+constexpr std::size_t storeLine = 11;
+
+shell::I2 foodPrice(const shell::Game& game, int f) {
+  return f >= 0 && f < static_cast<int>(game.foodPrices.size())
+             ? game.foodPrices[static_cast<std::size_t>(f)]
+             : shell::I2{0};
+}
+
+}  // namespace
+
+Convw::Convw(shell::Game& game) : Form("convw"), game_(game) {
+  caption = U"コンビニエンスストアー";
+  controlBox = false;
+  backColor = blue;
+  width = 2880;
+  height = 4260;
+  auto& mado = add(base::pictureBox("mado", 120, 120, 2655, 855, 0xFFFFFF));
+  mado.font = base::Font{U"ＭＳ Ｐゴシック", 12, false};
+  add(base::button("Command1", U"はい", 120, 1080, 735, 375));
+  add(base::button("Command2", U"いいえ", 960, 1080, 735, 375));
+  add(base::button("push", U"Push", 1920, 1080, 615, 375)).visible = false;
+  add(base::button("ok", U"買う", 120, 1560, 855, 375)).visible = false;
+  auto& label = add(base::label("Label1", U"", 1080, 1560, 1695, 375));
+  label.visible = false;
+  label.backColor = 0xFFFFFF;
+  label.ownBackColor = true;
+  add(base::button("erabu", U"選ぶ", 120, 2160, 855, 375)).visible = false;
+  auto& list =
+      add(base::makeControl(base::ControlKind::listBox, "List1", U"", 1080, 2040, 1695, 1785));
+  list.font = base::Font{U"ＭＳ ゴシック", 9.75, false};
+  list.enabled = false;
+  add(base::button("kyan", U"ｷｬﾝｾﾙ", 120, 3720, 855, 375));
+}
+
+void Convw::load() {
+  auto& list = (*this)["List1"];
+  list.items.clear();
+  for (int i = 1; i <= 8; ++i) {
+    int f = game_.storeFoods[i];
+    list.items.push_back(fitted(foodName(game_, f), 8) +
+                         base::padLeft(base::numText(foodPrice(game_, f)), 4) + U"G");
+  }
+  foodSlotsUsed = static_cast<shell::I2>(usedSlots(game_.foodBag));
+  pendingGoods = -1;
+  sound::playEffect(game_, U"16");
+}
+
+void Convw::printLines(const base::Text& text, std::size_t n) {
+  auto& mado = (*this)["mado"].picture;
+  std::size_t at = 0;
+  do {
+    mado.print(text.substr(at, n));
+    at += n;
+  } while (at < text.size());
+}
+
+void Convw::click(const std::string& control) {
+  auto& self = *this;
+  if (control == "Command1") {
+    self["erabu"].visible = true;
+    self["Label1"].visible = true;
+    self["List1"].enabled = true;
+    self["Command1"].visible = false;
+    self["Command2"].visible = false;
+  } else if (control == "Command2") {
+    self["mado"].picture.clear();
+    self["mado"].picture.print(U"それではまたのお越し");
+    self["mado"].picture.print(U"をお待ちしています。");
+    self["push"].visible = true;
+    self["Command1"].visible = false;
+    self["Command2"].visible = false;
+    pendingGoods = -1;
+    sound::playEffect(game_, U"16");
+  } else if (control == "List1") {
+    auto& list = self["List1"];
+    if (list.listIndex < 0) return;
+    pendingGoods = static_cast<shell::I2>(list.listIndex + 1);
+    acceptedGoods_ = 0;
+    self["Label1"].caption = list.items[static_cast<std::size_t>(list.listIndex)];
+    self["ok"].visible = true;
+    setFocus("ok");
+  } else if (control == "erabu") {
+    self["Label1"].caption.clear();
+    pendingGoods = 0;
+    acceptedGoods_ = 0;
+  } else if (control == "ok") {
+    buy();
+  } else if (control == "push") {
+    // Only the line that 買う accepted is bought; picking another one afterwards voids it.
+    if (acceptedGoods_ > 0 && acceptedGoods_ == pendingGoods) {
+      int f = game_.storeFoods[static_cast<std::size_t>(pendingGoods)];
+      game_.foodBag[static_cast<std::size_t>(foodSlotsUsed + 1)] = static_cast<shell::I2>(f);
+      game_.heroGold -= foodPrice(game_, f);
+      field::showStatus(game_);
+    }
+    close();
+  } else if (control == "kyan") {
+    close();
+  }
+}
+
+void Convw::buy() {
+  auto& self = *this;
+  // After a refusal nothing is pending until another line is picked.
+  if (pendingGoods < 1 || self["Label1"].caption.empty()) return;
+  int f = game_.storeFoods[static_cast<std::size_t>(pendingGoods)];
+  base::Text text;
+  if (game_.heroGold < foodPrice(game_, f)) {
+    text = U"残念ですが、お金が足りません。またのおこしをお待ちしています";
+    pendingGoods = -1;
+    acceptedGoods_ = 0;
+  } else if (foodSlotsUsed == 8) {
+    text = U"残念ですがこれ以上もてませんね、またのおこしをお待ちしています";
+    pendingGoods = -1;
+    acceptedGoods_ = 0;
+  } else {
+    text = base::padLeft(foodName(game_, f), 8) + U"ですね。ありがとうございます。";
+    acceptedGoods_ = pendingGoods;
+  }
+  self["mado"].picture.clear();
+  printLines(text, storeLine);
+  self["push"].caption = U"OK";
+  self["push"].visible = true;
+  sound::playEffect(game_, U"16");
+}
+
+void Convw::queryUnload(int reason) {
+  shell::closeRequest(game_, reason);
+}
+
+void visitStore(shell::Game& game) {
+  Convw convw(game);
+  const auto& main = *game.rpgw;
+  convw.left = main.left + (main.width - convw.width) / 2;
+  convw.top = main.top + (main.height - convw.height) / 2;
+  convw.printLines(U"こんにちはコンビニです。何かお買いになりますか？", 10);
+  sound::playEffect(game, U"16");
+  game.windows.runModal(convw);
+  field::showStatus(game);
+}
+
+}  // namespace events

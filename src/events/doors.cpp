@@ -1,0 +1,66 @@
+// The key doors and the door of the adventure.
+#include "events/event_text.h"
+#include "events/events.h"
+#include "shell/message_window.h"
+#include "sound/sound.h"
+
+namespace events {
+
+namespace {
+
+// The key's name as the door texts use it; a door of level 4 has none.
+Text keyName(int level) {
+  switch (level) {
+    case 1:
+      return U"銀の";
+    case 2:
+      return U"金の";
+    case 3:
+      return U"魔法の";
+    default:
+      return U"";
+  }
+}
+
+bool allCrests(const shell::Game& game) {
+  return game.crests[1] != 0 && game.crests[2] != 0 && game.crests[3] != 0;
+}
+
+}  // namespace
+
+void doorCheck(shell::Game& game) {
+  game.messageCaption = U"メッセージ";
+  const Text& code = game.tileCode[game.heroX][game.heroY];
+  int d = code.empty() ? 0 : base::wholeValue(code.substr(code.size() - 1));
+  int doorX = game.heroX, doorY = game.heroY;
+  game.heroX = game.prevX;
+  game.heroY = game.prevY;
+  // Item 4 opens chests only: no bag opens a door of level 4.
+  int best = keyLevel(game, 3);
+  bool passed;
+  if (d < 5) {
+    game.messageCaption = keyName(d) + U"鍵の扉";
+    passed = best >= d;
+    game.messageText[1] = passed ? game.heroName + U"は、" + keyName(best) + U"鍵を使った"
+                                 : keyName(d) + U"鍵がなければ通れません";
+    shell::showMessage(game, 1);
+  } else {
+    game.messageCaption = U"冒険の扉";
+    passed = allCrests(game);
+    if (passed) {
+      game.messageText[1] = game.heroName + U"よ、よくぞ３つの紋章を集めたな";
+      game.messageText[2] = U"ここを通り、最後の導師のもとへ行くのじゃ";
+      shell::showMessage(game, 2);
+    } else {
+      game.messageText[1] = game.heroName + U"よ、３つの紋章を集めてくるのじゃ";
+      shell::showMessage(game, 1);
+    }
+  }
+  if (passed) {
+    sound::playEffect(game, U"22");
+    game.heroX = doorX;
+    game.heroY = doorY;
+  }
+}
+
+}  // namespace events

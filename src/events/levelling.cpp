@@ -1,0 +1,45 @@
+#include <string>
+
+#include "events/events.h"
+#include "field/status_lines.h"
+#include "shell/message_window.h"
+#include "sound/sound.h"
+
+namespace events {
+
+namespace {
+
+using base::Text;
+
+// A number as the run time writes it, with its sign position: a blank before a non-negative value.
+Text withSign(int n) {
+  return (n < 0 ? U"-" : U" ") + base::numText(n);
+}
+
+// A rise of 1..10 for the message alone: the game keeps no wisdom or luck.
+Text riseOfTen(shell::Game& game) {
+  int r = static_cast<int>(game.random.next() * 10 + 1);
+  return base::right(withSign(r), 2);
+}
+
+}  // namespace
+
+void levelUp(shell::Game& game) {
+  // Thirty is as high as a hero goes, though the table holds more rows.
+  if (game.heroLevel >= 30) return;
+  sound::playEffect(game, U"5");
+  ++game.heroLevel;
+  int maximum = game.levelMaxHp[static_cast<std::size_t>(game.heroLevel)];
+  game.heroHp = static_cast<shell::I2>(maximum);
+
+  game.messageText[1] = game.heroName + U"のレベルが１つ上がった！";
+  // Four characters wide whatever the number: three digits and P.
+  game.messageText[2] =
+      U"体力が最大" + base::right(U"    " + withSign(maximum) + U"P", 4) + U"になった！";
+  game.messageText[3] = U"かしこさが" + riseOfTen(game) + U"上がった！";
+  game.messageText[4] = U"運の良さが" + riseOfTen(game) + U"上がった！";
+  field::showStatus(game);
+  shell::showMessage(game, 4);
+}
+
+}  // namespace events

@@ -1,0 +1,71 @@
+// Signs and talkers, and the people of the village once the game is cleared.
+#include "events/event_text.h"
+#include "events/events.h"
+#include "shell/message_window.h"
+
+namespace events {
+
+namespace {
+
+constexpr int firstCrest = 24, lastCrest = 26;
+
+bool isCrest(int t) {
+  return t >= firstCrest && t <= lastCrest;
+}
+
+// A condition form: "/" N1 "/" N2 "/" A1 "+" A2 with B1 "+" B2 in text 2.
+void talkWithCondition(shell::Game& game, const Text& text1, const Text& text2,
+                       const std::string& who) {
+  Offer offer = cutOffer(game, text1, who + "'s text 1");
+  bool goalMet = isCrest(offer.n2) ? crestOwned(game, offer.n2) : bagHolds(game, offer.n2);
+  if (goalMet) {
+    game.messageText[1] = fitted(itemName(game, offer.n2), 8) + U"をてにいれたのなら、先を急いで！";
+    shell::showMessage(game, 1);
+    return;
+  }
+  bool holds;
+  if (offer.n1 > 30) {
+    holds = game.heroGold > offer.n1;
+  } else if (isCrest(offer.n1)) {
+    holds = crestOwned(game, offer.n1);
+  } else {
+    holds = bagHolds(game, offer.n1);
+  }
+  auto [page1, page2] = holds ? splitAtPlus(game, text2, who + "'s text 2")
+                              : splitAtPlus(game, offer.rest, who + "'s text 1");
+  game.messageText[1] = page1;
+  game.messageText[2] = page2;
+  shell::showMessage(game, 2);
+}
+
+}  // namespace
+
+void talkTo(shell::Game& game, int n) {
+  game.messageCaption = base::numericValue(game.personKind[n]) == 6 ? U"看板" : U"会話";
+  Text text1 = withHeroName(game, game.personText[1][n]);
+  Text text2 = withHeroName(game, game.personText[2][n]);
+  std::string who = "person " + std::to_string(n);
+  if (!text1.empty() && text1[0] == U'?') {
+    auto [yes, no] = splitAtPlus(game, text2, who + "'s text 2");
+    game.messageText[1] = text1.substr(1);
+    game.messageText[9] = yes;
+    game.messageText[10] = no;
+    shell::askYesNo(game, 1);
+  } else if (!text1.empty() && text1[0] == U'/') {
+    talkWithCondition(game, text1, text2, who);
+  } else {
+    game.messageText[1] = text1;
+    game.messageText[2] = text2;
+    shell::showMessage(game, 2);
+  }
+}
+
+void talkAfterClear(shell::Game& game, int n) {
+  game.messageCaption = U"会話";
+  if (n > 4 || n < 1) n = 4;
+  game.messageText[1] = withHeroName(game, game.endingLines[1][n]);
+  game.messageText[2] = withHeroName(game, game.endingLines[2][n]);
+  shell::showMessage(game, 2);
+}
+
+}  // namespace events

@@ -1,0 +1,110 @@
+// Traders: an item for gold, gold for an item, or one item for another, as the person's two texts
+// write the deal.
+#include "belongings/bags.h"
+#include "events/event_text.h"
+#include "events/events.h"
+#include "field/status_lines.h"
+#include "shell/message_window.h"
+
+namespace events {
+
+namespace {
+
+constexpr int goldAbove = 30;
+
+bool isCrest(int t) {
+  return t >= 24 && t <= 26;
+}
+
+// The crossing items set the ground the hero may cross: set, not raised.
+void crossingItem(shell::Game& game, int t) {
+  if (t >= 27 && t <= 29) game.passLevel = static_cast<shell::I2>(t - 26);
+}
+
+void say(shell::Game& game, const Text& page) {
+  game.messageText[1] = page;
+  shell::showMessage(game, 1);
+}
+
+void buy(shell::Game& game, int price, int t, const Text& w) {
+  int used = usedSlots(game.itemBag);
+  if (used < 8) {
+    game.heroGold -= price;
+    say(game, game.heroName + U"は、" + w + U"を手に入れました");
+    game.itemBag[static_cast<std::size_t>(used + 1)] = static_cast<shell::I2>(t);
+    crossingItem(game, t);
+    field::showStatus(game);
+    return;
+  }
+  game.messageText[1] = U"しかし、これ以上もてません、何か捨てますか？";
+  game.messageText[9] = U"持ち物を調べましょう。";
+  game.messageText[10] = game.heroName + U"は" + w + U"をあきらめました";
+  shell::askYesNo(game, 1);
+  if (game.yesNoAnswer != 1) return;
+  if (belongings::openItemBag(game) > 0) {
+    say(game, game.heroName + U"は" + fitted(itemName(game, game.itemBag[0]), 8) + U"を捨てて" + w +
+                  U"を手に入れた");
+    game.itemBag[8] = static_cast<shell::I2>(t);
+    game.heroGold -= price;
+    crossingItem(game, t);
+    field::showStatus(game);
+  } else {
+    say(game, game.heroName + U"は" + w + U"をあきらめました");
+  }
+}
+
+}  // namespace
+
+void visitTrader(shell::Game& game, int n) {
+  std::string who = "trader " + std::to_string(n);
+  Text text1 = withHeroName(game, game.personText[1][n]);
+  Text text2 = withHeroName(game, game.personText[2][n]);
+  Offer offer = cutOffer(game, text1, who + "'s text 1");
+  int give = offer.n1, get = offer.n2;
+  Text w = get < goldAbove ? fitted(itemName(game, get), 8) : base::numText(get) + U"G";
+
+  int payingSlot = 0;
+  if (give <= goldAbove) {
+    int used = usedSlots(game.itemBag);
+    for (int k = 1; k <= used; ++k)
+      if (game.itemBag[k] == give) payingSlot = k;
+  }
+  bool canPay = give > goldAbove ? game.heroGold > give : payingSlot > 0;
+  bool hasIt = bagHolds(game, get) || crestOwned(game, get);
+
+  if (hasIt) {
+    say(game, w + U"は" + game.heroName + U"のものじゃ。さっ、先を急ぎなさい");
+    return;
+  }
+  if (!canPay) {
+    auto [a1, a2] = splitAtPlus(game, offer.rest, who + "'s text 1");
+    game.messageText[1] = a1;
+    game.messageText[2] = a2;
+    shell::showMessage(game, 2);
+    return;
+  }
+  auto [b1, b2] = splitAtPlus(game, text2, who + "'s text 2");
+  game.messageText[1] = b1;
+  game.messageText[2] = b2;
+  shell::showMessage(game, 2);
+
+  if (give > goldAbove && get < goldAbove) {
+    buy(game, give, get, w);
+  } else if (give <= goldAbove && get > goldAbove) {
+    removeSlot(game, payingSlot);
+    game.heroGold += get;
+    say(game, game.heroName + U"は、" + w + U"を手に入れました");
+    field::showStatus(game);
+  } else if (give <= goldAbove && get <= goldAbove) {
+    game.itemBag[static_cast<std::size_t>(payingSlot)] = static_cast<shell::I2>(get);
+    crossingItem(game, get);
+    if (isCrest(get)) {
+      game.crests[static_cast<std::size_t>(get - 23)] = static_cast<shell::I2>(get);
+      removeSlot(game, payingSlot);
+    }
+    say(game, game.heroName + U"は、" + w + U"を手に入れました");
+  }
+  // Gold for gold is no deal: the trader only talks.
+}
+
+}  // namespace events

@@ -1,0 +1,355 @@
+// Battles as a player meets them: the opening, answers right and wrong, no answer, the clock and
+// its warning, flight, defeat, the encounter roll, and the last master's five problems.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "battle/battle.h"
+#include "battle/battle_window.h"
+#include "battle/encounter_roll.h"
+#include "battle/judge.h"
+#include "field_fixture.h"
+
+namespace {
+
+using base::Form;
+using base::Text;
+
+// Problem k of the fixture monster: "2x=6" as a formula under a text, 12 seconds, 7 points for an
+// unknown answer, 5 experience and 12 gold.
+std::string problemRecord(int k) {
+  return "# problem " + std::to_string(k) +
+         "\nm\ntsolve it\np\ng2x=6\na\n12,7,5,12\nx=3,-1,right you are\nx=12,4,don't multiply\n"
+         "x=3,9,never reached\nend\n";
+}
+
+class BattleTest : public ::testing::Test {
+ protected:
+  BattleTest() {
+    std::string file;
+    for (int k = 1; k <= 10; ++k) file += problemRecord(k);
+    f.t.install.writeData("MON12/MON1.DAT", file);
+    field_fixture::Map map;
+    f.enter(map, 5, 10, 6);
+    game().heroName = U"たろう";
+    game().heroHp = 20;
+    game().heroGold = 99;
+    game().goldAtSave = 40;
+    game().heroExp = 3;
+    game().lastTownMap = U"101";
+    game().monsterProblemSet[1] = 0;
+    game().mapMonsters[1] = U"1";
+    mixer().calls.clear();
+  }
+
+  shell::Game& game() { return f.game(); }
+  testing_support::ScriptedWindows& windows() { return f.t.windows; }
+  testing_support::RecordingMixer& mixer() { return f.t.mixer; }
+
+  // Slot 1 on calm ground: s = 1, and b = 5 brings the monster.
+  void meetMonster() {
+    f.t.random.values = {0.0, 0.8};
+    battle::startBattle(game());
+  }
+
+  bool played(const std::string& call) const {
+    const auto& calls = f.t.mixer.calls;
+    return std::find(calls.begin(), calls.end(), call) != calls.end();
+  }
+  bool effect(const std::string& n) const { return played("openWave " + n + ".wav"); }
+
+  // The battle window while the OK notice is on top of it.
+  Form& pracwUnder() { return *windows().modalStack[windows().modalStack.size() - 2]; }
+
+  void answer(const Text& code) {
+    windows().then("pracw", [code](Form& w) {
+      w.userClick("Command1");
+      w.userType("enter", code);
+      w.userClick("enter");
+    });
+  }
+  // The OK notice: note the two message lines, then close it.
+  void okNotice() {
+    windows().then("clickw", [this](Form& c) {
+      msg1 = pracwUnder()["msg1"].caption;
+      msg2 = pracwUnder()["msg2"].caption;
+      c.userClick("Command1");
+    });
+  }
+
+  field_fixture::FieldGame f;
+  Text msg1, msg2;
+};
+
+TEST_F(BattleTest, TheOpeningPosesTheProblemAndStartsTheClock) {
+  windows().then("pracw", [this](Form& w) {
+    EXPECT_EQ(game().monsterSlot, 1);
+    EXPECT_EQ(game().problemSet, 1);
+    EXPECT_EQ(game().loadedMonsters[1], U"1");
+    EXPECT_EQ(w["ato"].caption, U" 12 秒");
+    EXPECT_EQ(w["lmado"].caption, U" コマンドを選択して下さい。");
+    EXPECT_EQ(w["sname"].caption, U"たろう");
+    EXPECT_EQ(w["hp"].caption, U"20");
+    EXPECT_EQ(w["gold"].caption, U"99");
+    EXPECT_EQ(w["ex"].caption, U"7");  // 10 for level 2, 3 won so far
+    EXPECT_EQ(w["pract1"].caption, U"solve it");
+    EXPECT_FALSE(w["pracg1"].visible);
+    EXPECT_TRUE(w["pracg2"].visible);
+    EXPECT_FALSE(w["pract2"].visible);
+    EXPECT_TRUE(w["Timer1"].enabled);
+    EXPECT_FALSE(w["enter"].enabled);
+    EXPECT_FALSE(w.keyPreview);
+    // The appearance sounds, then the field music stops.
+    EXPECT_TRUE(effect("6"));
+    EXPECT_EQ(mixer().calls.back(), "flush 1");
+    // The battle window lies against the main window's top right corner.
+    EXPECT_EQ(w.left + w.width, f.rpgw().left + f.rpgw().width);
+    EXPECT_EQ(w.top, f.rpgw().top);
+  });
+  answer(U"x=3");
+  okNotice();
+  meetMonster();
+  EXPECT_EQ(game().monsterProblemSet[1], 1);
+}
+
+TEST_F(BattleTest, ARightAnswerWinsExperienceAndGold) {
+  answer(U"x=3");
+  okNotice();
+  meetMonster();
+  EXPECT_TRUE(effect("3"));
+  EXPECT_EQ(msg1, U"right you are");
+  EXPECT_EQ(msg2, U"たろうは   5の経験値と、  12ｺﾞｰﾙﾄﾞを手に入れた！");
+  EXPECT_EQ(game().heroExp, 8);
+  EXPECT_EQ(game().heroGold, 111);
+  EXPECT_EQ(game().heroHp, 20);
+  // The window has closed and the field music plays again from its start.
+  EXPECT_TRUE(windows().modalStack.empty());
+  const std::string& last = mixer().calls.back();
+  EXPECT_EQ(last.substr(0, 7), "play 1 ");
+  EXPECT_EQ(last.substr(last.size() - 8), "loops -1");
+}
+
+TEST_F(BattleTest, WrongAnswersCostHitPointsAndAskAgain) {
+  struct Case {
+    Text typed;
+    std::string effect;
+    Text remark, result;
+    int hp;
+  };
+  const Case cases[] = {
+      {U"x=12", "1", U"don't multiply", U"たろうは   4の精神的ダメ－ジを受けた！", 16},
+      {U"x=2", "24", U"残念だがまちがってるぞ！！", U"たろうは   7の精神的ダメ－ジを受けた！", 13},
+      {U"", "20", U"なにをやっているんだ！！", U"ちゃんと答えろよ", 20},
+  };
+  for (const auto& c : cases) {
+    game().heroHp = 20;
+    mixer().calls.clear();
+    answer(c.typed);
+    okNotice();
+    windows().then("pracw", [this](Form& w) {
+      // The same problem again with the full time, an empty answer box and the commands back.
+      EXPECT_EQ(w["ato"].caption, U" 12 秒");
+      EXPECT_EQ(w["msg1"].caption, U"");
+      EXPECT_TRUE(w["Command2"].visible);
+      const auto& box = w["kaitouw"].picture;
+      EXPECT_TRUE(std::all_of(box.kept().begin(), box.kept().end(), [](auto p) { return p == 0; }));
+      EXPECT_EQ(game().problemSet, 1);
+    });
+    answer(U"x=3");
+    okNotice();
+    meetMonster();
+    EXPECT_TRUE(effect(c.effect)) << base::toUtf8(c.typed);
+    EXPECT_TRUE(effect("3"));
+    EXPECT_EQ(game().heroHp, c.hp) << base::toUtf8(c.typed);
+    game().monsterProblemSet[1] = 0;
+  }
+}
+
+TEST_F(BattleTest, TheClockRunsOutInStepsOfFiveWithTheWarningBelowSixteen) {
+  windows().then("pracw", [this](Form& w) {
+    windows().advance(5000);
+    EXPECT_EQ(w["ato"].caption, U" 7 秒");
+    EXPECT_EQ(game().warningOn, -1);
+    EXPECT_TRUE(played("openWave warning.wav"));
+    EXPECT_TRUE(played("play 2 wave " + std::to_string(mixer().lastWave) + " loops -1"));
+    windows().advance(5000);
+    EXPECT_EQ(w["ato"].caption, U" 2 秒");
+    windows().advance(5000);  // time is up: the OK notice comes inside this tick
+  });
+  windows().then("clickw", [this](Form& c) {
+    EXPECT_EQ(pracwUnder()["ato"].caption, U" 0 秒");
+    EXPECT_EQ(pracwUnder()["msg1"].caption, U"まだできないのかよ！！");
+    EXPECT_EQ(pracwUnder()["msg2"].caption, U"たろうは   7の精神的ダメ－ジを受けた！");
+    EXPECT_FALSE(pracwUnder()["Timer1"].enabled);
+    EXPECT_TRUE(played("flush 2"));
+    EXPECT_TRUE(effect("23"));
+    c.userClick("Command1");
+  });
+  windows().then("pracw", [this](Form& w) {
+    EXPECT_EQ(w["ato"].caption, U" 12 秒");
+    EXPECT_EQ(game().warningOn, 0);
+  });
+  answer(U"x=3");
+  okNotice();
+  meetMonster();
+  EXPECT_EQ(game().heroHp, 13);
+}
+
+TEST_F(BattleTest, FlightWorksOnlyAgainstWeakerMonstersAndThenOnlySometimes) {
+  // Level 2 against monster 1 with a roll of 8: away.
+  game().heroLevel = 2;
+  f.t.random.values = {0.0, 0.8, 0.75};
+  windows().thenClick("pracw", "Command3");
+  windows().then("clickw", [this](Form& c) {
+    EXPECT_EQ(pracwUnder()["lmado"].caption, U"たろうは問題を解かずに逃げ出しました。");
+    c.userClick("Command1");
+  });
+  battle::startBattle(game());
+  EXPECT_TRUE(effect("14"));
+  EXPECT_EQ(game().heroHp, 20);
+  EXPECT_EQ(game().heroExp, 3);
+
+  // Level 1 against monster 1: the same roll fails and costs the damage of a wrong answer.
+  game().heroLevel = 1;
+  f.t.random.values = {0.0, 0.8, 0.99};
+  windows().thenClick("pracw", "Command3");
+  okNotice();
+  answer(U"x=3");
+  okNotice();
+  battle::startBattle(game());
+  EXPECT_TRUE(effect("22"));
+  EXPECT_EQ(game().heroHp, 13);
+}
+
+TEST_F(BattleTest, DefeatWakesTheHeroInTheLastVillageWithTheGoldOfTheLastSave) {
+  game().heroHp = 7;
+  answer(U"x=2");
+  okNotice();
+  windows().then("deadw", [this](Form& d) {
+    EXPECT_EQ(d["Label1"].caption, U"たろうは力尽きてしまいました");
+    EXPECT_EQ(game().heroHp, 1);
+    EXPECT_TRUE(effect("12"));
+    d.userClick("Command1");
+  });
+  meetMonster();
+  EXPECT_EQ(msg2, U"たろうは   7の精神的ダメ－ジを受けた！");
+  EXPECT_EQ(game().heroHp, 1);
+  EXPECT_EQ(game().heroGold, 40);
+  EXPECT_EQ(game().heroExp, 3);
+  EXPECT_EQ(game().mapNo, U"101");
+  EXPECT_EQ(game().mapChangeDue, 101);
+  EXPECT_EQ(game().heroX, 19);
+  EXPECT_EQ(game().heroY, 6);
+  EXPECT_EQ(game().heroAt[19][6], 1);
+  EXPECT_TRUE(windows().modalStack.empty());
+}
+
+TEST_F(BattleTest, ASecondBattleWithTheSameMonsterReadsNoFile) {
+  answer(U"x=3");
+  okNotice();
+  meetMonster();
+  f.t.install.remove("MON12/MON1.DAT");
+  answer(U"x=3");
+  okNotice();
+  meetMonster();
+  EXPECT_EQ(game().problemSet, 2);
+}
+
+TEST(EncounterRoll, GuardsWeightsAndSlots) {
+  testing_support::TestGame test;
+  shell::Game& game = test.game;
+  game.monstersOn = 1;
+  game.heroX = 3;
+  game.heroY = 4;
+  struct Roll {
+    const char* code;
+    double u1, u2;
+    int slot;
+  };
+  const Roll rolls[] = {
+      {"40", 0.99, 0.99, 1}, {"40", 0.0, 0.70, 0},   {"40", 0.0, 0.72, 1},
+      {"105", 0.99, 0.0, 0}, {"105", 0.99, 0.15, 4}, {"109", 0.99, 0.15, 4},
+      {"82", 0.6, 0.5, 0},   {"82", 0.6, 0.6, 2},    {"7a", 0.99, 0.99, 1},
+  };
+  for (const auto& r : rolls) {
+    game.tileCode[3][4] = base::fromUtf8(r.code);
+    test.random.values = {r.u1, r.u2};
+    EXPECT_EQ(battle::encounterRoll(game), r.slot) << r.code << " " << r.u1 << " " << r.u2;
+  }
+  EXPECT_EQ(test.random.reseeds, 2 * static_cast<int>(std::size(rolls)));
+
+  game.tileCode[3][4] = U"109";
+  for (auto guard : {&shell::GameState::gameCleared, &shell::GameState::commandOpen}) {
+    game.*guard = 1;
+    test.random.values = {0.99, 0.99};
+    EXPECT_EQ(battle::encounterRoll(game), 0);
+    game.*guard = 0;
+  }
+  game.monstersOn = 0;
+  EXPECT_EQ(battle::encounterRoll(game), 0);
+}
+
+// The last master poses problems 6 to 10 of slot 4, with story lines between them.
+class LastMasterTest : public BattleTest {
+ protected:
+  LastMasterTest() {
+    std::string story;
+    for (int k = 0; k <= 8; ++k) story += "\"L" + std::to_string(k) + " *\"\n";
+    f.t.install.writeData("DATA1/lastmesg.txt", story);
+    f.t.install.writeData("DATA1/MESSAGE.DAT", "\"a1\",\"a2\"\n\"b1\",\"b2\"\n");
+    game().mapMonsters[4] = U"1";
+    game().monsterProblemSet[1] = 3;
+  }
+  void readOn() {
+    windows().then("textw", [this](Form& t) {
+      said.push_back(base::toUtf8(game().messageText[1]));
+      t.userClick("push");
+    });
+  }
+  std::vector<std::string> said;
+};
+
+TEST_F(LastMasterTest, ADefeatInTheThirdFightEndsTheSequence) {
+  readOn();
+  for (int k = 0; k < 2; ++k) {
+    answer(U"x=3");
+    okNotice();
+    readOn();
+  }
+  game().heroHp = 7;
+  answer(U"x=2");
+  okNotice();
+  windows().thenClick("deadw", "Command1");
+  battle::fightLastMaster(game());
+  EXPECT_EQ(said, (std::vector<std::string>{"L0 たろう", "L1 たろう", "L2 たろう"}));
+  EXPECT_EQ(game().problemSet, 8);
+  EXPECT_EQ(game().monsterProblemSet[1], 3);
+  EXPECT_EQ(game().lastMasterBeaten, 0);
+  EXPECT_EQ(game().mapNo, U"101");
+}
+
+TEST_F(LastMasterTest, FiveAnswersEndTheGameWithANewBag) {
+  game().itemBag = {0, 1, 2, 5, 0, 0, 0, 0, 0};
+  readOn();
+  for (int k = 0; k < 5; ++k) {
+    answer(U"x=3");
+    okNotice();
+    readOn();
+  }
+  readOn();  // L6
+  readOn();  // L7, the joint message of one page
+  readOn();  // L8, after the closing effect
+  battle::fightLastMaster(game());
+  EXPECT_EQ(said.size(), 9u);
+  EXPECT_EQ(said.back(), "L8 たろう");
+  EXPECT_TRUE(effect("5"));
+  EXPECT_EQ(game().itemBag, (std::array<shell::I2, 9>{0, 3, 27, 30, 0, 0, 0, 0, 0}));
+  EXPECT_EQ(game().endingLines[1][2], U"b1");
+  EXPECT_EQ(game().endingLines[2][1], U"a2");
+  EXPECT_EQ(game().lastMasterBeaten, 1);
+  EXPECT_EQ(game().problemSet, 10);
+}
+
+}  // namespace

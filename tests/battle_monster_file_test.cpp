@@ -1,0 +1,148 @@
+// Monster files: the records, the letters that mark each line, the answer list and its end, the
+// cache that reads a slot's file once, and the rotation of a monster's problems.
+#include <gtest/gtest.h>
+
+#include "base/data_error.h"
+#include "battle/battle.h"
+#include "battle/monster_file.h"
+#include "support/test_game.h"
+
+namespace {
+
+using base::Text;
+
+battle::ProblemTables readText(const std::string& utf8Lines, int slot = 2) {
+  Text content;
+  for (char32_t c : base::fromUtf8(utf8Lines)) {
+    if (c == U'\n') content += U'\r';
+    content += c;
+  }
+  battle::ProblemTables t;
+  base::RecordReader in(content, "MON7.DAT");
+  battle::readMonsterRecords(t, slot, in);
+  return t;
+}
+
+TEST(MonsterFile, RecordsPartsAndAnswers) {
+  const auto t = readText(
+      "notes before the first record\n"
+      "M first\n"
+      "skipped line\n"
+      "Tsolve\n"
+      "gxq1q\n"
+      "P\n"
+      "g\n"
+      "tfallback\n"
+      "ttext replaced\n"
+      "A\n"
+      "60,7,5,12\n"
+      "5q3,-1,good, really, good\n"
+      "5q3,12,never reached\n"
+      "x=1,4,close\n"
+      "end\n"
+      "m\n"
+      "tonly text\n"
+      "p\n"
+      "tsecond\n"
+      "a\n"
+      "30,1,2,3\n"
+      "1,-1,\n"
+      "2,3,x\n"
+      "3,3,x\n"
+      "4,3,x\n"
+      "5,3,x\n"
+      "6,3,x\n"
+      "7,3,x\n"
+      "8,3,x\n"
+      "9,3,x\n"
+      "10,3,\n"
+      "m after ten answers the next line is searched for a start\n"
+      "tthird\n"
+      "p\n"
+      "t\n"
+      "a\n"
+      "5,0,0,0\n"
+      "x\n");
+  // Both forms of a part are kept; q stands for the first comma only.
+  EXPECT_EQ(t.problemHead[2][1][1], U"x,1q\r");
+  EXPECT_EQ(t.problemHead[2][1][2], U"solve");
+  // A g line of its letter alone is an empty formula, not no formula.
+  EXPECT_EQ(t.problemBody[2][1][1], U"\r");
+  EXPECT_EQ(t.problemBody[2][1][2], U"text replaced");
+  EXPECT_EQ(t.timeLimit[2][1], 60);
+  EXPECT_EQ(t.wrongDamage[2][1], 7);
+  EXPECT_EQ(t.expReward[2][1], 5);
+  EXPECT_EQ(t.goldReward[2][1], 12);
+  EXPECT_EQ(t.answerCode[2][1][1], U"5,3");
+  EXPECT_EQ(t.answerDamage[2][1][1], -1);
+  EXPECT_EQ(t.answerRemark[2][1][1], U"good, really, good");
+  EXPECT_EQ(t.answerDamage[2][1][2], 12);
+  EXPECT_EQ(t.answerCode[2][1][3], U"x=1");
+  EXPECT_EQ(t.answerCount[2][1], 4);  // three answers and the end line
+
+  EXPECT_EQ(t.problemHead[2][2][1], U"");
+  EXPECT_EQ(t.problemHead[2][2][2], U"only text");
+  EXPECT_EQ(t.answerRemark[2][2][1], U"");
+  EXPECT_EQ(t.answerCode[2][2][10], U"10");
+  EXPECT_EQ(t.answerCount[2][2], 10);  // no end line after the tenth answer
+
+  EXPECT_EQ(t.problemHead[2][3][2], U"third");
+  EXPECT_EQ(t.answerCount[2][3], 1);
+  EXPECT_EQ(t.timeLimit[2][4], 0);
+  EXPECT_EQ(t.answerCount[1][1], 0);  // other slots untouched
+}
+
+TEST(MonsterFile, BrokenFilesNameTheirLine) {
+  struct Case {
+    const char* text;
+    int line;
+  };
+  const Case cases[] = {
+      {"m\ntx\np\ntx\na\n60,7\n", 6},                      // the four numbers
+      {"m\ntx\np\ntx\na\n60,7,5,12\nx=1 no commas\n", 7},  // an answer without two commas
+      {"m\ntx\np\ntx\n", 5},                               // cut off by the end of the file
+  };
+  for (const auto& c : cases) {
+    try {
+      readText(c.text);
+      ADD_FAILURE() << c.text;
+    } catch (const base::DataError& e) {
+      EXPECT_EQ(e.line(), c.line) << c.text << e.what();
+    }
+  }
+}
+
+TEST(MonsterFile, TheCacheReadsASlotsFileOnceAndTheRotationWraps) {
+  testing_support::TestGame test;
+  test.game.monDir = test.install.appDir() + "MON11/";
+  test.install.writeData("MON11/MON9.DAT", "m\ntfirst\np\ntx\na\n60,7,5,12\n1,-1,ok\nend\n");
+  test.game.mapMonsters[3] = U"9";
+  battle::loadMonsterFile(test.game, 3);
+  EXPECT_EQ(test.game.loadedMonsters[3], U"9");
+  EXPECT_EQ(test.game.problems.problemHead[3][1][2], U"first");
+
+  // The same number again: the slot keeps what it read, even when the file has changed.
+  test.install.writeData("MON11/mon9.dat", "m\ntchanged\np\ntx\na\n60,7,5,12\nend\n");
+  test.install.remove("MON11/MON9.DAT");
+  battle::loadMonsterFile(test.game, 3);
+  EXPECT_EQ(test.game.problems.problemHead[3][1][2], U"first");
+
+  // Another monster in the slot replaces everything of the old file.
+  test.install.writeData("MON11/MON10.DAT", "m\ntother\np\ntx\na\n60,7,5,12\nend\n");
+  test.game.problems.answerCode[3][5][2] = U"old";
+  test.game.mapMonsters[3] = U"10";
+  battle::loadMonsterFile(test.game, 3);
+  EXPECT_EQ(test.game.problems.problemHead[3][1][2], U"other");
+  EXPECT_EQ(test.game.problems.answerCode[3][5][2], U"");
+
+  test.game.mapMonsters[3] = U"11";
+  EXPECT_THROW(battle::loadMonsterFile(test.game, 3), base::DataError);
+
+  test.game.monsterProblemSet[5] = 9;
+  EXPECT_EQ(battle::nextProblemSet(test.game, 5), 10);
+  EXPECT_EQ(battle::nextProblemSet(test.game, 5), 1);
+  test.game.monsterProblemSet[6] = 0;  // seeded 0..9 at start-up
+  EXPECT_EQ(battle::nextProblemSet(test.game, 6), 1);
+}
+
+}  // namespace
