@@ -6,6 +6,7 @@
 #include "base/files.h"
 #include "battle/deadw.h"
 #include "battle/judge.h"
+#include "battle/portrait.h"
 #include "belongings/bags.h"
 #include "field/drawing.h"
 #include "field/movement.h"
@@ -98,15 +99,7 @@ BattleWindow::BattleWindow(shell::Game& game) : Pracw(game) {
   whiteLabel(*this, "Label10", U"P", 8520, 2280, 255, 255);
 
   auto& portrait = add(base::pictureBox("sp", 6120, 360, 495, 495, black));
-  {
-    std::filesystem::path dir = game.graDir;
-    if (auto path = base::findFile(dir, "hero.ppm")) {
-      base::Picture hero = base::loadPicture(*path);
-      portrait.picture.setKeep(true);
-      portrait.picture.blit(0, 0, hero.width(), hero.height(), hero, 0, 0, base::RasterOp::copy);
-      portrait.picture.repaint();
-    }
-  }
+  drawHeroPortrait(game, portrait.picture);
 
   frame(*this, "Shape1", 120, 0, 5775, 2940);
   frame(*this, "Shape2", 6000, 240, 2880, 2400);

@@ -3,6 +3,7 @@
 #include "base/control_table.h"
 #include "base/files.h"
 #include "base/picture.h"
+#include "battle/portrait.h"
 #include "shell/game.h"
 #include "shell/quitting.h"
 
@@ -20,13 +21,7 @@ Deadw::Deadw(shell::Game& game) : base::Form("deadw"), game_(game) {
   height = 945;
   controlBox = false;
   auto& portrait = add(base::pictureBox("sp", 120, 60, 495, 495, 0x000000));
-  std::filesystem::path dir = game.graDir;
-  if (auto path = base::findFile(dir, "hero.ppm")) {
-    base::Picture hero = base::loadPicture(*path);
-    portrait.picture.setKeep(true);
-    portrait.picture.blit(0, 0, hero.width(), hero.height(), hero, 0, 0, base::RasterOp::copy);
-    portrait.picture.repaint();
-  }
+  drawHeroPortrait(game, portrait.picture);
   auto& text = add(base::label("Label1", U"", 720, 180, 2400, 255));
   text.foreColor = white;
   text.backColor = red;
