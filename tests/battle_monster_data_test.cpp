@@ -2,6 +2,7 @@
 // the keypad within the answer box, and where the problem is a formula the answer is true.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <map>
@@ -237,8 +238,9 @@ std::optional<bool> bodyHolds(const std::vector<Text>& lines, const Assignment& 
 // satisfy the equations, or an inequality that holds exactly where the problem's does. Answers
 // of other shapes (a formula body the checker can't read) are reported as failures too.
 std::string checkMath(const Text& body, const Text& answer) {
-  const Assignment samples[] = {{{U'x', 1.3}, {U'y', -0.7}, {U'a', 2.1}, {U'b', 0.4}},
-                                {{U'x', -2.6}, {U'y', 1.9}, {U'a', -1.2}, {U'b', 3.3}}};
+  const Assignment samples[] = {
+      {{U'x', 1.3}, {U'y', -0.7}, {U'a', 2.1}, {U'b', 0.4}, {U'c', 0.9}},
+      {{U'x', -2.6}, {U'y', 1.9}, {U'a', -1.2}, {U'b', 3.3}, {U'c', -1.7}}};
   const std::vector<Text> bodyLines = split(body, U'[');
   if (!relation(body)) {
     for (const auto& vars : samples) {
@@ -246,6 +248,22 @@ std::string checkMath(const Text& body, const Text& answer) {
       if (!b || !a) return "can't be computed";
       if (b->size() != 1 || a->size() != 1 || std::fabs((*b)[0] - (*a)[0]) > 1e-9)
         return "values differ";
+    }
+    return "";
+  }
+  // A formula solved for one letter in terms of the others holds at every sample of the others.
+  if (auto rel = relation(answer); rel && rel->op == U'=' && rel->left.size() == 1 &&
+                                   answer.find(U'[') == Text::npos &&
+                                   std::any_of(rel->right.begin(), rel->right.end(),
+                                               [&](char32_t c) { return samples[0].count(c); })) {
+    for (Assignment vars : samples) {
+      vars.erase(rel->left[0]);
+      auto v = evaluate(rel->right, vars);
+      if (!v || v->size() != 1) return "the solution can't be computed";
+      vars[rel->left[0]] = (*v)[0];
+      auto ok = bodyHolds(bodyLines, vars);
+      if (!ok) return "the problem can't be computed";
+      if (!*ok) return "the solved formula does not satisfy the problem";
     }
     return "";
   }
@@ -397,6 +415,10 @@ TEST(MonsterData, TheCheckerCatchesWrongAnswers) {
       {"x2j-2x-1=0", "x=-1pr2r", false},
       {"k3k6xk", "2x", true},
       {"2*(-3)2j", "18", true},
+      {"3x+2y=6", "y=-k2k3kx+3", true},
+      {"3x+2y=6", "y=k2k3kx+3", false},
+      {"c=2(a-b)", "a=k2kck+b", true},
+      {"c=2(a-b)", "a=k2kck-b", false},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(checkMath(base::fromUtf8(c.body), base::fromUtf8(c.answer)).empty(), c.right)

@@ -135,6 +135,7 @@ TEST(MonsterFile, TheCacheReadsASlotsFileOnceAndTheRotationWraps) {
   EXPECT_EQ(test.game.problems.problemHead[3][1][2], U"other");
   EXPECT_EQ(test.game.problems.answerCode[3][5][2], U"");
 
+  test.install.remove("MON11/MON11.DAT");
   test.game.mapMonsters[3] = U"11";
   EXPECT_THROW(battle::loadMonsterFile(test.game, 3), base::DataError);
 
