@@ -312,6 +312,30 @@ std::string checkMath(const Text& body, const Text& answer) {
   return "";
 }
 
+// "a=2、b=-3のとき、..." in the first part names the values at which the formula is worked out.
+std::optional<Assignment> namedValues(const Text& head) {
+  const std::size_t end = head.find(U"のとき");
+  if (end == Text::npos) return std::nullopt;
+  Assignment vars;
+  for (const Text& piece : split(head.substr(0, end), U'、')) {
+    auto rel = relation(piece);
+    if (!rel || rel->op != U'=' || rel->left.size() != 1) return std::nullopt;
+    auto v = evaluate(rel->right, {});
+    if (!v || v->size() != 1) return std::nullopt;
+    vars[rel->left[0]] = (*v)[0];
+  }
+  return vars;
+}
+
+// The answer is the value of the formula at the named values.
+std::string checkValue(const Text& body, const Assignment& vars, const Text& answer) {
+  auto b = evaluate(body, vars), a = evaluate(answer, {});
+  if (!b || !a) return "can't be computed";
+  if (b->size() != 1 || a->size() != 1 || std::fabs((*b)[0] - (*a)[0]) > 1e-9)
+    return "values differ";
+  return "";
+}
+
 struct Typed {
   bool refused = false;
   Text code;
@@ -378,7 +402,9 @@ TEST(MonsterData, EveryShippedProblemCanBeAnsweredOnTheKeypadAndIsRight) {
           EXPECT_EQ(typed.code, code) << "past the last column";
           if (!body[1].empty()) {
             Text problem = body[1].substr(0, body[1].size() - 1);
-            EXPECT_EQ(checkMath(problem, code), "") << base::toUtf8(problem);
+            const auto values = namedValues(head[2]);
+            EXPECT_EQ(values ? checkValue(problem, *values, code) : checkMath(problem, code), "")
+                << base::toUtf8(problem);
           }
         }
         EXPECT_GE(rights, 1);
@@ -424,6 +450,32 @@ TEST(MonsterData, TheCheckerCatchesWrongAnswers) {
     EXPECT_EQ(checkMath(base::fromUtf8(c.body), base::fromUtf8(c.answer)).empty(), c.right)
         << c.body << " " << c.answer;
   }
+}
+
+TEST(MonsterData, TheCheckerWorksOutValuesNamedInTheFirstPart) {
+  struct Case {
+    const char* head;
+    const char* body;
+    const char* answer;
+    bool right;
+  };
+  const Case cases[] = {
+      {"x=-4のとき、次の式の値を求めなさい。", "3x+7", "-5", true},
+      {"x=-4のとき、次の式の値を求めなさい。", "3x+7", "19", false},
+      {"x=-1/2のとき、次の式の値を求めなさい。", "4x2j-6x", "4", true},
+      {"a=-1、b=4のとき、次の式の値を求めなさい。", "a2j-ab", "5", true},
+      {"a=-1、b=4のとき、次の式の値を求めなさい。", "a2j-ab", "-3", false},
+  };
+  for (const auto& c : cases) {
+    const auto values = namedValues(base::fromUtf8(c.head));
+    ASSERT_TRUE(values) << c.head;
+    EXPECT_EQ(checkValue(base::fromUtf8(c.body), *values, base::fromUtf8(c.answer)).empty(),
+              c.right)
+        << c.head << " " << c.body << " " << c.answer;
+  }
+  // A first part that names no values leaves the formula to the other checks.
+  EXPECT_FALSE(namedValues(U"yはxに比例し、x=3のときy=12です。"));
+  EXPECT_FALSE(namedValues(U"次の式を計算しなさい。"));
 }
 
 }  // namespace

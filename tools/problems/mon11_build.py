@@ -1,0 +1,269 @@
+"""Problem builders for the 初級 sets: each works out the right answers, their equal forms and the
+answers of the typical mistakes it is given."""
+
+import os
+import subprocess
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from mon11_lib import F, Problem, decimal, fnum, lin_forms, record, solve, value  # noqa: E402
+
+ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+OUT = os.path.join(ROOT, "data", "MON11")
+
+RIGHT = [
+    "正解！やるじゃないか。", "お見事！", "その通りだ。まいった！", "正解だ。よく考えたな。",
+    "くっ、正解だ……。", "なかなかやるな！", "ぐぬぬ、その通りだ。", "見事な計算だ！",
+    "うむ、正しい。", "やられた！正解だ。", "ふむ、おまえの勝ちだ。", "正解！腕を上げたな。",
+]
+SIGN = ["符号をもう一度確かめよう。", "答えの符号が逆だぞ。", "絶対値は合っている。符号に注意。"]
+
+# Numbers per monster: time limit, wrong damage, experience, gold.
+def numbers(n):
+    time = min(100 + (n - 6) * 3, 180)
+    damage = round(5 + (n - 6) * 0.9)
+    exp = round(12 + (n - 6) * 2.0)
+    gold = round(exp * 1.2 + 1)
+    return [time, damage, exp, gold]
+
+
+class Monster:
+    def __init__(self, n, title):
+        self.n, self.title, self.problems = n, title, []
+        self.nums = numbers(n)
+        self.known = max(1, round(self.nums[1] * 0.8))
+
+    def rightRemark(self):
+        return RIGHT[(self.n * 7 + len(self.problems)) % len(RIGHT)]
+
+    def push(self, p, nums=None):
+        p.nums = nums or self.nums
+        self.problems.append(p)
+        return p
+
+
+M = {}
+
+
+def monster(n, title):
+    M[n] = Monster(n, title)
+    return M[n]
+
+
+def eqcode(letter, v, minus_inside=False, dec=False):
+    if dec and F(v).denominator != 1 and decimal(v):
+        return "%s=%s" % (letter, decimal(v))
+    return "%s=%s" % (letter, fnum(v, minus_inside))
+
+
+def mistake(m, p, forms_of, wrongs, right_values):
+    for w, remark in wrongs:
+        if w.startswith("="):
+            code = w[1:]
+        else:
+            code = forms_of(w)
+        if code in [a[0] for a in p.answers]:
+            raise SystemExit("mistake equals a right answer: %s in MON%d" % (code, m.n))
+        p.wrong(code, m.known, remark)
+
+
+def num_forms(v, plus=True, dec=False):
+    v = F(v)
+    out = []
+    if dec and decimal(v) and v.denominator != 1:
+        out.append(decimal(v))
+    out.append(fnum(v))
+    if v < 0 and v.denominator != 1:
+        out.append(fnum(v, True))
+    if not dec and decimal(v) and v.denominator != 1:
+        out.append(decimal(v))
+    if plus and v > 0:
+        out.append("+" + out[0])
+    return out
+
+
+def calc(m, code, wrongs=(), head="次の計算をしなさい。", dec=False, plus=True, sign=True):
+    p = Problem(head_text=head, body_code=code)
+    v = value(code).const()
+    forms = num_forms(v, plus, dec)
+    p.right(forms[0], m.rightRemark())
+    for f in forms[1:]:
+        if f.startswith("+"):
+            p.right(f, "正解！+の符号はつけなくてもいいぞ。")
+        elif "k" in f and "k-" in f:
+            p.right(f, "正解！-は分数の前に書くのがふつうだ。")
+        elif "." in f:
+            p.right(f, "正解！小数でも答えられたな。")
+        else:
+            p.right(f, "正解！分数でも答えられたな。")
+
+    def form(w):
+        return fnum(value(w).const()) if not (dec and decimal(value(w).const())) else decimal(value(w).const())
+
+    mistake(m, p, form, wrongs, [v])
+    if sign and v != 0 and fnum(-v) not in [a[0] for a in p.answers]:
+        p.wrong(fnum(-v) if not dec or not decimal(-v) else decimal(-v), m.known,
+                SIGN[len(m.problems) % len(SIGN)])
+    return m.push(p)
+
+
+def expr(m, code, wrongs=(), head="次の式を計算しなさい。", order=None, forms=None):
+    p = Problem(head_text=head, body_code=code)
+    v = value(code)
+    fs = forms or lin_forms(v, order)
+    p.right(fs[0], m.rightRemark())
+    for f in fs[1:5]:
+        p.right(f, "正解！同じ式だ。")
+    mistake(m, p, lambda w: lin_forms(value(w), order)[0], wrongs, [v])
+    return m.push(p)
+
+
+def eq(m, code, wrongs=(), head="次の方程式を解きなさい。", dec=False, sign=True):
+    p = Problem(head_text=head, body_code=code)
+    x, v = solve(code)
+    p.right(eqcode(x, v, dec=dec), m.rightRemark())
+    if F(v).denominator != 1:
+        if v < 0:
+            p.right(eqcode(x, v, True), "正解！-は分数の前に書くのがふつうだ。")
+        if decimal(v):
+            p.right(eqcode(x, v, dec=not dec), "正解！" + ("分数" if dec else "小数") + "でも答えられたな。")
+
+    def form(w):
+        return eqcode(*solve(w), dec=dec)
+
+    mistake(m, p, form, wrongs, [v])
+    if sign and v != 0:
+        p.add(eqcode(x, -v, dec=dec), m.known, "移項すると符号が変わるぞ。")
+    return m.push(p)
+
+
+def text(m, head, body, rights, wrongs, right_remarks=None):
+    """A problem told in words: rights and wrongs are answer codes worked out by the caller."""
+    p = Problem(head_text=head, body_text=body)
+    for i, r in enumerate(rights):
+        p.right(r, m.rightRemark() if i == 0 else (right_remarks or {}).get(r, "正解！同じ意味だ。"))
+    for w, remark in wrongs:
+        if not p.add(w, m.known, remark):
+            raise SystemExit("mistake equals an answer: %s in MON%d" % (w, m.n))
+    # Problems told in words take longer to read.
+    return m.push(p, [min(m.nums[0] + 30, 240)] + m.nums[1:])
+
+
+def y_forms(a, letter="x"):
+    """y = a x in the forms a pupil types."""
+    a = F(a)
+    if a.denominator == 1:
+        return ["y=" + lin_forms({letter: a})[0]]
+    s = "-" if a < 0 else ""
+    n, d = abs(a.numerator), a.denominator
+    f = ["y=%sk%dk%dk%s" % (s, d, n, letter), "y=%sk%dk%s%sk" % (s, d, "" if n == 1 else n, letter)]
+    if a < 0:
+        f.append("y=k%dk-%d%sk" % (d, n, letter) if n != 1 else "y=k%dk-%sk" % (d, letter))
+    return f
+
+
+def inv_forms(a):
+    a = F(a)
+    assert a.denominator == 1
+    if a < 0:
+        return ["y=-kxk%dk" % -a, "y=kxk%dk" % a]
+    return ["y=kxk%dk" % a]
+
+
+def proportional(m, x0, y0, ask=None, head=None, wrong_extra=()):
+    """y is proportional to x through (x0, y0); ask None: the formula, ('x', v): y at x, ('y', v): x at y."""
+    a = F(y0) / F(x0)
+    head = head or "yはxに比例し、x=%sのときy=%sです。" % (x0, y0)
+    wrongs = list(wrong_extra)
+    if ask is None:
+        rights = y_forms(a)
+        if F(x0) / F(y0) != a:
+            wrongs.append((y_forms(F(x0) / F(y0))[0], "比例定数aは、y÷xで求めよう。"))
+        if (F(x0) * F(y0)).denominator == 1:
+            wrongs.append(("y=kxk%sk" % fnum(F(x0) * F(y0)), "比例はy=axの形だ。y=a/xは反比例だぞ。"))
+        return text(m, head, "yをxの式で表しなさい。", rights, wrongs)
+    k, v = ask
+    if k == "x":
+        y = a * F(v)
+        rights = ["y=" + fnum(y), fnum(y)]
+        if -y != y:
+            wrongs.append(("y=" + fnum(-y), "比例定数の符号に注意しよう。"))
+        return text(m, head, "x=%sのときのyの値を求めなさい。" % v, rights, wrongs,
+                    {fnum(y): "正解！y=をつけるともっといいぞ。"})
+    x = F(v) / a
+    rights = ["x=" + fnum(x), fnum(x)]
+    if -x != x:
+        wrongs.append(("x=" + fnum(-x), "比例定数の符号に注意しよう。"))
+    return text(m, head, "y=%sのときのxの値を求めなさい。" % v, rights, wrongs,
+                {fnum(x): "正解！x=をつけるともっといいぞ。"})
+
+
+def inverse(m, x0, y0, ask=None, head=None, wrong_extra=()):
+    a = F(x0) * F(y0)
+    head = head or "yはxに反比例し、x=%sのときy=%sです。" % (x0, y0)
+    wrongs = list(wrong_extra)
+    if ask is None:
+        rights = inv_forms(a)
+        wrongs.append((y_forms(a)[0], "反比例はy=a/xの形だ。"))
+        return text(m, head, "yをxの式で表しなさい。", rights, wrongs,
+                    {r: "正解！-は分数の前に書くのがふつうだ。" for r in rights[1:]})
+    k, v = ask
+    if k == "x":
+        y = a / F(v)
+        rights = ["y=" + fnum(y), fnum(y)]
+        if -y != y:
+            wrongs.append(("y=" + fnum(-y), "比例定数x×yの符号に注意しよう。"))
+        return text(m, head, "x=%sのときのyの値を求めなさい。" % v, rights, wrongs,
+                    {fnum(y): "正解！y=をつけるともっといいぞ。"})
+    x = a / F(v)
+    rights = ["x=" + fnum(x), fnum(x)]
+    if -x != x:
+        wrongs.append(("x=" + fnum(-x), "比例定数x×yの符号に注意しよう。"))
+    return text(m, head, "y=%sのときのxの値を求めなさい。" % v, rights, wrongs,
+                {fnum(x): "正解！x=をつけるともっといいぞ。"})
+
+
+def word(m, head, body, equation, wrongs, letter="x"):
+    """An equation told in words; equation (not shown) gives the answer, wrongs are equations or =codes."""
+    x, v = solve(equation)
+    assert x == letter
+    rights = [eqcode(x, v), fnum(v)]
+    if F(v).denominator != 1 and decimal(v):
+        rights += [eqcode(x, v, dec=True), decimal(v)]
+    ws = []
+    for w, remark in wrongs:
+        ws.append((w[1:] if w.startswith("=") else eqcode(*solve(w)), remark))
+    return text(m, head, body, rights, ws, {fnum(v): "正解！x=をつけるともっといいぞ。"})
+
+
+def substitute(m, values, code, wrongs):
+    """The value of code when the letters take the values (written as in the head text)."""
+    head = "、".join("%s=%s" % (k, v) for k, v in values) + "のとき、次の式の値を求めなさい。"
+    s = code
+    for k, v in values:
+        s = s.replace(k, "(%s)" % v.replace("/", "/"))
+    # Values like 1/2 are written with the obelus in the head; as a factor they need a fraction.
+    s = s.replace("(1/2)", "(k2k1k)").replace("(-1/2)", "(-k2k1k)")
+    val = value(s).const()
+    p = Problem(head_text=head, body_code=code)
+    p.right(fnum(val), m.rightRemark())
+    for w, remark in wrongs:
+        if not p.add(w[1:], m.known, remark):
+            raise SystemExit("mistake equals an answer in MON%d" % m.n)
+    return m.push(p)
+
+
+def main():
+    for n in sorted(M):
+        m = M[n]
+        assert len(m.problems) == 10, (n, len(m.problems))
+        lines = ["# monster %d: %s" % (n, m.title)]
+        for i, p in enumerate(m.problems, 1):
+            lines += record(p, i, p.nums)
+        data = ("\r\n".join(lines) + "\r\n").encode("utf-8")
+        cp = subprocess.run(["iconv", "-f", "UTF-8", "-t", "CP932"], input=data, check=True,
+                            capture_output=True).stdout
+        with open(os.path.join(OUT, "MON%d.DAT" % n), "wb") as f:
+            f.write(cp)
+
+
