@@ -184,7 +184,7 @@ TEST_F(MapFileTest, BrokenMapFilesNameTheFileAndTheLine) {
   GameState s;
   s.mapDir = install.appDir() + "MAP1/";
   EXPECT_THROW(field::loadMap(s, U"8"), base::DataError);
-  EXPECT_THROW(field::loadMap(s, U"9"), base::DataError);  // no such file
+  EXPECT_THROW(field::loadMap(s, U"99"), base::DataError);  // no such file
 }
 
 }  // namespace
