@@ -8,6 +8,7 @@
 #include <set>
 #include <sstream>
 
+#include "field/map_file.h"
 #include "field/world_check.h"
 #include "field_fixture.h"
 #include "support/install.h"
@@ -44,6 +45,27 @@ std::string joined(const std::vector<std::string>& lines) {
 TEST(WorldDataTest, TheShippedWorldPassesTheCheck) {
   auto problems = field::checkWorld(fs::path(MIRUKADORA_SOURCE_DIR) / "data");
   EXPECT_TRUE(problems.empty()) << joined(problems);
+}
+
+// The last master's hall: he stands there, no monster comes by chance, and slot 4 names his own
+// monster, whose problem sets 6..10 are his five last problems.
+TEST(WorldDataTest, TheLastMastersHallHoldsHimAndHisMonster) {
+  const std::string dir = std::string(MIRUKADORA_SOURCE_DIR) + "/data/MAP1/";
+  int halls = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+    std::string name = entry.path().filename().string();
+    base::Text number = base::fromUtf8(name.substr(3, name.size() - 7));
+    shell::GameState s;
+    s.mapDir = dir;
+    field::loadMap(s, number);
+    bool master = false;
+    for (int i = 1; i <= 4; ++i) master = master || base::numericValue(s.personKind[i]) == 8;
+    if (!master) continue;
+    ++halls;
+    EXPECT_NE(s.monstersOn, 1) << name;
+    EXPECT_EQ(s.mapMonsters[4], U"34") << name;
+  }
+  EXPECT_EQ(halls, 1);
 }
 
 TEST(WorldDataTest, TheCommittedMapFilesAreWhatTheCompilerMakesOfTheSources) {

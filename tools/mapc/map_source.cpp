@@ -281,16 +281,18 @@ MapSource parseMapSource(const std::string& utf8, const std::string& fileName, L
       p.expectCount(3);
       map.edgeExit = {p.number(1, 0, 20), p.number(2, 0, 12)};
     } else if (key == "monsters") {
-      if (w.size() == 2 && w[1] == "off") {
-        map.monstersOn = 0;
-      } else {
-        p.expectCount(5);
-        map.monstersOn = 1;
+      // "monsters off" may still name the slots: the last master's hall keeps his monster in
+      // slot 4 for his own fight while no monster is met by walking there.
+      bool off = w.size() >= 2 && w[1] == "off";
+      std::size_t first = off ? 2 : 1;
+      if (!off || w.size() > 2) {
+        p.expectCount(first + 4);
         for (int s = 0; s < 4; ++s) {
           map.monsters[static_cast<std::size_t>(s)] =
-              base::numText(p.number(static_cast<std::size_t>(s) + 1, 1, 99));
+              base::numText(p.number(first + static_cast<std::size_t>(s), 1, 99));
         }
       }
+      map.monstersOn = off ? 0 : 1;
     } else if (key == "tile") {
       addLegend(p, legend);
     } else if (key == "rows") {
