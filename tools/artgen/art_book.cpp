@@ -28,18 +28,6 @@ std::vector<std::string> splitWords(const std::string& s) {
   return words;
 }
 
-std::vector<std::string> readLines(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw ArtError(path.filename().string() + ": cannot be read");
-  std::vector<std::string> lines;
-  std::string line;
-  while (std::getline(in, line)) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    lines.push_back(line);
-  }
-  return lines;
-}
-
 // A repeatable scatter: the same place and seed always give the same number.
 std::uint32_t hashAt(int x, int y, int seed) {
   std::uint32_t h = static_cast<std::uint32_t>(x) * 73856093u ^
@@ -107,6 +95,18 @@ void fillPolygon(Canvas& c, const std::vector<int>& xy, Pixel p) {
 }
 
 }  // namespace
+
+std::vector<std::string> readLines(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw ArtError(path.filename().string() + ": cannot be read");
+  std::vector<std::string> lines;
+  std::string line;
+  while (std::getline(in, line)) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    lines.push_back(line);
+  }
+  return lines;
+}
 
 void Canvas::stamp(const Canvas& other, int x, int y, bool mirrored) {
   for (int j = 0; j < other.height; ++j) {

@@ -11,6 +11,9 @@
 
 namespace artgen {
 
+// The lines of a text file, without their CR LF ends; raises ArtError when it cannot be read.
+std::vector<std::string> readLines(const std::filesystem::path& path);
+
 // 0xRRGGBB, or kClear where a sprite shows what lies beneath it.
 using Pixel = std::int32_t;
 constexpr Pixel kClear = -1;

@@ -6,6 +6,7 @@
 #include <set>
 #include <sstream>
 
+#include "art_book.h"
 #include "label_font.h"
 
 namespace artgen {
@@ -17,18 +18,6 @@ std::string trim(const std::string& s) {
   if (a == std::string::npos) return "";
   std::size_t b = s.find_last_not_of(" \t\r");
   return s.substr(a, b - a + 1);
-}
-
-std::vector<std::string> readLines(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw ArtError(path.filename().string() + ": cannot be read");
-  std::vector<std::string> lines;
-  std::string line;
-  while (std::getline(in, line)) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    lines.push_back(line);
-  }
-  return lines;
 }
 
 std::vector<std::string> split(const std::string& s, char by) {
