@@ -10,13 +10,6 @@ namespace artgen {
 
 namespace {
 
-std::string trim(const std::string& s) {
-  std::size_t a = s.find_first_not_of(" \t\r");
-  if (a == std::string::npos) return "";
-  std::size_t b = s.find_last_not_of(" \t\r");
-  return s.substr(a, b - a + 1);
-}
-
 std::vector<std::string> splitWords(const std::string& s) {
   std::vector<std::string> words;
   std::istringstream in(s);
@@ -95,6 +88,13 @@ void fillPolygon(Canvas& c, const std::vector<int>& xy, Pixel p) {
 }
 
 }  // namespace
+
+std::string trim(const std::string& s) {
+  std::size_t a = s.find_first_not_of(" \t\r");
+  if (a == std::string::npos) return "";
+  std::size_t b = s.find_last_not_of(" \t\r");
+  return s.substr(a, b - a + 1);
+}
 
 std::vector<std::string> readLines(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);

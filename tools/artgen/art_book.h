@@ -11,6 +11,8 @@
 
 namespace artgen {
 
+// The text without its leading and trailing blanks.
+std::string trim(const std::string& s);
 // The lines of a text file, without their CR LF ends; raises ArtError when it cannot be read.
 std::vector<std::string> readLines(const std::filesystem::path& path);
 

@@ -13,13 +13,6 @@ namespace artgen {
 
 namespace {
 
-std::string trim(const std::string& s) {
-  std::size_t a = s.find_first_not_of(" \t\r");
-  if (a == std::string::npos) return "";
-  std::size_t b = s.find_last_not_of(" \t\r");
-  return s.substr(a, b - a + 1);
-}
-
 std::vector<std::string> split(const std::string& s, char by) {
   std::vector<std::string> parts;
   std::string part;
