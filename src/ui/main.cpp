@@ -1,5 +1,6 @@
 // ミルカドラ: the program. The game itself lives in the core library; this starts it on Qt.
 #include <QApplication>
+#include <QCommandLineParser>
 #include <QIcon>
 
 #include "base/clock.h"
@@ -12,6 +13,21 @@
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName("mirukadora");
+  QApplication::setApplicationVersion(MIRUKADORA_VERSION);
+
+  QCommandLineParser parser;
+  parser.setApplicationDescription(
+      QString::fromUtf8("ミルカドラ: 数学の問題で戦うロールプレイングゲーム\n"
+                        "A role-playing game in which monsters pose school mathematics."));
+  parser.addHelpOption();
+  parser.addVersionOption();
+  QCommandLineOption exitAtTitle(
+      "exit-at-title",
+      "Start as usual, show the title screen and end as soon as it waits for the "
+      "player (for scripts and smoke tests).");
+  parser.addOption(exitAtTitle);
+  parser.process(app);
+
   QIcon icon;
   for (int size : {16, 32, 48, 64, 128, 256, 512})
     icon.addFile(QCoreApplication::applicationDirPath() + QString("/GRA1/icon%1.png").arg(size));
@@ -22,7 +38,7 @@ int main(int argc, char** argv) {
   base::SystemRandom random;
   sound::SdlMixer mixer;
   shell::Game game(windows, clock, random, mixer);
-  int status = ui::runGame(*game.rpgw, windows);
+  int status = ui::runGame(*game.rpgw, windows, parser.isSet(exitAtTitle));
   // The quit paths close the sound themselves; an end after a data error has not.
   sound::closeSound(game);
   return status;

@@ -1,5 +1,6 @@
 #include "ui/qt_windows.h"
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
@@ -10,6 +11,7 @@
 #include <thread>
 
 #include "base/data_error.h"
+#include "base/player_error.h"
 
 namespace ui {
 
@@ -26,10 +28,10 @@ void QtWindows::entry(const std::function<void()>& call) {
   } catch (const base::ProgramEnd& end) {
     beginEnding(end.status());
   } catch (const base::DataError& error) {
-    showFatal(QString::fromStdString(error.what()));
+    showFatal(base::brokenDataText(error.what()), error.what());
     beginEnding(1);
   } catch (const std::exception& error) {
-    showFatal(QString::fromUtf8("内部エラー: ") + QString::fromStdString(error.what()));
+    showFatal(base::internalErrorText(error.what()), error.what());
     beginEnding(1);
   }
   if (ending_) return;
@@ -155,13 +157,15 @@ void QtWindows::endProgram() {
 }
 
 void QtWindows::fatal(const base::Text& message) {
-  showFatal(QString::fromStdU32String(message));
+  std::string technical = base::toUtf8(message);
+  showFatal(base::brokenDataText(technical), technical);
   throw base::ProgramEnd(1);
 }
 
-void QtWindows::showFatal(const QString& message) {
-  std::fprintf(stderr, "mirukadora: %s\n", message.toUtf8().constData());
-  messageBox(U"ミルカドラ", message.toStdU32String());
+void QtWindows::showFatal(const base::Text& forPlayer, const std::string& technical) {
+  // The terminal gets the technical line alone, for whoever looks after the installation.
+  std::fprintf(stderr, "mirukadora: %s\n", technical.c_str());
+  messageBox(U"ミルカドラ", forPlayer);
 }
 
 void QtWindows::beginEnding(int status) {
@@ -175,13 +179,22 @@ void QtWindows::beginEnding(int status) {
   QCoreApplication::exit(status);
 }
 
-int runGame(base::Form& mainWindow, QtWindows& windows) {
+int runGame(base::Form& mainWindow, QtWindows& windows, bool exitAtTitle) {
   windows.entry([&] {
     mainWindow.markOpen();
     mainWindow.load();
     windows.showMain(mainWindow);
   });
   if (windows.ending()) return windows.exitStatus();
+  if (exitAtTitle) {
+    // The first time the event loop has nothing left to do, the title screen stands waiting.
+    auto* dispatcher = QAbstractEventDispatcher::instance();
+    QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, dispatcher,
+                     [&windows, &mainWindow] {
+                       FormWindow* window = windows.windowOf(mainWindow);
+                       if (window && window->isVisible()) QCoreApplication::exit(0);
+                     });
+  }
   int status = QApplication::exec();
   return windows.ending() ? windows.exitStatus() : status;
 }

@@ -51,7 +51,7 @@ class QtWindows : public base::Windows {
  private:
   void syncAll();
   void beginEnding(int status);
-  void showFatal(const QString& message);
+  void showFatal(const base::Text& forPlayer, const std::string& technical);
 
   Options options_;
   std::vector<std::unique_ptr<FormWindow>> windows_;
@@ -68,6 +68,7 @@ class QtWindows : public base::Windows {
 };
 
 // Starts the game: the main window's start-up, then the event loop. Returns the exit status.
-int runGame(base::Form& mainWindow, QtWindows& windows);
+// exitAtTitle: end with status 0 as soon as the event loop waits with the title screen shown.
+int runGame(base::Form& mainWindow, QtWindows& windows, bool exitAtTitle = false);
 
 }  // namespace ui

@@ -144,8 +144,11 @@ TEST(BinderTest, BrokenInstallationShowsTheFileAndLineAndEndsWithStatusOne) {
   p.install.writeData("DATA1/LEVEL.DAT", "20,0\n28,x");
   EXPECT_EQ(p.run(), 1);
   ASSERT_EQ(p.windows.messages().size(), 1u);
-  EXPECT_EQ(p.windows.messages()[0],
-            "ミルカドラ: DATA1/LEVEL.DAT line 2: expected a whole number, found \"x\"");
+  // A sentence a child can read first, then the technical line for the teacher.
+  const std::string& shown = p.windows.messages()[0];
+  EXPECT_TRUE(shown.starts_with("ミルカドラ: ゲームのデータが壊れています。")) << shown;
+  EXPECT_TRUE(shown.ends_with("\n\nDATA1/LEVEL.DAT line 2: expected a whole number, found \"x\""))
+      << shown;
 }
 
 }  // namespace

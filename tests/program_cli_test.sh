@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# The program's command line as a script or a player meets it: --help, --version, a wrong option,
+# and --exit-at-title, which starts the game to its title screen and ends with status 0.
+set -uo pipefail
+program="$1"
+failures=0
+fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
+
+out=$("$program" --help 2>&1); status=$?
+[[ $status -eq 0 ]] || fail "--help ended with status $status"
+[[ "$out" == *"--exit-at-title"* && "$out" == *"--version"* ]] || fail "--help does not list the options: $out"
+
+out=$("$program" --version 2>&1); status=$?
+[[ $status -eq 0 ]] || fail "--version ended with status $status"
+[[ "$out" =~ mirukadora\ [0-9]+\.[0-9]+\.[0-9]+ ]] || fail "--version prints no version: $out"
+
+out=$("$program" --no-such-option 2>&1); status=$?
+[[ $status -ne 0 ]] || fail "an unknown option was accepted"
+[[ "$out" == *"no-such-option"* ]] || fail "an unknown option is not named: $out"
+
+out=$("$program" --exit-at-title 2>&1); status=$?
+[[ $status -eq 0 ]] || fail "--exit-at-title ended with status $status: $out"
+
+exit $((failures > 0))
