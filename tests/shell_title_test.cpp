@@ -94,7 +94,7 @@ TEST_F(TitleTest, CancelRestoresTheRowAndKeepsTheSlot) {
   base::Text said;
   t.windows.then("textw", [&](base::Form& textw) { said = readWholeMessage(textw); });
   rpgw().userKey(13, 0, 13);  // the name box is empty: no adventure, but a word of why
-  EXPECT_EQ(said, U"主人公の名前を入れてください。");
+  EXPECT_EQ(said, U"名前を入れてください。");
   EXPECT_EQ(t.windows.opened, (std::vector<std::string>{"okw", "textw"}));
 }
 
@@ -106,11 +106,11 @@ TEST_F(TitleTest, RefusedNamesSayWhy) {
     bool pickSlot;
     const char32_t* reason;
   } cases[] = {
-      {U"", true, U"主人公の名前を入れてください。"},
-      {U"   ", true, U"主人公の名前を入れてください。"},
-      {U"\u3000\u3000", true, U"主人公の名前を入れてください。"},
+      {U"", true, U"名前を入れてください。"},
+      {U"   ", true, U"名前を入れてください。"},
+      {U"\u3000\u3000", true, U"名前を入れてください。"},
       {U"未登録", true, U"「未登録」は名前に使えません。"},
-      {U"たろう", false, U"先に冒険の書をえらんでください。"},
+      {U"たろう", false, U"冒険の書をえらんでください。"},
   };
   for (const auto& c : cases) {
     for (bool byButton : {true, false}) {

@@ -29,8 +29,8 @@ bool isBlank(char32_t c) {
 // Why the name in Text1 cannot start an adventure, or nothing when it can.
 Text nameRefusal(Game& game) {
   const Text& name = (*game.rpgw)["Text1"].text;
-  if (game.selectedSlot < 1) return U"先に冒険の書をえらんでください。";
-  if (std::all_of(name.begin(), name.end(), isBlank)) return U"主人公の名前を入れてください。";
+  if (game.selectedSlot < 1) return U"冒険の書をえらんでください。";
+  if (std::all_of(name.begin(), name.end(), isBlank)) return U"名前を入れてください。";
   // The slot list tells an empty slot by this label, so a hero of that name would be lost.
   if (name == notRecorded) return U"「未登録」は名前に使えません。";
   return Text();

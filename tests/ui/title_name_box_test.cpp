@@ -78,7 +78,7 @@ TEST(TitleNameBoxTest, AnEmptySlotGivesAnEmptyBoxWithTheFocusAndARefusalSaysWhy)
   p.run();
   EXPECT_EQ(focusAfterPick, "Text1");
   EXPECT_EQ(textAfterPick, "");
-  EXPECT_EQ(saidForEmpty, "主人公の名前を入れてください。");
+  EXPECT_EQ(saidForEmpty, "名前を入れてください。");
   EXPECT_EQ(focusAfterMessage, "Text1");
   EXPECT_EQ(saidForQuote, "名前に「\"」は使えません。");
   EXPECT_EQ(textAfterQuote, "ab");
