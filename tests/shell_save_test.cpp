@@ -1,6 +1,9 @@
 // The save slots: field by field, byte for byte, and replaced atomically.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <filesystem>
 
 #include "base/data_error.h"
@@ -93,6 +96,41 @@ TEST_F(SaveTest, AFailedSaveKeepsTheOldSlotAndLeavesNoTemporaryFile) {
     EXPECT_NE(entry.path().filename().string()[0], '.') << entry.path();
 }
 
+// A shared program folder stays readable: a replaced slot file keeps its mode and its group, and a
+// new one gets the mode of any file the player creates.
+TEST_F(SaveTest, SavingKeepsTheModeAndGroupOfTheSlotFiles) {
+  auto path = [&](const char* name) { return (t.install.dir() / "DATA1" / name).string(); };
+  struct stat st {};
+  ::chmod(path("SAVE3.DAT").c_str(), 0640);
+  ::chmod(path("TAKARA3.DAT").c_str(), 0664);
+  // Only root may hand a file to any group; others keep theirs.
+  gid_t group = ::geteuid() == 0 ? 4242 : ::getegid();
+  ASSERT_EQ(::chown(path("SAVE3.DAT").c_str(), static_cast<uid_t>(-1), group), 0);
+  shell::readSlot(t.game, 0);
+  shell::saveGame(t.game, U"3");
+  ASSERT_EQ(::stat(path("SAVE3.DAT").c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0640u);
+  EXPECT_EQ(st.st_gid, group);
+  ASSERT_EQ(::stat(path("TAKARA3.DAT").c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0664u);
+
+  struct Case {
+    mode_t umask;
+    mode_t mode;
+  } cases[] = {{022, 0644}, {027, 0640}, {002, 0664}};
+  for (const auto& c : cases) {
+    t.install.remove("DATA1/SAVE3.DAT");
+    t.install.remove("DATA1/TAKARA3.DAT");
+    mode_t old = ::umask(c.umask);
+    shell::saveGame(t.game, U"3");
+    ::umask(old);
+    for (const char* name : {"SAVE3.DAT", "TAKARA3.DAT"}) {
+      ASSERT_EQ(::stat(path(name).c_str(), &st), 0) << name;
+      EXPECT_EQ(st.st_mode & 07777, c.mode) << name << " under umask 0" << std::oct << c.umask;
+    }
+  }
+}
+
 TEST_F(SaveTest, MalformedSlotFiles) {
   struct Case {
     const char* file;
@@ -106,12 +144,15 @@ TEST_F(SaveTest, MalformedSlotFiles) {
   };
   for (const auto& c : cases) {
     t.install.writeData(c.file, c.content);
+    t.game.heroLevel = 33;
     try {
       shell::readSlot(t.game, 3);
       FAIL() << c.message;
     } catch (const base::DataError& e) {
       EXPECT_EQ(std::string(e.what()), c.message);
     }
+    // A slot that breaks off half-way changes nothing of the game.
+    EXPECT_EQ(t.game.heroLevel, 33) << c.message;
   }
   std::string many;
   for (int i = 0; i < 101; ++i) many += "1,1,0\n";

@@ -66,7 +66,8 @@ TEST(MasterTablesTest, ResetMapStateClearsThePeople) {
   EXPECT_EQ(t.game.bagAction, 1);
 }
 
-// Each broken installation ends the start-up with one message naming the file and the line.
+// Each broken installation ends the start-up with one message naming the file and the line. (A
+// broken save slot does not: it is only listed as unreadable.)
 TEST(StartUpTest, BrokenInstallationEndsWithAMessage) {
   struct Case {
     const char* what;
@@ -86,11 +87,6 @@ TEST(StartUpTest, BrokenInstallationEndsWithAMessage) {
        "DATA1/ITEM.DAT line 32: expected at most 31 records"},
       {"tile code above 120", [](auto& i) { i.writeData("GRA1/mapban.dat", "1\n121"); },
        "GRA1/mapban.dat line 2: expected a tile code from 0 to 120, found 121"},
-      {"missing slot", [](auto& i) { i.remove("DATA1/SAVE3.DAT"); },
-       "DATA1/save3.dat: the file is missing"},
-      {"bytes that are not CP932",
-       [](auto& i) { i.writeBytes("DATA1/SAVE2.DAT", "\"\x82\xFF\",1\r\n"); },
-       "DATA1/SAVE2.DAT line 1: expected CP932 text, found bytes that do not decode"},
   };
   for (const auto& c : cases) {
     TestGame t;

@@ -1,11 +1,15 @@
 // The title screen as a player uses it: pick a slot, type a name, confirm or cancel.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "shell/title_screen.h"
+#include "support/message_reader.h"
 #include "support/test_game.h"
 
 namespace {
 
+using testing_support::readWholeMessage;
 using testing_support::TestGame;
 
 struct TitleTest : ::testing::Test {
@@ -57,10 +61,9 @@ TEST_F(TitleTest, ControlsStandWhereTheTitleScreenPutsThem) {
 TEST_F(TitleTest, AnOddNameGetsItsBlankAndTheRowShowsItWithout) {
   rpgw().userPickRow("List1", 1);
   EXPECT_EQ(t.game.selectedSlot, 2);
-  EXPECT_EQ(rpgw()["Text1"].text, U"未登録");
+  EXPECT_EQ(rpgw()["Text1"].text, U"");  // an empty slot waits for a name, not for its label
   EXPECT_TRUE(rpgw()["ok"].visible);
   EXPECT_EQ(rpgw().focus(), "Text1");
-  rpgw()["Text1"].text.clear();
   rpgw().userType("Text1", U"たろう");
   t.windows.then("okw", [&](base::Form& okw) {
     EXPECT_EQ(rpgw()["Text1"].text, U"たろう ");
@@ -79,7 +82,6 @@ TEST_F(TitleTest, AnOddNameGetsItsBlankAndTheRowShowsItWithout) {
 
 TEST_F(TitleTest, CancelRestoresTheRowAndKeepsTheSlot) {
   rpgw().userPickRow("List1", 3);
-  rpgw()["Text1"].text.clear();
   rpgw().userType("Text1", U"じろう");
   t.windows.thenClick("okw", "Command2");
   rpgw().userClick("ok");
@@ -89,16 +91,49 @@ TEST_F(TitleTest, CancelRestoresTheRowAndKeepsTheSlot) {
   EXPECT_EQ(rpgw().focus(), "List1");
   EXPECT_EQ(t.game.selectedSlot, 4);
   rpgw().setFocus("Text1");
-  rpgw().userEnter();  // the name box is empty: nothing opens
-  EXPECT_EQ(t.windows.opened.size(), 1u);
+  base::Text said;
+  t.windows.then("textw", [&](base::Form& textw) { said = readWholeMessage(textw); });
+  rpgw().userKey(13, 0, 13);  // the name box is empty: no adventure, but a word of why
+  EXPECT_EQ(said, U"名前を入れてください。");
+  EXPECT_EQ(t.windows.opened, (std::vector<std::string>{"okw", "textw"}));
 }
 
-TEST_F(TitleTest, UnacceptableNamesOpenNothing) {
-  rpgw().userEnter();  // no slot picked
-  rpgw().userPickRow("List1", 0);
-  rpgw().userClick("ok");  // the box still says 未登録
-  EXPECT_EQ(rpgw().focus(), "Text1");
-  EXPECT_TRUE(t.windows.opened.empty());
+// Each name that cannot start an adventure is refused with its reason, by the OK button and by
+// Enter in the name box alike, and the focus goes back into the box.
+TEST_F(TitleTest, RefusedNamesSayWhy) {
+  struct Case {
+    const char32_t* name;
+    bool pickSlot;
+    const char32_t* reason;
+  } cases[] = {
+      {U"", true, U"名前を入れてください。"},
+      {U"   ", true, U"名前を入れてください。"},
+      {U"\u3000\u3000", true, U"名前を入れてください。"},
+      {U"未登録", true, U"「未登録」は名前に使えません。"},
+      {U"たろう", false, U"冒険の書をえらんでください。"},
+  };
+  for (const auto& c : cases) {
+    for (bool byButton : {true, false}) {
+      if (byButton && !c.pickSlot) continue;  // the OK button shows only once a slot is picked
+      TestGame g;
+      g.startUp();
+      auto& main = g.rpgw();
+      if (c.pickSlot) main.userPickRow("List1", 0);
+      main["Text1"].text = c.name;
+      base::Text said;
+      g.windows.then("textw", [&](base::Form& textw) { said = readWholeMessage(textw); });
+      if (byButton) {
+        main.userClick("ok");
+      } else {
+        main.setFocus("Text1");
+        main.userKey(13, 0, 13);
+      }
+      std::string shown = base::toUtf8(c.name) + (byButton ? " (button)" : " (Enter)");
+      EXPECT_EQ(said, c.reason) << shown;
+      EXPECT_EQ(g.windows.opened, std::vector<std::string>{"textw"}) << shown;
+      EXPECT_EQ(main.focus(), "Text1") << shown;
+    }
+  }
 }
 
 TEST_F(TitleTest, ContinuingUsesTheStoredName) {
@@ -113,6 +148,7 @@ TEST_F(TitleTest, ContinuingUsesTheStoredName) {
   auto& main = fresh.rpgw();
   main.userClick("Option1");
   main.userPickRow("List1", 2);
+  EXPECT_EQ(main["Text1"].text, U"ゆうき");
   main["Text1"].text = U"べつのな";
   fresh.windows.thenClick("okw", "Command1");
   main.userClick("ok");
@@ -120,6 +156,77 @@ TEST_F(TitleTest, ContinuingUsesTheStoredName) {
   EXPECT_EQ(fresh.game.heroGold, 77);
   EXPECT_EQ(fresh.game.goldAtSave, 77);
   EXPECT_EQ(fresh.game.monDir, fresh.install.appDir() + "MON13/");
+}
+
+// One broken slot file neither stops the start-up nor locks out the other slots: its row says so,
+// and continuing it tells the file and the line and goes back to the choice of a slot.
+TEST(TitleBrokenSlotTest, AnUnreadableSlotIsListedAndToldButTheOthersWork) {
+  const std::string hero =
+      "\"ゆうき\",5,40,300,77,1,1\n\"101\",4,5,\"101\"\n0,0,0,0,0,0,0,0\n0,0,0,0,0,0,0,0\n0,0,0";
+  struct Case {
+    const char* what;
+    std::function<void(testing_support::TempInstall&)> breakIt;
+    int slot;
+    const char32_t* where;
+    const char* technical;
+  } cases[] = {
+      {"bytes that are not CP932",
+       [](auto& i) { i.writeBytes("DATA1/SAVE2.DAT", "\"\x82\xFF\",1\r\n"); }, 2,
+       U"DATA1/SAVE2.DAT の 1 行目が読めません。",
+       "DATA1/SAVE2.DAT line 1: expected CP932 text, found bytes that do not decode"},
+      {"an empty file", [](auto& i) { i.writeBytes("DATA1/SAVE4.DAT", ""); }, 4,
+       U"DATA1/SAVE4.DAT の 1 行目が読めません。",
+       "DATA1/SAVE4.DAT line 1: expected another field, found the end of the file"},
+      {"a file cut short",
+       [](auto& i) { i.writeData("DATA1/SAVE5.DAT", "\"ゆうき\",5,40,300,77,1,1"); }, 5,
+       U"DATA1/SAVE5.DAT の 2 行目が読めません。",
+       "DATA1/SAVE5.DAT line 2: expected another field, found the end of the file"},
+      {"a missing file", [](auto& i) { i.remove("DATA1/SAVE6.DAT"); }, 6,
+       U"DATA1/SAVE6.DAT が読めません。", "DATA1/SAVE6.DAT: the file is missing"},
+      {"a broken chest table",
+       [&](auto& i) {
+         i.writeData("DATA1/SAVE7.DAT", hero);
+         i.writeData("DATA1/TAKARA7.DAT", "1,100,0\n2,x,0");
+       },
+       7, U"DATA1/TAKARA7.DAT の 2 行目が読めません。",
+       "DATA1/TAKARA7.DAT line 2: expected a whole number, found \"x\""},
+  };
+  for (const auto& c : cases) {
+    TestGame t;
+    t.install.writeData("DATA1/SAVE8.DAT", hero);
+    c.breakIt(t.install);
+    ASSERT_NO_THROW(t.startUp()) << c.what;
+    auto& rpgw = t.rpgw();
+    for (int k = 1; k <= 8; ++k) {
+      base::Text row = k == c.slot ? U"読めない記録" : k == 8 ? U"ゆうき" : U"未登録";
+      EXPECT_EQ(rpgw["List1"].items[static_cast<std::size_t>(k - 1)], row) << c.what << " " << k;
+    }
+
+    rpgw.userPickRow("List1", c.slot - 1);
+    t.windows.thenClick("okw", "Command1");
+    base::Text said;
+    t.windows.then("textw", [&](base::Form& textw) { said = readWholeMessage(textw); });
+    rpgw.userClick("ok");
+    EXPECT_EQ(said, U"この冒険の書は読めません。" + base::Text(c.where) +
+                        base::fromUtf8(c.technical) + U"ほかの冒険の書をえらんでください。")
+        << c.what;
+    // Back at the choice of a slot, with nothing of the broken one taken over.
+    EXPECT_TRUE(rpgw["List1"].visible) << c.what;
+    EXPECT_FALSE(rpgw["mapw"].visible) << c.what;
+    EXPECT_EQ(rpgw["List1"].items[static_cast<std::size_t>(c.slot - 1)], U"読めない記録");
+    EXPECT_EQ(rpgw["Text1"].text, U"") << c.what;
+    EXPECT_FALSE(rpgw["ok"].visible) << c.what;
+    EXPECT_EQ(rpgw.focus(), "List1") << c.what;
+
+    // The other slots work: slot 8 continues its hero.
+    rpgw.userPickRow("List1", 7);
+    t.windows.thenClick("okw", "Command1");
+    rpgw.userClick("ok");
+    EXPECT_TRUE(rpgw["mapw"].visible) << c.what;
+    EXPECT_EQ(t.game.heroName, U"ゆうき") << c.what;
+    EXPECT_EQ(t.game.heroGold, 77) << c.what;
+    EXPECT_EQ(t.game.heroLevel, 5) << c.what;
+  }
 }
 
 TEST(TitleScrollTest, ScrollBarSetsTheStepsBetweenRolls) {
@@ -140,14 +247,32 @@ TEST(TitleScrollTest, ScrollBarSetsTheStepsBetweenRolls) {
   }
 }
 
-TEST_F(TitleTest, TheNameBoxRefusesADoubleQuote) {
+TEST_F(TitleTest, TheNameBoxRefusesADoubleQuoteAndSaysWhy) {
   rpgw().userPickRow("List1", 0);
-  rpgw()["Text1"].text.clear();
+  base::Text said;
+  t.windows.then("textw", [&](base::Form& textw) { said = readWholeMessage(textw); });
   rpgw().userType("Text1", U"a\"b");
   EXPECT_EQ(rpgw()["Text1"].text, U"ab");
-  rpgw()["Text1"].text = U"x\"y\U0001F600z";  // pasted
-  rpgw().change("Text1");
-  EXPECT_EQ(rpgw()["Text1"].text, U"xyz");
+  EXPECT_EQ(said, U"名前に「\"」は使えません。");
+  EXPECT_EQ(rpgw().focus(), "Text1");
+
+  struct Case {
+    const char32_t* pasted;
+    const char32_t* kept;
+    const char32_t* reason;
+  } cases[] = {
+      {U"x\"y", U"xy", U"名前に「\"」は使えません。"},
+      {U"x\U0001F600z", U"xz", U"その文字は名前に使えません。"},
+      {U"はなこ", U"はなこ", nullptr},
+  };
+  for (const auto& c : cases) {
+    said.clear();
+    if (c.reason)
+      t.windows.then("textw", [&](base::Form& textw) { said = readWholeMessage(textw); });
+    rpgw().userEditText("Text1", c.pasted);
+    EXPECT_EQ(rpgw()["Text1"].text, c.kept);
+    EXPECT_EQ(said, c.reason ? base::Text(c.reason) : base::Text()) << base::toUtf8(c.pasted);
+  }
 }
 
 TEST_F(TitleTest, CaptionFromTheMapTitle) {

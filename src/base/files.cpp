@@ -1,10 +1,13 @@
 #include "base/files.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 
@@ -22,7 +25,11 @@ bool writeAll(int fd, const std::string& bytes) {
   std::size_t done = 0;
   while (done < bytes.size()) {
     ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0) return false;
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      if (n == 0) errno = ENOSPC;
+      return false;
+    }
     done += static_cast<std::size_t>(n);
   }
   return true;
@@ -53,20 +60,61 @@ std::optional<std::string> readWholeFile(const std::filesystem::path& path) {
   return content.str();
 }
 
-bool writeFileAtomically(const std::filesystem::path& path, const std::string& bytes) {
-  auto folder = path.parent_path();
+StagedFile::StagedFile(std::filesystem::path target, const std::string& bytes)
+    : target_(std::move(target)) {
+  auto folder = target_.parent_path();
   if (folder.empty()) folder = ".";
-  std::string pattern = (folder / ("." + path.filename().string() + ".XXXXXX")).string();
-  int fd = ::mkstemp(pattern.data());
-  if (fd < 0) return false;
+  // A name of our own rather than mkstemp's: its file would be private to us (mode 0600), and a
+  // shared program folder must stay readable after a save.
+  static unsigned counter = 0;
+  int fd = -1;
+  for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+    temporary_ = (folder / ("." + target_.filename().string() + "." + std::to_string(::getpid()) +
+                            "." + std::to_string(++counter)))
+                     .string();
+    fd = ::open(temporary_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0 && errno != EEXIST) break;
+  }
+  if (fd < 0) {
+    problem_ = std::strerror(errno);
+    temporary_.clear();
+    return;
+  }
+  struct stat old {};
+  if (::stat(target_.c_str(), &old) == 0 && S_ISREG(old.st_mode)) {
+    // The group first: changing it may clear the set-group bit, which the mode then restores.
+    if (::fchown(fd, static_cast<uid_t>(-1), old.st_gid) != 0) {
+      // Not a member of that group: the file keeps ours.
+    }
+    ::fchmod(fd, old.st_mode & 07777);
+  }
   bool ok = writeAll(fd, bytes) && ::fsync(fd) == 0;
-  ok = ::close(fd) == 0 && ok;
-  if (ok) ok = ::rename(pattern.c_str(), path.c_str()) == 0;
+  int error = errno;
+  if (::close(fd) != 0 && ok) {
+    ok = false;
+    error = errno;
+  }
   if (!ok) {
-    ::unlink(pattern.c_str());
+    problem_ = std::strerror(error);
+    ::unlink(temporary_.c_str());
+    temporary_.clear();
+  }
+}
+
+StagedFile::~StagedFile() {
+  if (!temporary_.empty()) ::unlink(temporary_.c_str());
+}
+
+bool StagedFile::commit() {
+  if (temporary_.empty()) return false;
+  if (::rename(temporary_.c_str(), target_.c_str()) != 0) {
+    problem_ = std::strerror(errno);
     return false;
   }
-  int dirFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+  temporary_.clear();
+  auto folder = target_.parent_path();
+  if (folder.empty()) folder = ".";
+  int dirFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (dirFd >= 0) {
     ::fsync(dirFd);
     ::close(dirFd);

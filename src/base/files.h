@@ -1,5 +1,5 @@
 // Files of the program's directory: lookup without regard to letter case, whole reads, atomic
-// writes.
+// replacement.
 #pragma once
 
 #include <filesystem>
@@ -15,10 +15,31 @@ std::optional<std::filesystem::path> findFile(const std::filesystem::path& dir,
 // The whole content of a file; nullopt when it cannot be opened.
 std::optional<std::string> readWholeFile(const std::filesystem::path& path);
 
-// Replaces path with bytes so that a reader sees either the old or the new file, never a part:
-// a temporary file beside it is written, flushed to disk and renamed over the target, and the
-// folder is flushed. Returns false (leaving the old file) when any step fails.
-bool writeFileAtomically(const std::filesystem::path& path, const std::string& bytes);
+// A new version of a file, written under a temporary name beside it and put in its place by
+// commit(), so that a reader sees either the old or the new file, never a part. The new file keeps
+// the mode of the one it replaces and, where the process may, its group; a file that did not exist
+// gets the mode a plain create gives (the umask applies). A staged file that is never committed is
+// removed, and the old file stays as it was.
+class StagedFile {
+ public:
+  // Writes and flushes the temporary file; failed() tells whether that worked.
+  StagedFile(std::filesystem::path target, const std::string& bytes);
+  ~StagedFile();
+  StagedFile(const StagedFile&) = delete;
+  StagedFile& operator=(const StagedFile&) = delete;
+
+  bool failed() const { return !problem_.empty(); }
+  // What went wrong, as the system says it ("No space left on device"); empty when nothing did.
+  const std::string& problem() const { return problem_; }
+  // Renames the temporary file over the target and flushes the folder. False (with problem()
+  // set) when the rename fails; the old file then stays.
+  bool commit();
+
+ private:
+  std::filesystem::path target_;
+  std::string temporary_;
+  std::string problem_;
+};
 
 // A short name for messages: the folder and the file ("DATA1/FOOD.DAT").
 std::string displayName(const std::filesystem::path& path);

@@ -1,6 +1,7 @@
 #include "shell/endw.h"
 
 #include "base/control_table.h"
+#include "shell/message_window.h"
 #include "shell/quitting.h"
 #include "shell/rpgw.h"
 #include "shell/save_files.h"
@@ -14,6 +15,22 @@ constexpr base::Rgb blue = base::fromBgr(0x800000);
 base::Control onBlue(base::Control c) {
   c.foreColor = 0xFFFFFF;
   return c;
+}
+
+// The player learns which file could not be written and that play goes on, so that they can try
+// again (after freeing the disk, say) or quit without saving.
+void tellSaveFailure(Game& game, const SaveFailure& failure) {
+  Text file = base::fromUtf8(failure.file());
+  if (failure.partly()) {
+    game.messageText[1] = U"記録がとちゅうまでしかできませんでした。";
+    game.messageText[4] = U"宝箱の記録が前のままです。もう一度記録してください。";
+  } else {
+    game.messageText[1] = U"記録できませんでした。前の記録はそのまま残っています。";
+    game.messageText[4] = U"もう一度記録するか、記録せずに終了してください。";
+  }
+  game.messageText[2] = file + U" に書きこめません。";
+  game.messageText[3] = base::fromUtf8(failure.what());
+  showMessage(game, 4);
 }
 
 }  // namespace
@@ -43,19 +60,30 @@ void Endw::click(const std::string& control) {
 }
 
 void Endw::carryOut() {
-  Text slot = base::numText(game_.selectedSlot);
   if ((*this)["Option1"].value) {
-    saveGame(game_, slot);
-    endGame(game_);
+    if (save() == Saved::whole) endGame(game_);
+    close();
   } else if ((*this)["Option2"].value) {
-    game_.goldAtSave = game_.heroGold;
-    saveGame(game_, slot);
-    if (game_.selectedSlot >= 1 && game_.selectedSlot <= 8)
-      game_.slotNames[game_.selectedSlot] = game_.heroName;
+    if (save() != Saved::nothing) {
+      // What SAVE<k>.DAT now holds: the gold a defeat returns to, and the slot's name.
+      game_.goldAtSave = game_.heroGold;
+      if (game_.selectedSlot >= 1 && game_.selectedSlot <= 8)
+        game_.slotNames[game_.selectedSlot] = game_.heroName;
+    }
     close();
   } else if ((*this)["Option3"].value) {
     endGame(game_);
   }
+}
+
+Endw::Saved Endw::save() {
+  try {
+    saveGame(game_, base::numText(game_.selectedSlot));
+  } catch (const SaveFailure& failure) {
+    tellSaveFailure(game_, failure);
+    return failure.partly() ? Saved::hero : Saved::nothing;
+  }
+  return Saved::whole;
 }
 
 void Endw::queryUnload(int reason) {

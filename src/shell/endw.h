@@ -15,6 +15,10 @@ class Endw : public base::Form {
 
  private:
   void carryOut();
+  // How much of the slot a save wrote: nothing, only SAVE<k>.DAT, or both files.
+  enum class Saved { nothing, hero, whole };
+  // Writes the slot; a failure is told to the player.
+  Saved save();
   Game& game_;
 };
 

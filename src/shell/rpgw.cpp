@@ -163,7 +163,7 @@ void Rpgw::click(const std::string& control) {
   if (control == "List1") {
     pickSlot(game_);
   } else if (control == "ok") {
-    acceptName(game_, true);
+    acceptName(game_);
   } else if (control == "Command7") {
     helpButton(game_);
   } else if (control == "Command6") {
@@ -188,7 +188,7 @@ void Rpgw::click(const std::string& control) {
 void Rpgw::keyDown(const std::string& control, int& keyCode, int /*shift*/) {
   // The window previews every key: the field's keys act also while a control has the focus.
   if (control.empty()) field::fieldKey(game_, keyCode);
-  if (control == "Text1" && keyCode == 13) acceptName(game_, false);
+  if (control == "Text1" && keyCode == 13) acceptName(game_);
 }
 
 void Rpgw::keyUp(const std::string& control, int& /*keyCode*/, int /*shift*/) {
@@ -201,15 +201,13 @@ void Rpgw::timer(const std::string& control) {
 
 void Rpgw::keyPress(const std::string& control, int& keyAscii) {
   // A double quote cannot be stored in a save slot, so the name box refuses it.
-  if (control == "Text1" && keyAscii == '"') keyAscii = 0;
+  if (control == "Text1") nameKeyPress(game_, keyAscii);
 }
 
 void Rpgw::change(const std::string& control) {
-  if (control == "Text1") {
-    // Whatever reached the box by other ways than typing (pasting, an input method) is cleaned the
-    // same way; so is a character that the save files' code page cannot hold.
-    (*this)["Text1"].text = storableName((*this)["Text1"].text);
-  }
+  // Whatever reached the box by other ways than typing (pasting, an input method) is cleaned the
+  // same way; so is a character that the save files' code page cannot hold.
+  if (control == "Text1") nameEdited(game_);
 }
 
 void Rpgw::queryUnload(int reason) {

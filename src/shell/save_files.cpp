@@ -1,5 +1,7 @@
 #include "shell/save_files.h"
 
+#include <memory>
+
 #include "base/data_error.h"
 #include "base/files.h"
 #include "base/records.h"
@@ -15,44 +17,46 @@ std::string chestName(const Text& slot) {
   return "TAKARA" + base::toUtf8(slot) + ".DAT";
 }
 
-// Replaces a slot file, keeping the letter case of the one already there.
-void replaceSlotFile(Game& game, const std::string& name, const base::RecordWriter& writer) {
+// The slot file in DATA1, keeping the letter case of the one already there.
+std::filesystem::path slotPath(const Game& game, const std::string& name) {
   auto existing = base::findFile(game.dataDir, name);
-  std::filesystem::path path = existing ? *existing : std::filesystem::path(game.dataDir) / name;
+  return existing ? *existing : std::filesystem::path(game.dataDir) / name;
+}
+
+std::string encoded(const base::RecordWriter& writer, const std::filesystem::path& path) {
   std::string shown = base::displayName(path);
-  if (!base::writeFileAtomically(path, writer.bytes(shown))) {
-    throw base::DataError(shown, 0, "the save file cannot be written");
+  try {
+    return writer.bytes(shown);
+  } catch (const base::DataError& e) {
+    throw SaveFailure(shown, "the save file cannot be written: " + e.problem(), false);
   }
 }
 
-}  // namespace
-
-Text readSlotLabel(Game& game, int slot) {
-  auto file =
-      base::RecordReader::open(game.dataDir, "save" + base::toUtf8(base::numText(slot)) + ".dat");
-  Text name = file.readText();
-  return name.empty() ? U"未登録" : name;
+[[noreturn]] void cannotWrite(const std::filesystem::path& path, const base::StagedFile& file,
+                              bool partly) {
+  throw SaveFailure(base::displayName(path), "the save file cannot be written: " + file.problem(),
+                    partly);
 }
 
-void readSlot(Game& game, int slot) {
+void readSlotInto(GameState& state, int slot) {
   Text k = base::numText(slot);
-  auto save = base::RecordReader::open(game.dataDir, saveName(k));
+  auto save = base::RecordReader::open(state.dataDir, saveName(k));
   Text name = save.readText();
-  game.heroLevel = save.readI2();
-  game.heroHp = save.readI2();
-  game.heroExp = save.readI4();
-  game.heroGold = save.readI4();
-  game.passLevel = save.readI2();
-  game.heroMode = save.readI2();
-  game.mapNo = save.readText();
-  game.heroX = save.readI4();
-  game.heroY = save.readI4();
-  game.lastTownMap = save.readText();
-  for (int i = 1; i <= 8; ++i) game.foodBag[i] = save.readI2();
-  for (int i = 1; i <= 8; ++i) game.itemBag[i] = save.readI2();
-  for (int i = 1; i <= 3; ++i) game.crests[i] = save.readI2();
+  state.heroLevel = save.readI2();
+  state.heroHp = save.readI2();
+  state.heroExp = save.readI4();
+  state.heroGold = save.readI4();
+  state.passLevel = save.readI2();
+  state.heroMode = save.readI2();
+  state.mapNo = save.readText();
+  state.heroX = save.readI4();
+  state.heroY = save.readI4();
+  state.lastTownMap = save.readText();
+  for (int i = 1; i <= 8; ++i) state.foodBag[i] = save.readI2();
+  for (int i = 1; i <= 8; ++i) state.itemBag[i] = save.readI2();
+  for (int i = 1; i <= 3; ++i) state.crests[i] = save.readI2();
 
-  auto chests = base::RecordReader::open(game.dataDir, chestName(k));
+  auto chests = base::RecordReader::open(state.dataDir, chestName(k));
   int count = 0;
   while (!chests.atEnd()) {
     if (count == 100) {
@@ -60,13 +64,39 @@ void readSlot(Game& game, int slot) {
       chests.fail("expected at most 100 chests");
     }
     ++count;
-    game.chestKind[count] = chests.readI2();
-    game.chestContent[count] = chests.readI2();
-    game.chestLock[count] = chests.readI2();
+    state.chestKind[count] = chests.readI2();
+    state.chestContent[count] = chests.readI2();
+    state.chestLock[count] = chests.readI2();
   }
-  game.chestCount = static_cast<I2>(count);
+  state.chestCount = static_cast<I2>(count);
 
-  if (slot != 0) game.heroName = name;
+  if (slot != 0) state.heroName = name;
+}
+
+}  // namespace
+
+const Text unreadableSlot = U"読めない記録";
+
+Text readSlotLabel(Game& game, int slot) {
+  try {
+    auto file =
+        base::RecordReader::open(game.dataDir, "save" + base::toUtf8(base::numText(slot)) + ".dat");
+    Text name = file.readText();
+    if (name.empty()) return U"未登録";
+    auto check = std::make_unique<GameState>();
+    check->dataDir = game.dataDir;
+    readSlotInto(*check, slot);
+    return name;
+  } catch (const base::DataError&) {
+    return unreadableSlot;
+  }
+}
+
+void readSlot(Game& game, int slot) {
+  // Read into a copy, so that a file that breaks off half-way changes nothing.
+  auto read = std::make_unique<GameState>(static_cast<const GameState&>(game));
+  readSlotInto(*read, slot);
+  static_cast<GameState&>(game) = std::move(*read);
 }
 
 void saveGame(Game& game, const Text& slot) {
@@ -90,7 +120,6 @@ void saveGame(Game& game, const Text& slot) {
   save.endRecord();
   for (int i = 1; i <= 3; ++i) save.number(game.crests[i]);
   save.endRecord();
-  replaceSlotFile(game, saveName(slot), save);
 
   base::RecordWriter chests;
   for (int i = 1; i <= game.chestCount && i <= 100; ++i) {
@@ -99,7 +128,17 @@ void saveGame(Game& game, const Text& slot) {
     chests.number(game.chestLock[i]);
     chests.endRecord();
   }
-  replaceSlotFile(game, chestName(slot), chests);
+
+  auto heroPath = slotPath(game, saveName(slot));
+  auto chestPath = slotPath(game, chestName(slot));
+  std::string heroBytes = encoded(save, heroPath);
+  std::string chestBytes = encoded(chests, chestPath);
+  base::StagedFile heroFile(heroPath, heroBytes);
+  if (heroFile.failed()) cannotWrite(heroPath, heroFile, false);
+  base::StagedFile chestFile(chestPath, chestBytes);
+  if (chestFile.failed()) cannotWrite(chestPath, chestFile, false);
+  if (!heroFile.commit()) cannotWrite(heroPath, heroFile, false);
+  if (!chestFile.commit()) cannotWrite(chestPath, chestFile, true);
 }
 
 }  // namespace shell

@@ -2,12 +2,15 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+
 #include "base/control_table.h"
 #include "base/cp932.h"
 #include "base/data_error.h"
 #include "field/drawing.h"
 #include "shell/adventure.h"
 #include "shell/master_tables.h"
+#include "shell/message_window.h"
 #include "shell/quitting.h"
 #include "shell/rpgw.h"
 #include "shell/save_files.h"
@@ -17,15 +20,55 @@ namespace shell {
 namespace {
 
 const Text notRecorded = U"未登録";
+const Text noQuote = U"名前に「\"」は使えません。";
 
-bool nameAcceptable(Game& game) {
+bool isBlank(char32_t c) {
+  return c == U' ' || c == U'\u3000';
+}
+
+// Why the name in Text1 cannot start an adventure, or nothing when it can.
+Text nameRefusal(Game& game) {
   const Text& name = (*game.rpgw)["Text1"].text;
-  return !name.empty() && name != notRecorded && game.selectedSlot >= 1;
+  if (game.selectedSlot < 1) return U"冒険の書をえらんでください。";
+  if (std::all_of(name.begin(), name.end(), isBlank)) return U"名前を入れてください。";
+  // The slot list tells an empty slot by this label, so a hero of that name would be lost.
+  if (name == notRecorded) return U"「未登録」は名前に使えません。";
+  return Text();
+}
+
+void tellAboutName(Game& game, const Text& why) {
+  game.messageText[1] = why;
+  showMessage(game, 1);
+  game.rpgw->setFocus("Text1");
 }
 
 void showSlotRow(Game& game, int slot, const Text& text) {
   auto& list = (*game.rpgw)["List1"];
   if (slot >= 1 && slot <= static_cast<int>(list.items.size())) list.items[slot - 1] = text;
+}
+
+// The title screen as it was before the slot was confirmed, but for the chosen slot.
+void clearChoice(Game& game) {
+  auto& rpgw = *game.rpgw;
+  if (game.selectedSlot >= 1 && game.selectedSlot <= 8) {
+    showSlotRow(game, game.selectedSlot, game.slotNames[game.selectedSlot]);
+  }
+  rpgw["Text1"].text.clear();
+  rpgw["ok"].visible = false;
+  rpgw.setFocus("List1");
+}
+
+// The slot's files could not be read: the player is told which file and line, in words first and
+// then as the teacher needs it, and chooses again.
+void tellUnreadableSlot(Game& game, const base::DataError& error) {
+  Text file = base::fromUtf8(error.file());
+  game.messageText[1] = U"この冒険の書は読めません。";
+  game.messageText[2] = error.line() > 0
+                            ? file + U" の " + base::numText(error.line()) + U" 行目が読めません。"
+                            : file + U" が読めません。";
+  game.messageText[3] = base::fromUtf8(error.what());
+  game.messageText[4] = U"ほかの冒険の書をえらんでください。";
+  showMessage(game, 4);
 }
 
 }  // namespace
@@ -72,15 +115,18 @@ void pickSlot(Game& game) {
   auto& list = rpgw["List1"];
   if (list.listIndex < 0) return;
   game.selectedSlot = static_cast<I2>(list.listIndex + 1);
-  rpgw["Text1"].text = list.items[static_cast<std::size_t>(list.listIndex)];
+  // An empty slot waits for a name; its label is not one.
+  bool empty = game.slotNames[game.selectedSlot] == notRecorded;
+  rpgw["Text1"].text = empty ? Text() : list.items[static_cast<std::size_t>(list.listIndex)];
   rpgw["ok"].visible = true;
   rpgw.setFocus("Text1");
 }
 
-void acceptName(Game& game, bool fromButton) {
+void acceptName(Game& game) {
   auto& rpgw = *game.rpgw;
-  if (!nameAcceptable(game)) {
-    if (fromButton) rpgw.setFocus("Text1");
+  Text why = nameRefusal(game);
+  if (!why.empty()) {
+    tellAboutName(game, why);
     return;
   }
   Text& name = rpgw["Text1"].text;
@@ -108,6 +154,21 @@ Text storableName(const Text& name) {
     out += c;
   }
   return base::left(out, 8);
+}
+
+void nameKeyPress(Game& game, int& keyAscii) {
+  if (keyAscii != '"') return;
+  keyAscii = 0;
+  tellAboutName(game, noQuote);
+}
+
+void nameEdited(Game& game) {
+  Text& text = (*game.rpgw)["Text1"].text;
+  Text kept = storableName(text);
+  if (kept == text) return;
+  bool quote = text.find(U'"') != Text::npos;
+  text = kept;
+  tellAboutName(game, quote ? noQuote : U"その文字は名前に使えません。");
 }
 
 Okw::Okw(Game& game) : Form("okw"), game_(game) {
@@ -138,25 +199,30 @@ void Okw::queryUnload(int reason) {
 }
 
 void Okw::cancel() {
-  auto& rpgw = *game_.rpgw;
-  if (game_.selectedSlot >= 1 && game_.selectedSlot <= 8) {
-    showSlotRow(game_, game_.selectedSlot, game_.slotNames[game_.selectedSlot]);
-  }
-  rpgw["Text1"].text.clear();
-  rpgw["ok"].visible = false;
   close();
-  rpgw.setFocus("List1");
+  clearChoice(game_);
 }
 
 void Okw::startAdventure() {
-  if (!nameAcceptable(game_)) return;
+  if (!nameRefusal(game_).empty()) return;
   auto& rpgw = *game_.rpgw;
   close();
   game_.heroName = rpgw["Text1"].text;
   game_.encounterSteps = encounterStepsFor(rpgw["HScroll1"].scrollValue);
   int difficulty = rpgw["Option1"].value ? 3 : rpgw["Option2"].value ? 2 : 1;
   int slot = game_.slotNames[game_.selectedSlot] != notRecorded ? game_.selectedSlot : 0;
-  readSlot(game_, slot);
+  if (slot == 0) {
+    // The template comes with the game: if it cannot be read, the game's data is broken.
+    readSlot(game_, 0);
+  } else {
+    try {
+      readSlot(game_, slot);
+    } catch (const base::DataError& error) {
+      tellUnreadableSlot(game_, error);
+      clearChoice(game_);
+      return;
+    }
+  }
   beginAdventure(game_, difficulty);
 }
 

@@ -12,9 +12,17 @@ void startUp(Game& game);
 // A click on List1: the slot of the clicked row becomes the selected slot.
 void pickSlot(Game& game);
 
-// Enter in the name box or a click on ok. fromButton: the click puts the focus back into the name
-// box when the name is not acceptable.
-void acceptName(Game& game, bool fromButton);
+// Enter in the name box or a click on ok. A name that cannot be taken (none, only blanks, the
+// empty slot's label, or no slot picked) is refused with the reason in the message window, and the
+// focus goes back into the name box.
+void acceptName(Game& game);
+
+// A character typed into the name box: a double quote is refused, and the player told why.
+void nameKeyPress(Game& game, int& keyAscii);
+
+// The name box was edited by other ways than typing (pasting, an input method): whatever the save
+// files cannot hold is taken out again, and the player told why.
+void nameEdited(Game& game);
 
 // The steps between encounter rolls for the problem-count scroll bar's value.
 I2 encounterStepsFor(int scrollValue);

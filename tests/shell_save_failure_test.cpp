@@ -1,0 +1,198 @@
+// A save that cannot be written: the player is told which file, play goes on on the field, the
+// old slot stays whole and nothing is left behind in DATA1.
+#include <gtest/gtest.h>
+#include <linux/capability.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <filesystem>
+#include <functional>
+
+#include "base/cp932.h"
+#include "shell/quitting.h"
+#include "shell/save_files.h"
+#include "support/message_reader.h"
+#include "support/test_game.h"
+
+namespace {
+
+using testing_support::readWholeMessage;
+using testing_support::TestGame;
+
+// A folder the game may read but not write. The tests may run as root, who writes anywhere: for
+// as long as this lives, the thread gives up that power.
+class ReadOnlyFolder {
+ public:
+  explicit ReadOnlyFolder(std::filesystem::path folder) : folder_(std::move(folder)) {
+    ::chmod(folder_.c_str(), 0555);
+    header_.version = _LINUX_CAPABILITY_VERSION_3;
+    if (::syscall(SYS_capget, &header_, saved_) != 0) return;
+    __user_cap_data_struct lowered[2] = {saved_[0], saved_[1]};
+    lowered[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH));
+    lowered_ = ::syscall(SYS_capset, &header_, lowered) == 0;
+  }
+  ~ReadOnlyFolder() {
+    if (lowered_) ::syscall(SYS_capset, &header_, saved_);
+    ::chmod(folder_.c_str(), 0755);
+  }
+  ReadOnlyFolder(const ReadOnlyFolder&) = delete;
+  ReadOnlyFolder& operator=(const ReadOnlyFolder&) = delete;
+
+ private:
+  std::filesystem::path folder_;
+  __user_cap_header_struct header_{};
+  __user_cap_data_struct saved_[2]{};
+  bool lowered_ = false;
+};
+
+// A disk that is full after the first bytes of a file: writes beyond them fail, as they do on a
+// full disk, however the process is privileged.
+class FullDisk {
+ public:
+  explicit FullDisk(rlim_t bytes) {
+    oldSignal_ = std::signal(SIGXFSZ, SIG_IGN);
+    ::getrlimit(RLIMIT_FSIZE, &saved_);
+    rlimit limit = saved_;
+    limit.rlim_cur = bytes;
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  ~FullDisk() {
+    ::setrlimit(RLIMIT_FSIZE, &saved_);
+    std::signal(SIGXFSZ, oldSignal_);
+  }
+  FullDisk(const FullDisk&) = delete;
+  FullDisk& operator=(const FullDisk&) = delete;
+
+ private:
+  rlimit saved_{};
+  void (*oldSignal_)(int) = SIG_DFL;
+};
+
+const char* savedSlot =
+    "\"はなこ\",12,88,4321,650,2,3\n"
+    "\"203\",7,11,\"102\"\n"
+    "18,3,0,0,0,0,0,0\n"
+    "1,27,0,0,0,0,0,0\n"
+    "24,25,26";
+
+// An adventure under way in slot 3, which holds an older save of it.
+struct SaveFailureTest : ::testing::Test {
+  SaveFailureTest() {
+    auto& g = t.game;
+    g.appDir = t.install.appDir();
+    g.dataDir = g.appDir + "DATA1/";
+    g.soundDir = g.appDir + "MCI/";
+    t.install.writeData("DATA1/SAVE3.DAT", savedSlot);
+    t.install.writeData("DATA1/TAKARA3.DAT", "1,100,0\n2,1,-1");
+    shell::readSlot(g, 0);
+    for (int k = 1; k <= 8; ++k) g.slotNames[k] = U"未登録";
+    g.slotNames[3] = U"はなこ";
+    g.heroName = U"たろう ";
+    g.selectedSlot = 3;
+    g.heroGold = 250;
+    g.goldAtSave = 40;
+    auto& rpgw = t.rpgw();
+    for (const char* c : {"Command1", "Command2", "Command3", "Command4", "Command5", "Command6"})
+      rpgw[c].visible = true;
+    rpgw["button1"].enabled = true;
+    oldHero = t.install.read("DATA1/SAVE3.DAT");
+    oldChests = t.install.read("DATA1/TAKARA3.DAT");
+  }
+  std::filesystem::path data() const { return t.install.dir() / "DATA1"; }
+  // Chooses an option of the quit window and reads the message that follows.
+  base::Text quitWith(const std::string& option) {
+    base::Text said;
+    t.windows.then("endw", [option](base::Form& endw) {
+      endw.userClick(option);
+      endw.userClick("Command1");
+    });
+    t.windows.then("textw", [&](base::Form& textw) { said = readWholeMessage(textw); });
+    shell::quitCommand(t.game);
+    return said;
+  }
+  std::vector<std::string> leftBehind() const {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(data()))
+      if (entry.path().filename().string()[0] == '.') names.push_back(entry.path().string());
+    return names;
+  }
+  TestGame t;
+  std::string oldHero, oldChests;
+};
+
+bool holds(const base::Text& text, const base::Text& part) {
+  return text.find(part) != base::Text::npos;
+}
+
+TEST_F(SaveFailureTest, AFailedSaveIsToldAndPlayGoesOnWithTheOldSlotWhole) {
+  struct Case {
+    const char* what;
+    std::function<std::shared_ptr<void>(SaveFailureTest&)> breakIt;
+    const char32_t* file;
+  } cases[] = {
+      {"a read-only folder",
+       [](SaveFailureTest& f) { return std::make_shared<ReadOnlyFolder>(f.data()); },
+       U"DATA1/SAVE3.DAT"},
+      {"a disk full at once", [](SaveFailureTest&) { return std::make_shared<FullDisk>(10); },
+       U"DATA1/SAVE3.DAT"},
+      // The hero's file fits, the chest table of the whole world does not.
+      {"a disk full after the hero's file",
+       [](SaveFailureTest&) { return std::make_shared<FullDisk>(200); }, U"DATA1/TAKARA3.DAT"},
+  };
+  for (const char* option : {"Option1", "Option2"}) {
+    for (const auto& c : cases) {
+      std::string shown = std::string(c.what) + ", " + option;
+      base::Text said;
+      {
+        auto broken = c.breakIt(*this);
+        said = quitWith(option);
+      }
+      EXPECT_FALSE(t.windows.ended) << shown;
+      EXPECT_TRUE(holds(said, U"記録できませんでした。")) << shown;
+      EXPECT_TRUE(holds(said, base::Text(c.file) + U" に書きこめません。")) << shown;
+      // The technical line for the teacher: the file and what the system said.
+      EXPECT_TRUE(holds(said, base::Text(c.file) + U": the save file cannot be written: "))
+          << shown;
+      EXPECT_EQ(t.install.read("DATA1/SAVE3.DAT"), oldHero) << shown;
+      EXPECT_EQ(t.install.read("DATA1/TAKARA3.DAT"), oldChests) << shown;
+      EXPECT_EQ(leftBehind(), std::vector<std::string>{}) << shown;
+      EXPECT_EQ(t.game.goldAtSave, 40) << shown;
+      EXPECT_EQ(t.game.slotNames[3], U"はなこ") << shown;
+      // Back on the field, where the quit command can be given again.
+      EXPECT_EQ(t.game.commandOpen, 0) << shown;
+      EXPECT_EQ(t.rpgw().focus(), "button1") << shown;
+      EXPECT_TRUE(t.windows.modalStack.empty()) << shown;
+    }
+  }
+  // Once the disk has room again, the same quit saves and ends.
+  t.windows.then("endw", [](base::Form& endw) { endw.userClick("Command1"); });
+  EXPECT_THROW(shell::quitCommand(t.game), base::ProgramEnd);
+  shell::readSlot(t.game, 3);
+  EXPECT_EQ(t.game.heroName, U"たろう ");
+  EXPECT_EQ(t.game.heroGold, 250);
+}
+
+TEST_F(SaveFailureTest, AChestTableThatCannotBeReplacedIsToldAsAHalfSave) {
+  // A folder where the chest file should be: the hero's file is replaced, the chests' cannot be.
+  t.install.remove("DATA1/TAKARA3.DAT");
+  std::filesystem::create_directories(data() / "TAKARA3.DAT" / "inside");
+  for (const char* option : {"Option1", "Option2"}) {
+    base::Text said = quitWith(option);
+    EXPECT_FALSE(t.windows.ended) << option;
+    EXPECT_TRUE(holds(said, U"記録がとちゅうまでしかできませんでした。")) << option;
+    EXPECT_TRUE(holds(said, U"DATA1/TAKARA3.DAT に書きこめません。")) << option;
+    EXPECT_TRUE(holds(said, U"宝箱の記録が前のままです。もう一度記録してください。")) << option;
+    EXPECT_EQ(leftBehind(), std::vector<std::string>{}) << option;
+    EXPECT_EQ(shell::readSlotLabel(t.game, 3), shell::unreadableSlot) << option;
+  }
+  EXPECT_NE(t.install.read("DATA1/SAVE3.DAT").find(base::encodeCp932(U"\"たろう \",1,", "name")),
+            std::string::npos);
+  // The hero's file holds the new gold and name, so a defeat returns to them.
+  EXPECT_EQ(t.game.goldAtSave, 250);
+  EXPECT_EQ(t.game.slotNames[3], U"たろう ");
+}
+
+}  // namespace

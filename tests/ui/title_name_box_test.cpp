@@ -1,0 +1,87 @@
+// The name box of the title screen in the real windows: where the focus goes when a slot is
+// picked, and how a refused name or character is told.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include "shell/game.h"
+#include "shell/rpgw.h"
+#include "support/install.h"
+#include "support/recording_mixer.h"
+#include "ui/qt_windows.h"
+
+namespace {
+
+struct Program {
+  Program() : windows({install.appDir(), false, true}), game(windows, clock, random, mixer) {}
+  int run() { return ui::runGame(*game.rpgw, windows); }
+  QWidget* widget(const std::string& control) {
+    return windows.windowOf(*game.rpgw)->widgetOf(control);
+  }
+  testing_support::TempInstall install;
+  ui::QtWindows windows;
+  base::SystemClock clock;
+  base::SystemRandom random;
+  testing_support::RecordingMixer mixer;
+  shell::Game game;
+};
+
+// The message window on top: what it printed, joined; then PUSH until it closes.
+std::string readAndClose() {
+  auto* textw = qobject_cast<ui::FormWindow*>(QApplication::activeModalWidget());
+  if (!textw || textw->form().name() != "textw") return "no message window";
+  std::string said;
+  for (int pushes = 0; pushes < 20 && textw->isVisible(); ++pushes) {
+    for (const auto& line : textw->form()["mado"].picture.printedLines())
+      said += base::toUtf8(line);
+    auto* push = textw->findChild<QPushButton*>("push");
+    if (!push || !push->isVisible()) break;
+    push->click();
+  }
+  return said;
+}
+
+TEST(TitleNameBoxTest, AnEmptySlotGivesAnEmptyBoxWithTheFocusAndARefusalSaysWhy) {
+  Program p;
+  std::string focusAfterPick, textAfterPick, saidForEmpty, focusAfterMessage, saidForQuote;
+  QString textAfterQuote;
+  QTimer::singleShot(0, [&] {
+    EXPECT_TRUE(QTest::qWaitForWindowActive(p.windows.windowOf(*p.game.rpgw)));
+    auto* list = qobject_cast<QListWidget*>(p.widget("List1"));
+    auto* box = qobject_cast<QLineEdit*>(p.widget("Text1"));
+    // A click on the row of slot 2, as the mouse gives it.
+    QRect row = list->visualItemRect(list->item(1));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, row.center());
+    QWidget* focused = QApplication::focusWidget();
+    focusAfterPick = focused ? focused->objectName().toStdString() : "none";
+    textAfterPick = box->text().toStdString();
+
+    // Enter with nothing typed: the message window tells why.
+    QTimer::singleShot(0, [&] { saidForEmpty = readAndClose(); });
+    QTest::keyClick(box, Qt::Key_Return);
+    // Without a window manager nothing activates the title screen again; the focus it will give
+    // is the one that counts.
+    focused = p.windows.windowOf(*p.game.rpgw)->focusWidget();
+    focusAfterMessage = focused ? focused->objectName().toStdString() : "none";
+
+    QTest::keyClicks(box, "ab");
+    QTimer::singleShot(0, [&] { saidForQuote = readAndClose(); });
+    QTest::keyClick(box, '"');
+    textAfterQuote = box->text();
+    QApplication::exit(0);
+  });
+  p.run();
+  EXPECT_EQ(focusAfterPick, "Text1");
+  EXPECT_EQ(textAfterPick, "");
+  EXPECT_EQ(saidForEmpty, "名前を入れてください。");
+  EXPECT_EQ(focusAfterMessage, "Text1");
+  EXPECT_EQ(saidForQuote, "名前に「\"」は使えません。");
+  EXPECT_EQ(textAfterQuote, "ab");
+}
+
+}  // namespace
