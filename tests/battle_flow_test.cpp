@@ -11,6 +11,7 @@
 #include "battle/battle_window.h"
 #include "battle/encounter_roll.h"
 #include "battle/judge.h"
+#include "field/movement.h"
 #include "field_fixture.h"
 #include "formula/answer_code.h"
 
@@ -54,6 +55,15 @@ class BattleTest : public ::testing::Test {
   void meetMonster() {
     f.t.random.values = {0.0, 0.8};
     battle::startBattle(game());
+  }
+
+  // Carries the hero onto another fixture map, at (x, y).
+  void walkOnto(const field_fixture::Map& map, int number, int x, int y) {
+    map.writeTo(f.t.install, number);
+    game().mapNo = base::numText(number);
+    game().heroX = static_cast<shell::I2>(x);
+    game().heroY = static_cast<shell::I2>(y);
+    field::changeMap(game());
   }
 
   bool played(const std::string& call) const {
@@ -408,6 +418,34 @@ TEST_F(BattleTest, TheMonstersPictureAndBothFormulaPartsAreDrawn) {
   EXPECT_EQ(msg1, U"yes");
 }
 
+// A warp's arrival square is pending while the battle of the step onto the warp runs; a defeat
+// must not use it, or the hero would wake on that square of the village instead of (19, 6).
+TEST_F(BattleTest, ADefeatOnAWarpStepWakesTheHeroOnItsSquareOfTheVillage) {
+  field_fixture::Map m;
+  m.tile(6, 5, "45");
+  m.warps = {{6, 5, 8, 3, 4}};
+  field_fixture::Map().writeTo(f.t.install, 8);
+  walkOnto(m, 9, 5, 5);
+  game().lastTownMap = U"101";
+  game().heroHp = 7;
+  game().encounterSteps = 0;
+  game().stepCount = 0;
+  f.t.random.values = {0.0, 0.8};
+  answer(U"x=2");
+  okNotice();
+  windows().thenClick("deadw", "Command1");
+  f.rpgw().userClick("button2");
+  EXPECT_EQ(msg2, U"たろうは   7の精神的ダメ－ジを受けた！");
+  EXPECT_EQ(game().mapNo, U"101");
+  EXPECT_EQ(game().heroX, 19);
+  EXPECT_EQ(game().heroY, 6);
+  EXPECT_EQ(game().heroAt[19][6], 1);
+  EXPECT_EQ(game().heroAt[3][4], 0);
+  EXPECT_EQ(game().arriveX, 0);
+  EXPECT_EQ(game().mapChangeDue, 0);
+  EXPECT_TRUE(windows().modalStack.empty());
+}
+
 TEST_F(BattleTest, ASecondBattleWithTheSameMonsterReadsNoFile) {
   answer(U"x=3");
   okNotice();
@@ -490,6 +528,37 @@ TEST_F(LastMasterTest, ADefeatInTheThirdFightEndsTheSequence) {
   EXPECT_EQ(game().monsterProblemSet[1], 3);
   EXPECT_EQ(game().lastMasterBeaten, 0);
   EXPECT_EQ(game().mapNo, U"101");
+}
+
+// Bumping into the last master runs his five fights inside the step; when he is beaten, that step
+// ends in the first village, on (19, 6), with the game cleared.
+TEST_F(LastMasterTest, TheStepThatBeatsTheLastMasterEndsInTheFirstVillage) {
+  field_fixture::Map m;
+  m.monsters = "0,\"1\",\"1\",\"1\",\"1\"";
+  m.people = {{"8", "", "", {{6, 5}}}};
+  walkOnto(m, 305, 5, 5);
+  game().levelExp[2] = 30000;  // no level is won on the way
+  game().lastTownMap = U"106";
+  readOn();
+  for (int k = 0; k < 5; ++k) {
+    answer(U"x=3");
+    okNotice();
+    readOn();
+  }
+  for (int k = 0; k < 3; ++k) readOn();
+  f.rpgw().userClick("button2");
+  EXPECT_EQ(said.size(), 9u);
+  EXPECT_EQ(game().lastMasterBeaten, 1);
+  EXPECT_EQ(game().gameCleared, 1);
+  EXPECT_EQ(game().mapNo, U"101");
+  EXPECT_EQ(game().lastTownMap, U"101");
+  EXPECT_EQ(game().heroX, 19);
+  EXPECT_EQ(game().heroY, 6);
+  EXPECT_EQ(game().heroAt[19][6], 1);
+  EXPECT_EQ(game().mapChangeDue, 0);
+  EXPECT_EQ(game().arriveX, 0);
+  EXPECT_TRUE(windows().modalStack.empty());
+  EXPECT_EQ(std::count(windows().opened.begin(), windows().opened.end(), "pracw"), 5);
 }
 
 TEST_F(LastMasterTest, FiveAnswersEndTheGameWithANewBag) {
