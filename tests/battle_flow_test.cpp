@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -10,7 +11,9 @@
 #include "battle/battle_window.h"
 #include "battle/encounter_roll.h"
 #include "battle/judge.h"
+#include "field/movement.h"
 #include "field_fixture.h"
+#include "formula/answer_code.h"
 
 namespace {
 
@@ -54,14 +57,27 @@ class BattleTest : public ::testing::Test {
     battle::startBattle(game());
   }
 
+  // Carries the hero onto another fixture map, at (x, y).
+  void walkOnto(const field_fixture::Map& map, int number, int x, int y) {
+    map.writeTo(f.t.install, number);
+    game().mapNo = base::numText(number);
+    game().heroX = static_cast<shell::I2>(x);
+    game().heroY = static_cast<shell::I2>(y);
+    field::changeMap(game());
+  }
+
   bool played(const std::string& call) const {
     const auto& calls = f.t.mixer.calls;
     return std::find(calls.begin(), calls.end(), call) != calls.end();
   }
   bool effect(const std::string& n) const { return played("openWave " + n + ".wav"); }
 
-  // The battle window while the OK notice is on top of it.
-  Form& pracwUnder() { return *windows().modalStack[windows().modalStack.size() - 2]; }
+  // The battle window under the OK notice, the bag or the defeat notice.
+  Form& pracwUnder() {
+    for (auto* form : windows().modalStack)
+      if (form->name() == "pracw") return *form;
+    throw std::logic_error("no battle window is open");
+  }
 
   void answer(const Text& code) {
     windows().then("pracw", [code](Form& w) {
@@ -246,6 +262,190 @@ TEST_F(BattleTest, DefeatWakesTheHeroInTheLastVillageWithTheGoldOfTheLastSave) {
   EXPECT_TRUE(windows().modalStack.empty());
 }
 
+// The food command: the bag opens at the battle window's lower right corner, the clock runs on
+// while the hero eats, and the monster then scolds without doing damage.
+TEST_F(BattleTest, AfterTheMealTheMonsterScoldsWithoutDamage) {
+  game().heroHp = 10;
+  game().heroLevel = 1;
+  game().foodBag = {0, 1, 0, 0, 0, 0, 0, 0, 0};
+  const int healed = std::min<int>(game().levelMaxHp[1], 10 + game().foodHeal[1]);
+  ASSERT_GT(healed, 10);
+  windows().thenClick("pracw", "Command2");
+  windows().then("itemw", [this](Form& bag) {
+    Form& w = pracwUnder();
+    EXPECT_FALSE(w["Command1"].visible);
+    EXPECT_FALSE(w["Command2"].enabled);
+    EXPECT_FALSE(w["Command3"].visible);
+    EXPECT_EQ(w["lmado"].caption, U"食べ物を選択しました。");
+    EXPECT_EQ(bag.left, w.left + w.width - bag.width - 20);
+    EXPECT_EQ(bag.top, w.top + w.height - bag.height - 20);
+    // The clock runs on during the meal.
+    EXPECT_TRUE(w["Timer1"].enabled);
+    windows().advance(5000);
+    EXPECT_EQ(w["ato"].caption, U" 7 秒");
+    bag.userPickRow("List1", 0);
+    bag.userClick("Command1");
+    bag.userClick("Command4");
+  });
+  windows().thenClick("textw", "push");  // what the meal restored
+  windows().then("clickw", [this, healed](Form& c) {
+    EXPECT_EQ(pracwUnder()["msg1"].caption, U"なにをやっているんだ！！");
+    EXPECT_EQ(pracwUnder()["msg2"].caption, U"ちゃんと答えろよ");
+    EXPECT_EQ(game().heroHp, healed);
+    EXPECT_EQ(game().foodBag[1], 0);
+    c.userClick("Command1");
+  });
+  windows().then("pracw", [this, healed](Form& w) {
+    // A new prompt with the full time and the three commands back.
+    EXPECT_EQ(w["ato"].caption, U" 12 秒");
+    EXPECT_EQ(w["lmado"].caption, U" コマンドを選択して下さい。");
+    for (const char* command : {"Command1", "Command2", "Command3"}) {
+      EXPECT_TRUE(w[command].visible) << command;
+      EXPECT_TRUE(w[command].enabled) << command;
+    }
+    EXPECT_EQ(game().heroHp, healed);
+  });
+  answer(U"x=3");
+  okNotice();
+  meetMonster();
+  EXPECT_TRUE(effect("20"));
+  EXPECT_EQ(game().heroHp, healed);
+  EXPECT_EQ(game().heroExp, 8);
+}
+
+TEST_F(BattleTest, ATimeOutThatDefeatsTheHeroDuringTheMealEndsTheBattle) {
+  game().heroHp = 7;
+  game().foodBag = {0, 1, 0, 0, 0, 0, 0, 0, 0};
+  windows().thenClick("pracw", "Command2");
+  // The time-out is judged inside the meal: its OK notice and the defeat open over the bag.
+  windows().then("itemw", [this](Form&) { windows().advance(15000); });
+  okNotice();
+  windows().thenClick("deadw", "Command1");
+  windows().then("itemw", [this](Form& bag) {
+    EXPECT_EQ(windows().modalStack.front()->name(), "pracw");
+    EXPECT_FALSE(windows().modalStack.front()->isOpen());
+    EXPECT_EQ(game().mapNo, U"101");
+    bag.userClick("Command5");  // the bag closes without a meal
+  });
+  meetMonster();
+  EXPECT_EQ(msg1, U"まだできないのかよ！！");
+  EXPECT_EQ(msg2, U"たろうは   7の精神的ダメ－ジを受けた！");
+  // No scolding follows: the battle had ended, and no window is left open.
+  EXPECT_EQ(std::count(windows().opened.begin(), windows().opened.end(), "clickw"), 1);
+  EXPECT_TRUE(windows().modalStack.empty());
+  EXPECT_EQ(game().heroHp, 1);
+  EXPECT_EQ(game().heroGold, 40);
+  EXPECT_EQ(game().foodBag[1], 1);
+  EXPECT_EQ(game().heroX, 19);
+  EXPECT_EQ(game().heroY, 6);
+}
+
+TEST_F(BattleTest, TheClockAloneCanDefeatTheHero) {
+  game().heroHp = 7;
+  windows().then("pracw", [this](Form&) { windows().advance(15000); });
+  okNotice();
+  windows().then("deadw", [this](Form& d) {
+    EXPECT_EQ(d["Label1"].caption, U"たろうは力尽きてしまいました");
+    EXPECT_FALSE(pracwUnder()["Timer1"].enabled);
+    d.userClick("Command1");
+  });
+  meetMonster();
+  EXPECT_EQ(msg1, U"まだできないのかよ！！");
+  EXPECT_TRUE(effect("12"));
+  EXPECT_EQ(game().heroHp, 1);
+  EXPECT_EQ(game().heroGold, 40);
+  EXPECT_EQ(game().mapNo, U"101");
+  EXPECT_EQ(game().heroX, 19);
+  EXPECT_EQ(game().heroY, 6);
+  EXPECT_TRUE(windows().modalStack.empty());
+}
+
+// Monster 3 in slot 1 sets a first part and a second part as formulas.
+TEST_F(BattleTest, TheMonstersPictureAndBothFormulaPartsAreDrawn) {
+  std::string file;
+  for (int k = 1; k <= 10; ++k) file += "m\ng3(2a-4b)\np\ngk3k2k\na\n12,7,5,12\nx=3,-1,yes\nend\n";
+  f.t.install.writeData("MON12/MON3.DAT", file);
+  game().mapMonsters[1] = U"3";
+  const int cellX = 32 * game().monsterSheetX[3], cellY = 32 * game().monsterSheetY[3];
+  ASSERT_NE(std::pair(game().monsterSheetX[3], game().monsterSheetY[3]),
+            std::pair(game().monsterSheetX[1], game().monsterSheetY[1]));
+
+  windows().then("pracw", [&](Form& w) {
+    const auto& mp = w["mp"].picture;
+    const auto& strip = w["monw"].picture;
+    bool same = true;
+    for (int y = 0; y < 32; ++y)
+      for (int x = 0; x < 32; ++x)
+        same = same && mp.screenPixel(x, y) == strip.keptPixel(cellX + x, cellY + y) &&
+               mp.keptPixel(x, y) == strip.keptPixel(cellX + x, cellY + y);
+    EXPECT_TRUE(same) << "the picture of monster 3";
+
+    EXPECT_TRUE(w["pracg1"].visible);
+    EXPECT_FALSE(w["pract1"].visible);
+    EXPECT_TRUE(w["pracg2"].visible);
+    EXPECT_FALSE(w["pract2"].visible);
+    const auto& numw = w["numw"].picture;
+    // Whether the 8 x 16 cell at (x, y) of a box shows glyph g.
+    auto showsGlyph = [&](const base::Picture& box, int g, int x, int y) {
+      const int sx = 8 * game().glyphSheetX[g], sy = 16 * game().glyphSheetY[g];
+      for (int row = 0; row < 16; ++row)
+        for (int col = 0; col < 8; ++col)
+          if (box.keptPixel(x + col, y + row) != numw.keptPixel(sx + col, sy + row) ||
+              box.screenPixel(x + col, y + row) != numw.keptPixel(sx + col, sy + row))
+            return false;
+      return true;
+    };
+    auto shows = [&](const base::Picture& box, char32_t ch, int x, int y) {
+      return showsGlyph(box, formula::glyphOf(ch), x, y);
+    };
+    const Text head = U"3(2a-4b)";
+    for (std::size_t i = 0; i < head.size(); ++i) {
+      EXPECT_TRUE(shows(w["pracg1"].picture, head[i], 24 + 8 * static_cast<int>(i), 10))
+          << "first part, column " << i;
+    }
+    // The second part starts afresh in its own box: two thirds at column 0.
+    EXPECT_TRUE(shows(w["pracg2"].picture, U'3', 24, 20));
+    EXPECT_TRUE(shows(w["pracg2"].picture, U'2', 24, 1));
+    EXPECT_EQ(w["pracg2"].picture.keptPixel(30, 18), 0xFFFFFFu);
+    // Neither box keeps a cursor, and the answer box is still empty.
+    EXPECT_TRUE(showsGlyph(w["pracg1"].picture, formula::blankGlyph, 24 + 8 * 8, 10));
+    const auto& box = w["kaitouw"].picture;
+    EXPECT_TRUE(std::all_of(box.kept().begin(), box.kept().end(), [](auto p) { return p == 0; }));
+  });
+  answer(U"x=3");
+  okNotice();
+  meetMonster();
+  EXPECT_EQ(msg1, U"yes");
+}
+
+// A warp's arrival square is pending while the battle of the step onto the warp runs; a defeat
+// must not use it, or the hero would wake on that square of the village instead of (19, 6).
+TEST_F(BattleTest, ADefeatOnAWarpStepWakesTheHeroOnItsSquareOfTheVillage) {
+  field_fixture::Map m;
+  m.tile(6, 5, "45");
+  m.warps = {{6, 5, 8, 3, 4}};
+  field_fixture::Map().writeTo(f.t.install, 8);
+  walkOnto(m, 9, 5, 5);
+  game().lastTownMap = U"101";
+  game().heroHp = 7;
+  game().encounterSteps = 0;
+  game().stepCount = 0;
+  f.t.random.values = {0.0, 0.8};
+  answer(U"x=2");
+  okNotice();
+  windows().thenClick("deadw", "Command1");
+  f.rpgw().userClick("button2");
+  EXPECT_EQ(msg2, U"たろうは   7の精神的ダメ－ジを受けた！");
+  EXPECT_EQ(game().mapNo, U"101");
+  EXPECT_EQ(game().heroX, 19);
+  EXPECT_EQ(game().heroY, 6);
+  EXPECT_EQ(game().heroAt[19][6], 1);
+  EXPECT_EQ(game().heroAt[3][4], 0);
+  EXPECT_EQ(game().arriveX, 0);
+  EXPECT_EQ(game().mapChangeDue, 0);
+  EXPECT_TRUE(windows().modalStack.empty());
+}
+
 TEST_F(BattleTest, ASecondBattleWithTheSameMonsterReadsNoFile) {
   answer(U"x=3");
   okNotice();
@@ -328,6 +528,37 @@ TEST_F(LastMasterTest, ADefeatInTheThirdFightEndsTheSequence) {
   EXPECT_EQ(game().monsterProblemSet[1], 3);
   EXPECT_EQ(game().lastMasterBeaten, 0);
   EXPECT_EQ(game().mapNo, U"101");
+}
+
+// Bumping into the last master runs his five fights inside the step; when he is beaten, that step
+// ends in the first village, on (19, 6), with the game cleared.
+TEST_F(LastMasterTest, TheStepThatBeatsTheLastMasterEndsInTheFirstVillage) {
+  field_fixture::Map m;
+  m.monsters = "0,\"1\",\"1\",\"1\",\"1\"";
+  m.people = {{"8", "", "", {{6, 5}}}};
+  walkOnto(m, 305, 5, 5);
+  game().levelExp[2] = 30000;  // no level is won on the way
+  game().lastTownMap = U"106";
+  readOn();
+  for (int k = 0; k < 5; ++k) {
+    answer(U"x=3");
+    okNotice();
+    readOn();
+  }
+  for (int k = 0; k < 3; ++k) readOn();
+  f.rpgw().userClick("button2");
+  EXPECT_EQ(said.size(), 9u);
+  EXPECT_EQ(game().lastMasterBeaten, 1);
+  EXPECT_EQ(game().gameCleared, 1);
+  EXPECT_EQ(game().mapNo, U"101");
+  EXPECT_EQ(game().lastTownMap, U"101");
+  EXPECT_EQ(game().heroX, 19);
+  EXPECT_EQ(game().heroY, 6);
+  EXPECT_EQ(game().heroAt[19][6], 1);
+  EXPECT_EQ(game().mapChangeDue, 0);
+  EXPECT_EQ(game().arriveX, 0);
+  EXPECT_TRUE(windows().modalStack.empty());
+  EXPECT_EQ(std::count(windows().opened.begin(), windows().opened.end(), "pracw"), 5);
 }
 
 TEST_F(LastMasterTest, FiveAnswersEndTheGameWithANewBag) {

@@ -54,6 +54,27 @@ TEST(EventsChestsTest, NothingHereOrAnEmptyChest) {
     EXPECT_EQ(t.shown[k].pages, (std::vector<Text>{U"これは、もうからっぽです。"}));
 }
 
+// A lock below -1 is neither closed nor empty: examining such a chest does nothing at all, not
+// even for a monster chest, and says nothing.
+TEST(EventsChestsTest, AChestLockBelowMinusOneDoesNothing) {
+  for (int kind : {1, 2, 3, 9}) {
+    for (int lock : {-2, -32768}) {
+      ChestGame s;
+      s.place(kind, kind == 1 ? 150 : 13, lock);
+      auto& g = s.t.game();
+      g.heroGold = 20;
+      const auto items = g.itemBag;
+      const auto foods = g.foodBag;
+      s.examine();  // the script is empty: any window would stop the test
+      EXPECT_TRUE(s.t.windows().opened.empty()) << kind << " " << lock;
+      EXPECT_EQ(g.chestLock[7], lock) << kind << " " << lock;
+      EXPECT_EQ(g.heroGold, 20) << kind << " " << lock;
+      EXPECT_EQ(g.itemBag, items) << kind << " " << lock;
+      EXPECT_EQ(g.foodBag, foods) << kind << " " << lock;
+    }
+  }
+}
+
 TEST(EventsChestsTest, ChestsOpenByKindAndLockWhenTheBestKeyIsGoodEnough) {
   ChestGame c0;
   struct Case {

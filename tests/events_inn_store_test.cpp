@@ -215,6 +215,65 @@ TEST(EventsStoreTest, RefusalsAndLinesNotConfirmedBuyNothing) {
   }
 }
 
+// After a refusal nothing is pending: a second 買う says and plays nothing more, and only a line
+// picked anew can be bought.
+TEST(EventsStoreTest, ASecondBuyAfterARefusalDoesNothingUntilALineIsPickedAgain) {
+  struct Case {
+    std::string name;
+    int gold;
+    std::array<shell::I2, 9> bag;
+    int row;  // too dear, or any line with a full bag
+    std::vector<Text> refusal;
+  } cases[] = {
+      {"too little gold",
+       9,
+       {0, 1},
+       1,
+       {U"残念ですが、お金が足り", U"ません。またのおこしを", U"お待ちしています"}},
+      {"a full food bag",
+       500,
+       {0, 1, 1, 1, 1, 1, 1, 1, 1},
+       0,
+       {U"残念ですがこれ以上もて", U"ませんね、またのおこし", U"をお待ちしています"}},
+  };
+  for (const auto& c : cases) {
+    StoreGame s;
+    s.t.game().heroGold = c.gold;
+    s.t.game().foodBag = c.bag;
+    s.visit([&](base::Form& w) {
+      w.userClick("Command1");
+      w.userPickRow("List1", c.row);
+      w.userClick("ok");
+      ASSERT_EQ(s.mado(w), c.refusal) << c.name;
+      const auto sounds = s.t.f.t.mixer.calls.size();
+      w.userClick("ok");
+      EXPECT_EQ(s.mado(w), c.refusal) << c.name;
+      EXPECT_EQ(s.t.f.t.mixer.calls.size(), sounds) << c.name;
+      EXPECT_EQ(s.convw->pendingGoods, -1) << c.name;
+      w.userClick("push");
+    });
+    EXPECT_EQ(s.t.game().foodBag, c.bag) << c.name;
+    EXPECT_EQ(s.t.game().heroGold, c.gold) << c.name;
+  }
+
+  // The hero who could not pay for 水 can pay for あめ玉 picked afterwards.
+  StoreGame s;
+  s.t.game().heroGold = 9;
+  s.visit([&](base::Form& w) {
+    w.userClick("Command1");
+    w.userPickRow("List1", 1);
+    w.userClick("ok");
+    w.userClick("ok");
+    w.userPickRow("List1", 0);
+    w.userClick("ok");
+    EXPECT_EQ(s.mado(w),
+              (std::vector<Text>{U"     あめ玉ですね", U"。ありがとうございます", U"。"}));
+    w.userClick("push");
+  });
+  EXPECT_EQ(s.t.game().foodBag[6], 13);
+  EXPECT_EQ(s.t.game().heroGold, 4);
+}
+
 TEST(EventsStoreTest, NoSaysFarewell) {
   StoreGame store;
   auto& t = store.t;

@@ -4,6 +4,7 @@
 
 #include "base/data_error.h"
 #include "field/drawing.h"
+#include "field/people.h"
 #include "field_fixture.h"
 #include "shell/rpgw.h"
 
@@ -131,6 +132,47 @@ TEST_F(DrawingTest, TheSlideShowsFourFramesEachWithItsPause) {
   field::stepSlide(g());
   EXPECT_EQ(square(6, 5, true), tile(0));
   EXPECT_EQ(square(7, 5, true), tile(0));
+}
+
+TEST_F(DrawingTest, AWalkingPersonLeavesNothingBehindOnTheSquareItLeaves) {
+  Map m;
+  m.tile(4, 4, "36").tile(5, 4, "2");
+  m.people = {{"3", "", "", {{4, 4}, {5, 4}}}};
+  f.enter(m, 7, 15, 10);
+  g().fieldPaused = 0;
+  g().personTurn = 0;
+  const int k = field::personPicture(g(), 1, g().peoplePhase);
+  // Squares (4, 4) and (5, 4) as one strip: both grounds, with the person shifted right by dx.
+  auto strip = [&](int dx) {
+    std::vector<Rgb> out;
+    for (int py = 0; py < 32; ++py)
+      for (int px = 0; px < 64; ++px) {
+        int code = px < 32 ? 36 : 2;
+        Rgb p = sheet("Picture1")
+                    .keptPixel(32 * g().tileSheetX[code] + px % 32, 32 * g().tileSheetY[code] + py);
+        if (px >= dx && px < dx + 32) {
+          int cx = 32 * g().spriteSheetX[k] + px - dx, cy = 32 * g().spriteSheetY[k] + py;
+          p = (p & sheet("Picture3").keptPixel(cx, cy)) ^ sheet("Picture2").keptPixel(cx, cy);
+        }
+        out.push_back(p);
+      }
+    return out;
+  };
+  auto shown = [&] {
+    std::vector<Rgb> out;
+    for (int py = 0; py < 32; ++py)
+      for (int px = 0; px < 64; ++px) out.push_back(box().screenPixel(96 + px, 96 + py));
+    return out;
+  };
+  ASSERT_EQ(shown(), strip(0));
+  std::vector<std::vector<Rgb>> frames;
+  f.t.windows.onPresent = [&](base::Form&) { frames.push_back(shown()); };
+  field::stepPerson(g());
+  f.t.windows.onPresent = nullptr;
+  ASSERT_EQ(frames.size(), 4u);
+  for (int i = 1; i <= 4; ++i) EXPECT_TRUE(frames[i - 1] == strip(8 * i)) << "frame " << i;
+  EXPECT_EQ(shown(), strip(32));
+  EXPECT_EQ(g().personAt[5][4], 1);
 }
 
 TEST_F(DrawingTest, TheSubStepPauseIsTheSameOnSlowAndFastMachines) {

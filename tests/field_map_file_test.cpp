@@ -101,6 +101,17 @@ TEST_F(MapFileTest, TheTwentiethCodeIsTheRestOfTheLine) {
   EXPECT_EQ(field::encounterWeight(s.tileCode[20][2]), 5);
 }
 
+TEST_F(MapFileTest, TileCodesThatStartWithANumberAreRead) {
+  Map m;
+  m.tile(1, 1, " 84").tile(2, 1, "7a").tile(3, 1, "+5").tile(4, 1, ".5");
+  GameState s = load(m);
+  EXPECT_EQ(s.tileCode[1][1], U" 84");
+  EXPECT_EQ(field::tileClass(s.tileCode[1][1]), field::TileClass::wall);
+  EXPECT_EQ(s.tileCode[2][1], U"7a");
+  EXPECT_EQ(s.tileCode[3][1], U"+5");
+  EXPECT_EQ(s.tileCode[4][1], U".5");
+}
+
 TEST_F(MapFileTest, TheLaterWarpWinsItsSquare) {
   Map m;
   m.warps = {{6, 6, 2, 1, 1}, {6, 6, 3, 1, 1}};
@@ -158,8 +169,28 @@ TEST_F(MapFileTest, BrokenMapFilesNameTheFileAndTheLine) {
        "MAP1/MAP7.DAT line 1: expected the neighbours (4 fields), found more"},
       {"short tile line", withLine(7, "0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0"),
        "MAP1/MAP7.DAT line 7: expected 20 tile codes, found 18"},
+      {"letters for a tile code", withLine(7, "0,0,zz,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0"),
+       "MAP1/MAP7.DAT line 7: expected a number as tile code 3, found \"zz\""},
+      {"letters for the last tile code", withLine(16, "0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,a5"),
+       "MAP1/MAP7.DAT line 16: expected a number as tile code 20, found \"a5\""},
+      {"an empty tile code", withLine(5, ",0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0"),
+       "MAP1/MAP7.DAT line 5: expected a number as tile code 1, found \"\""},
       {"warp off the map", withLine(17, "21,1,2,1,1"),
        "MAP1/MAP7.DAT line 17: expected a column from 0 to 20 in warp 1, found 21"},
+      {"arrival column off the map", withLine(18, "1,1,2,21,1"),
+       "MAP1/MAP7.DAT line 18: expected a column from 0 to 20 in warp 2, found 21"},
+      {"arrival row off the map", withLine(17, "1,1,2,1,13"),
+       "MAP1/MAP7.DAT line 17: expected a row from 0 to 12 in warp 1, found 13"},
+      {"chest square off the map", withLine(21, "1,-1,5"),
+       "MAP1/MAP7.DAT line 21: expected a row from 0 to 12 in chest 1, found -1"},
+      {"chest row past the table", withLine(22, "1,1,101"),
+       "MAP1/MAP7.DAT line 22: expected a chest-table row from 0 to 100, found 101"},
+      {"chest row below the table", withLine(26, "1,1,-1"),
+       "MAP1/MAP7.DAT line 26: expected a chest-table row from 0 to 100, found -1"},
+      {"food number past the table", withLine(29, "\"2\",1,2,3,4,5,6,7,32"),
+       "MAP1/MAP7.DAT line 29: expected a food number from 0 to 31, found 32"},
+      {"negative food number", withLine(29, "\"2\",-1,0,0,0,0,0,0,0"),
+       "MAP1/MAP7.DAT line 29: expected a food number from 0 to 31, found -1"},
       {"route off the map", withLine(28, "1,13,1,1,1,1,1,1,1,1,1,1,1,1,1,1"),
        "MAP1/MAP7.DAT line 28: expected a row from 0 to 12 in the route of person entry 1, found "
        "13"},

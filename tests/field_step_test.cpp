@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "base/data_error.h"
 #include "field/movement.h"
 #include "field/status_lines.h"
 #include "field_fixture.h"
@@ -60,6 +61,30 @@ TEST_F(StepTest, LeavingOverAnEdgeArrivesAtTheOppositeEdgeOrAtTheEdgeExit) {
     EXPECT_EQ(std::count(t.t.mixer.calls.begin(), t.t.mixer.calls.end(), "play 2 wave 0 loops 0"),
               0);
     EXPECT_TRUE(t.game().lastEffectFile.empty());
+  }
+}
+
+TEST_F(StepTest, AnEdgeWithoutANeighbourIsAnErrorOfTheMapFile) {
+  struct Case {
+    const char* pad;
+    int x, y;
+    const char* edge;
+  } cases[] = {{"button1", 1, 5, "left"},
+               {"button2", 20, 5, "right"},
+               {"button3", 5, 1, "upper"},
+               {"button4", 5, 12, "lower"}};
+  for (const auto& c : cases) {
+    FieldGame t;
+    t.enter(Map(), 7, c.x, c.y);  // every neighbour 0
+    try {
+      t.rpgw().userClick(c.pad);
+      ADD_FAILURE() << c.edge << ": the hero walked off";
+    } catch (const base::DataError& e) {
+      EXPECT_EQ(std::string(e.what()), std::string("MAP1/MAP7.DAT line 1: the hero can walk off "
+                                                   "the ") +
+                                           c.edge + " edge, but its neighbour is 0 (no map)");
+    }
+    EXPECT_EQ(t.game().mapNo, U"7") << c.edge;  // never "0", which a save could not load again
   }
 }
 

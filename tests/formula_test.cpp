@@ -257,10 +257,10 @@ TEST_F(FormulaTest, BackspaceUndoesEachStructure) {
        U"k5k123",
        {blankAt(50, 10), fill(24, 19, 44, 35), glyph(5, 24, 20), fill(26, 18, 60, 19),
         cursorAt(48, 1)}},
-      // A centred numerator stays; the cursor follows it.
+      // A centred numerator stays; the cursor follows it, after its last glyph.
       {U"k123k4k\b",
        U"k123k4",
-       {blankAt(50, 10), fill(26, 18, 60, 19), cursorAt(40, 1), blankAt(42, 1), cursorAt(32, 1)}},
+       {blankAt(50, 10), fill(26, 18, 60, 19), cursorAt(40, 1), blankAt(42, 1), cursorAt(40, 1)}},
   };
   for (const auto& c : cases) {
     state = {};
@@ -275,7 +275,7 @@ TEST_F(FormulaTest, BackspaceUndoesEachStructure) {
 
 TEST_F(FormulaTest, ASecondBackspaceRemovesTheCentredNumeratorsLastCharacter) {
   type(U"k123k4k\b");
-  EXPECT_EQ(opsOf(U'\b'), (std::vector<DrawOp>{blankAt(34, 1), cursorAt(32, 1), blankAt(34, 1),
+  EXPECT_EQ(opsOf(U'\b'), (std::vector<DrawOp>{blankAt(42, 1), cursorAt(32, 1), blankAt(34, 1),
                                                cursorAt(24, 1)}));
   EXPECT_EQ(state.answerText, U"k123k");
   EXPECT_FALSE(state.cursorOverride);
@@ -284,6 +284,36 @@ TEST_F(FormulaTest, ASecondBackspaceRemovesTheCentredNumeratorsLastCharacter) {
   EXPECT_EQ(opsOf(U'k'), (std::vector<DrawOp>{blankAt(34, 1), fill(24, 1, 31, 15), glyph(4, 32, 1),
                                               line(28, 19, 52, 19), cursorAt(48, 10)}));
   EXPECT_TRUE(shows(kaitouw, 4, 32, 1));
+}
+
+TEST_F(FormulaTest, WhileTheCursorFollowsACentredNumeratorTheBoxShowsWhatTheAnswerHolds) {
+  // 56 over 123 is drawn again from x 28; each backspace takes one glyph from the box and one
+  // character from the answer, and the cursor stands after the glyphs that are left.
+  type(U"k123k56k");
+  ASSERT_TRUE(shows(kaitouw, 5, 28, 1));
+  ASSERT_TRUE(shows(kaitouw, 6, 36, 1));
+  struct Step {
+    Text answer;
+    std::vector<std::pair<int, int>> glyphs;  // numerator glyph and its x on the row at y 1
+    int cursorX;
+  } steps[] = {
+      {U"k123k56", {{5, 28}, {6, 36}}, 44},
+      {U"k123k5", {{5, 28}}, 36},
+      {U"k123k", {}, 24},
+  };
+  for (const auto& step : steps) {
+    EXPECT_EQ(type(U"\b"), step.answer);
+    for (auto [g, x] : step.glyphs)
+      EXPECT_TRUE(shows(kaitouw, g, x, 1)) << base::toUtf8(step.answer);
+    EXPECT_TRUE(shows(kaitouw, formula::cursorGlyph, step.cursorX, 1)) << base::toUtf8(step.answer);
+    EXPECT_EQ(trace.back(), cursorAt(step.cursorX, 1)) << base::toUtf8(step.answer);
+  }
+  // The centred cells are clean again, and the numerator is typed anew where it begins.
+  EXPECT_TRUE(shows(kaitouw, formula::blankGlyph, 32, 1));
+  EXPECT_EQ(type(U"7k"), U"k123k7k");
+  EXPECT_TRUE(shows(kaitouw, 7, 32, 1));
+  EXPECT_TRUE(shows(kaitouw, 1, 24, 20));
+  EXPECT_TRUE(shows(kaitouw, 3, 40, 20));
 }
 
 TEST_F(FormulaTest, BackspaceOverTheSecondRootAndBackToTheFirstLine) {
@@ -431,7 +461,7 @@ TEST_F(FormulaTest, TheEndCodeHandsOverTheAnswerAndStartsAfresh) {
 
 TEST_F(FormulaTest, TheEndCodeWhileTheCursorFollowsACentredNumerator) {
   type(U"k123k4k\b");
-  EXPECT_EQ(opsOf(U'\r'), std::vector<DrawOp>{blankAt(32, 1)});
+  EXPECT_EQ(opsOf(U'\r'), std::vector<DrawOp>{blankAt(40, 1)});
   EXPECT_FALSE(state.cursorOverride);
 }
 

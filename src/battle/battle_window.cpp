@@ -163,7 +163,10 @@ void BattleWindow::poseProblem() {
   } else {
     (*this)["pract1"].visible = false;
     for (char32_t ch : head[1]) formulaInput(Text(1, ch), 1);
-    formulaInput(U"\r", 1);
+    // A stored form ends in the end code, which has already finished the formula and taken its
+    // cursor away. Another end code would blank the cell where a formula begins: the first glyph
+    // of this part.
+    if (head[1].back() != U'\r') formulaInput(U"\r", 1);
   }
   if (body[1].empty()) {
     (*this)["pracg2"].visible = false;

@@ -87,6 +87,23 @@ void registerPerson(shell::GameState& s, int& i, const Text& kind) {
   s.fieldAnimation = 1;
 }
 
+// A code must start with a number, since its value picks the square's picture and class; a code
+// that starts with none would silently become ground of tile 0.
+bool startsWithNumber(const Text& code) {
+  std::size_t i = 0;
+  while (i < code.size() && (code[i] == U' ' || code[i] == U'\t')) ++i;
+  if (i < code.size() && (code[i] == U'+' || code[i] == U'-')) ++i;
+  if (i < code.size() && code[i] == U'.') ++i;
+  return i < code.size() && code[i] >= U'0' && code[i] <= U'9';
+}
+
+void checkTileCode(RecordReader& file, const Text& code, int x) {
+  if (!startsWithNumber(code)) {
+    file.fail("expected a number as tile code " + std::to_string(x) + ", found \"" +
+              base::toUtf8(code) + "\"");
+  }
+}
+
 void checkRoom(RecordReader& file, int i) {
   if (i > 4) {
     file.readText();
@@ -144,6 +161,7 @@ void loadMap(shell::GameState& s, const Text& n) {
     }
     s.tileCode[20][y] = rest;
     for (int x = 1; x <= 20; ++x) {
+      checkTileCode(file, s.tileCode[x][y], x);
       s.chestAt[x][y] = 0;
       s.personAt[x][y] = 0;
       s.heroAt[x][y] = 0;

@@ -1,5 +1,6 @@
 #include "field/movement.h"
 
+#include "base/data_error.h"
 #include "battle/battle.h"
 #include "events/events.h"
 #include "field/drawing.h"
@@ -90,20 +91,32 @@ void stepRequest(shell::Game& game, Pad pad) {
 
 shell::I2 edgeCheck(shell::Game& game) {
   shell::I2 next;
+  const char* edge;
   if (game.heroX < 1) {
     game.heroX = 20;
     next = game.neighbourLeft;
+    edge = "left";
   } else if (game.heroX > 20) {
     game.heroX = 1;
     next = game.neighbourRight;
+    edge = "right";
   } else if (game.heroY < 1) {
     game.heroY = 12;
     next = game.neighbourUp;
+    edge = "upper";
   } else if (game.heroY > 12) {
     game.heroY = 1;
     next = game.neighbourDown;
+    edge = "lower";
   } else {
     return -1;
+  }
+  // Without a neighbour the hero would land on the far side of the same map with a map number
+  // that no save could load again; the map file has to give every edge it lets the hero reach.
+  if (next < 1) {
+    throw base::DataError("MAP1/" + mapFileName(game.mapNo), 1,
+                          std::string("the hero can walk off the ") + edge +
+                              " edge, but its neighbour is " + std::to_string(next) + " (no map)");
   }
   game.mapNo = base::numText(next);
   if (game.edgeExitX != 0) {

@@ -39,8 +39,11 @@ void stepPerson(shell::Game& game) {
   const int dx = cx - ex, dy = cy - ey;
   if (dx == 0 && dy == 0) return;
 
+  // Each frame repaints the ground of both squares the picture passes over: the square left
+  // behind would otherwise keep the person's earlier frames until the slide ends.
   setKeep(game, false);
   for (int i = 1; i <= 4; ++i) {
+    drawTileAt(game, e, n);
     drawTileAt(game, c, n);
     drawCharacter(game, k, 32 * (ex - 1) + 8 * i * dx, 32 * (ey - 1) + 8 * i * dy);
     showFrame(game);

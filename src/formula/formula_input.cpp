@@ -79,10 +79,13 @@ bool overrideUsable(const FormulaState& s) {
   return s.fractionIndex >= 0 && s.fractionIndex < fractionRows;
 }
 
+// While the cursor follows a centred numerator, overrideSteps counts the numerator's glyphs still
+// in the answer, and the cursor stands after the last of them: one cell further left would cover
+// a glyph the answer still holds, and the box would show one character less than the answer.
 Cell cursorCell(const FormulaState& s) {
   int x = columnX(s.inputColumn);
   if (s.cursorOverride && overrideUsable(s)) {
-    x = s.centredX[s.fractionIndex] + cellWidth * s.overrideSteps[s.fractionIndex] - cellWidth;
+    x = s.centredX[s.fractionIndex] + cellWidth * s.overrideSteps[s.fractionIndex];
   }
   return {x, s.lineTop + s.partShift + topOrigin};
 }

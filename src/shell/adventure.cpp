@@ -55,7 +55,7 @@ void beginAdventure(Game& game, int difficulty) {
   game.prevY = game.heroY;
   // The battle window's name label sname is filled from heroName whenever a battle opens.
 
-  for (const char* pad : {"button1", "button2", "button3", "button4"}) rpgw[pad].enabled = true;
+  enableArrowPads(rpgw, true);
   rpgw.setFocus("button1");
 
   // A map in no region plays again whatever slot 1 holds: the opening music.

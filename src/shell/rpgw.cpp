@@ -23,25 +23,47 @@ base::Control onNavy(base::Control c) {
   return c;
 }
 
-// The arrow pads are drawn as a pale square with a dark triangle pointing the way.
-base::Picture arrowPad(int dx, int dy) {
-  base::Picture pad(33, 33, fromBgr(0xC0C0C0));
-  pad.fillRect(0, 0, 32, 32, 0xE8E4D8);
+struct PadPlace {
+  const char* name;
+  int left, top, dx, dy;
+};
+constexpr PadPlace padPlaces[] = {{"button1", 4020, 6120, -1, 0},
+                                  {"button2", 5100, 6120, 1, 0},
+                                  {"button3", 4560, 5820, 0, -1},
+                                  {"button4", 4560, 6360, 0, 1}};
+
+// The arrow pads are drawn as a pale square with a dark triangle pointing the way. A pad that
+// cannot be pressed shows its triangle grey and etched, as a disabled button does, so that the
+// title screen does not offer steps it will not take.
+constexpr base::Rgb padFace = 0xE8E4D8;
+constexpr base::Rgb padArrow = 0x203050;
+constexpr base::Rgb padArrowDisabled = 0xA09C94;
+
+void drawArrowPad(base::Picture& pad, int dx, int dy, bool enabled) {
+  pad.setKeep(true);
+  pad.fillRect(0, 0, 32, 32, padFace);
   pad.line(0, 0, 32, 0, 0xFFFFFF);
   pad.line(0, 0, 0, 32, 0xFFFFFF);
   pad.line(32, 0, 32, 32, 0x6A6458);
   pad.line(0, 32, 32, 32, 0x6A6458);
-  for (int t = 0; t <= 9; ++t) {
-    // Row t of the triangle, from its tip outwards.
-    int along = 16 + (dx + dy) * (9 - t) - (dx + dy) * 4;
-    for (int s = -t; s <= t; ++s) {
-      int x = dx != 0 ? along : 16 + s;
-      int y = dy != 0 ? along : 16 + s;
-      pad.setPixel(x, y, 0x203050);
+  auto triangle = [&](int shift, base::Rgb colour) {
+    for (int t = 0; t <= 9; ++t) {
+      // Row t of the triangle, from its tip outwards.
+      int along = 16 + (dx + dy) * (9 - t) - (dx + dy) * 4;
+      for (int s = -t; s <= t; ++s) {
+        int x = dx != 0 ? along : 16 + s;
+        int y = dy != 0 ? along : 16 + s;
+        pad.setPixel(x + shift, y + shift, colour);
+      }
     }
+  };
+  if (enabled) {
+    triangle(0, padArrow);
+  } else {
+    triangle(1, 0xFFFFFF);
+    triangle(0, padArrowDisabled);
   }
   pad.repaint();
-  return pad;
 }
 
 }  // namespace
@@ -109,18 +131,11 @@ void Rpgw::addFieldControls() {
   for (const auto& c : commands)
     add(button(c.name, c.caption, c.left, c.top, c.width, 375)).visible = false;
 
-  struct Pad {
-    const char* name;
-    int left, top, dx, dy;
-  };
-  const Pad pads[] = {{"button1", 4020, 6120, -1, 0},
-                      {"button2", 5100, 6120, 1, 0},
-                      {"button3", 4560, 5820, 0, -1},
-                      {"button4", 4560, 6360, 0, 1}};
-  for (const auto& p : pads) {
+  for (const auto& p : padPlaces) {
     auto& pad = add(pictureBox(p.name, p.left, p.top, 495, 495, fromBgr(0xC0C0C0)));
-    pad.picture = arrowPad(p.dx, p.dy);
+    pad.picture = base::Picture(33, 33, fromBgr(0xC0C0C0));
     pad.enabled = false;
+    drawArrowPad(pad.picture, p.dx, p.dy, false);
   }
 
   auto& shape = add(makeControl(ControlKind::shape, "Shape5", U"", 120, 5880, 3735, 915));
@@ -212,6 +227,14 @@ void Rpgw::change(const std::string& control) {
 
 void Rpgw::queryUnload(int reason) {
   closeRequest(game_, reason);
+}
+
+void enableArrowPads(Rpgw& rpgw, bool enabled) {
+  for (const auto& p : padPlaces) {
+    auto& pad = rpgw[p.name];
+    pad.enabled = enabled;
+    drawArrowPad(pad.picture, p.dx, p.dy, enabled);
+  }
 }
 
 void setCaption(Game& game) {

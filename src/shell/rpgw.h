@@ -26,6 +26,9 @@ class Rpgw : public base::Form {
   Game& game_;
 };
 
+// Enables or disables the four arrow pads, button1 to button4, and draws them to match.
+void enableArrowPads(Rpgw& rpgw, bool enabled);
+
 // Sets the main window's caption from mapTitle.
 void setCaption(Game& game);
 

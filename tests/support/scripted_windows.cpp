@@ -59,6 +59,7 @@ bool ScriptedWindows::isActive(const base::Form& form) {
 void ScriptedWindows::present(base::Form& form) {
   ++presents;
   log.push_back("present " + form.name());
+  if (onPresent) onPresent(form);
 }
 
 void ScriptedWindows::messageBox(const base::Text& title, const base::Text& text) {

@@ -61,6 +61,7 @@ class ScriptedWindows : public base::Windows {
   std::vector<std::string> log;     // help calls, message boxes, presents, the end
   std::chrono::microseconds paused{0};
   int presents = 0;
+  std::function<void(base::Form&)> onPresent;  // sees every frame a slide shows
   bool otherInstance = false;
   std::string directory;
   bool ended = false;
