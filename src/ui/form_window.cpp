@@ -236,7 +236,9 @@ void FormWindow::syncControl(const base::Control& c, QWidget* widget) {
     case ControlKind::textBox: {
       auto* e = static_cast<QLineEdit*>(widget);
       if (e->text() != qtText(c.text)) e->setText(qtText(c.text));
-      e->setMaxLength(c.maxLength > 0 ? c.maxLength : 32767);
+      // Setting the limit puts the text again and the cursor at its end: only when it changes.
+      int limit = c.maxLength > 0 ? c.maxLength : 32767;
+      if (e->maxLength() != limit) e->setMaxLength(limit);
       break;
     }
     case ControlKind::hScrollBar: {
@@ -341,7 +343,10 @@ bool FormWindow::handleKey(QObject* watched, QKeyEvent* event, bool press) {
     if (!form_.keyPreview && isArrow(event->key()) &&
         (kind == ControlKind::button || kind == ControlKind::pictureBox ||
          kind == ControlKind::optionButton || control.empty())) {
-      focusNextPrevChild(event->key() == Qt::Key_Right || event->key() == Qt::Key_Down);
+      bool forward = event->key() == Qt::Key_Right || event->key() == Qt::Key_Down;
+      // The window itself takes the focus only when no control can; the arrows pass over it.
+      focusNextPrevChild(forward);
+      if (focusWidget() == this || !focusWidget()) focusNextPrevChild(forward);
     }
     return true;
   }
