@@ -40,7 +40,6 @@ TEST_F(KeysTimerTest, TheKeyTableActsByCode) {
     t.t.windows.log.clear();
     t.game().fieldPaused = 0;
     t.rpgw().userKey(c.code);
-    t.rpgw().userKey(c.code);  // the first key-down of the run only arms the keys
     EXPECT_EQ(t.game().heroX, 5 + c.dx) << c.code;
     EXPECT_EQ(t.game().heroY, 5 + c.dy) << c.code;
     std::vector<std::string> help;
@@ -82,6 +81,25 @@ TEST_F(KeysTimerTest, HoldingAKeyMovesOneSquare) {
   w().userKeyUp(39);
   w().userKeyDown(39);
   EXPECT_EQ(g().heroX, 7);
+}
+
+TEST_F(KeysTimerTest, TheFirstKeyOfTheAdventureMovesTheHero) {
+  // The player picked the slot and pressed both OK buttons with the mouse: no key went before.
+  f.enter(Map(), 7, 5, 5);
+  w().userKeyDown(39);
+  EXPECT_EQ(g().heroX, 6);
+}
+
+TEST_F(KeysTimerTest, TheNameBoxAndTheSlotListKeepTheirKeysFromTheField) {
+  // End in the name box moves its cursor; elsewhere on the title screen it opens the help.
+  for (const char* focus : {"Text1", "List1"}) {
+    w().setFocus(focus);
+    for (int code : {35, 37, 77}) w().userKey(code);
+  }
+  EXPECT_TRUE(log().empty());
+  w().setFocus("Option2");
+  w().userKey(35);
+  EXPECT_EQ(log(), std::vector<std::string>{"help contents"});
 }
 
 TEST_F(KeysTimerTest, OnTheTitleScreenOnlyTheHelpKeyActs) {

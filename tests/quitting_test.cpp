@@ -128,14 +128,26 @@ TEST_F(QuitTest, AfterTheGameIsClearedOnlyAQuestionAndNoSaving) {
   EXPECT_EQ(t.windows.log, (Log{"help quit", "end"}));
 }
 
-TEST_F(QuitTest, CloseRequestsFromTheUserOrTheTaskManagerEndEveryWindow) {
+// Answers the close question of the message window: はい or いいえ, then PUSH.
+void answerCloseQuestion(testing_support::ScriptedWindows& windows, const char* answer) {
+  windows.then("textw", [answer](base::Form& textw) {
+    EXPECT_EQ(textw["mado"].picture.printedLines().front(), U"記録しないで終了しますか？");
+    textw.userClick(answer);
+    textw.userClick("push");
+  });
+}
+
+TEST_F(QuitTest, CloseRequestsOfEveryWindowByReason) {
+  // During an adventure the player's request asks first; the system's requests end at once.
   struct Case {
     int reason;
+    const char* answer;  // nullptr: no question
     bool ends;
-  } cases[] = {{base::closeByUser, true},
-               {base::closeByCode, false},
-               {base::closeBySession, false},
-               {base::closeByTaskManager, true}};
+  } cases[] = {{base::closeByUser, "iie", false},
+               {base::closeByUser, "hai", true},
+               {base::closeByCode, nullptr, false},
+               {base::closeBySession, nullptr, true},
+               {base::closeByTaskManager, nullptr, true}};
   shell::Textw textw(game());
   shell::Clickw clickw(game());
   shell::Endw endw(game());
@@ -144,6 +156,8 @@ TEST_F(QuitTest, CloseRequestsFromTheUserOrTheTaskManagerEndEveryWindow) {
   for (base::Form* form : forms) {
     for (const auto& c : cases) {
       t.windows.ended = false;
+      t.windows.opened.clear();
+      if (c.answer) answerCloseQuestion(t.windows, c.answer);
       if (c.ends) {
         EXPECT_THROW(form->queryUnload(c.reason), base::ProgramEnd)
             << form->name() << " " << c.reason;
@@ -151,18 +165,69 @@ TEST_F(QuitTest, CloseRequestsFromTheUserOrTheTaskManagerEndEveryWindow) {
         form->queryUnload(c.reason);
       }
       EXPECT_EQ(t.windows.ended, c.ends) << form->name() << " " << c.reason;
+      EXPECT_EQ(t.windows.opened, c.answer ? Log{"textw"} : Log{}) << form->name() << c.reason;
     }
   }
 }
 
-TEST_F(QuitTest, TheMainWindowsCloseBoxClosesTheSoundAndSavesNothing) {
+TEST_F(QuitTest, OnTheTitleScreenACloseRequestEndsAtOnce) {
+  for (const char* c : {"Command1", "Command2", "Command3", "Command4", "Command5", "Command6"})
+    t.rpgw()[c].visible = false;
+  shell::Okw okw(game());
+  for (base::Form* form : {static_cast<base::Form*>(&t.rpgw()), static_cast<base::Form*>(&okw)}) {
+    t.windows.ended = false;
+    EXPECT_THROW(form->queryUnload(base::closeByUser), base::ProgramEnd) << form->name();
+  }
+  EXPECT_TRUE(t.windows.opened.empty());
+}
+
+TEST_F(QuitTest, TheMainWindowsCloseBoxAsksAndHaiClosesTheSoundAndSavesNothing) {
   std::string before = slotFile();
+  answerCloseQuestion(t.windows, "hai");
   EXPECT_THROW(t.rpgw().queryUnload(base::closeByUser), base::ProgramEnd);
   EXPECT_TRUE(soundClosed());
   EXPECT_EQ(slotFile(), before);
+  EXPECT_EQ(t.windows.log, (Log{"help quit", "end"}));
 }
 
-TEST_F(QuitTest, ACloseKeyInsideTwoNestedWindowsEndsAtOnce) {
+TEST_F(QuitTest, IieToTheCloseQuestionGoesBackToTheMessageThatWasOpen) {
+  // A villager's question is open when the player clicks the close box of its window.
+  game().messageText[1] = U"なにか買うかい？";
+  game().messageText[2] = U"二ページ目";
+  game().messageText[9] = U"まいど！";
+  game().messageText[10] = U"またどうぞ";
+  game().yesNoAnswer = 1;
+  t.windows.then("textw", [&](base::Form& villager) {
+    answerCloseQuestion(t.windows, "iie");
+    villager.queryUnload(base::closeByUser);
+    EXPECT_EQ(t.windows.modalStack.size(), 1u);
+    EXPECT_EQ(game().messagePages, 2);
+    EXPECT_EQ(game().yesNoAnswer, 1);
+    villager.userClick("iie");
+    villager.userClick("push");
+    EXPECT_EQ(villager["mado"].picture.printedLines()[2], U"またどうぞ");
+    EXPECT_EQ(villager["mado"].picture.printedLines()[4], U"二ページ目");
+    villager.userClick("push");
+  });
+  shell::askYesNo(game(), 2);
+  EXPECT_FALSE(t.windows.ended);
+  EXPECT_EQ(game().yesNoAnswer, 0);
+  EXPECT_EQ(game().messageText[1], U"なにか買うかい？");
+  EXPECT_EQ(game().messageText[10], U"またどうぞ");
+}
+
+TEST_F(QuitTest, ACloseRequestToTheCloseQuestionItselfDoesNotAskAgain) {
+  t.windows.then("textw", [&](base::Form& question) {
+    question.queryUnload(base::closeByUser);
+    EXPECT_EQ(t.windows.opened, Log{"textw"});
+    question.userClick("hai");
+    question.userClick("push");
+  });
+  EXPECT_THROW(t.rpgw().queryUnload(base::closeByUser), base::ProgramEnd);
+  EXPECT_EQ(t.windows.opened, Log{"textw"});
+}
+
+TEST_F(QuitTest, ACloseRequestInsideTwoNestedWindowsEndsAtOnceAfterHai) {
   bool afterInner = false;
   t.windows.then("endw", [&](base::Form&) {
     game().messageText[1] = U"ちょっとまって";
@@ -171,6 +236,7 @@ TEST_F(QuitTest, ACloseKeyInsideTwoNestedWindowsEndsAtOnce) {
   });
   t.windows.then("textw", [&](base::Form& textw) {
     EXPECT_EQ(t.windows.modalStack.size(), 2u);
+    answerCloseQuestion(t.windows, "hai");
     textw.queryUnload(base::closeByUser);
     ADD_FAILURE() << "the close request returned";
   });

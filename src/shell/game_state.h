@@ -103,7 +103,7 @@ struct GameState {
   I2 arriveX = 0, arriveY = 0;
   I2 fieldAnimation = 0;
   I2 peoplePhase = 0;
-  I2 keyReleased = 0;
+  I2 keyReleased = -1;  // armed from the start: the first key of the adventure acts
   I2 fieldPaused = 0;
   I2 commandOpen = 0;
   Text musicMap;

@@ -37,6 +37,9 @@ void openMessage(Game& game, int pages, bool question) {
   if (question) {
     textw["hai"].visible = true;
     textw["iie"].visible = true;
+    // A question waits for the player's choice: no button holds the focus, so an Enter meant for
+    // the page before, or one pressed as the question appears, answers nothing.
+    textw.setFocus("mado");
   }
   game.windows.runModal(textw);
 }

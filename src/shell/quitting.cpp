@@ -7,13 +7,47 @@
 
 namespace shell {
 
+namespace {
+
+const Text endingReply = U"それでは終了します。";
+const Text goingOnReply = U"それではもうしばらくお楽しみください。";
+
+// A close request that reaches the question window itself must not ask a second time.
+bool askingToClose = false;
+
+// Asks whether to end without saving. The question borrows the message window, which may be open
+// below it with a message of its own: that message's pages and answer come back untouched.
+bool playerEndsWithoutSaving(Game& game) {
+  auto texts = game.messageText;
+  I2 pages = game.messagePages;
+  I2 answer = game.yesNoAnswer;
+  game.messageText[1] = U"記録しないで終了しますか？";
+  game.messageText[9] = endingReply;
+  game.messageText[10] = goingOnReply;
+  askingToClose = true;
+  try {
+    askYesNo(game, 1);
+  } catch (...) {
+    askingToClose = false;
+    throw;
+  }
+  askingToClose = false;
+  bool ends = game.yesNoAnswer == 1;
+  game.messageText = texts;
+  game.messagePages = pages;
+  game.yesNoAnswer = answer;
+  return ends;
+}
+
+}  // namespace
+
 void quitCommand(Game& game) {
   game.fieldPaused = -1;
   game.commandOpen = 1;
   if (game.gameCleared == 1) {
     game.messageText[1] = U"お疲れさまでしたこれでゲームを終了しますか？";
-    game.messageText[9] = U"それでは終了します。";
-    game.messageText[10] = U"それではもうしばらくお楽しみください。";
+    game.messageText[9] = endingReply;
+    game.messageText[10] = goingOnReply;
     askYesNo(game, 1);
     // Only this question ends the game: a はい given to a villager earlier must not.
     if (game.yesNoAnswer == 1) endGame(game);
@@ -32,8 +66,15 @@ void endGame(Game& game) {
 }
 
 void closeRequest(Game& game, int reason) {
-  // Whichever window is asked, the whole program ends, and nothing is saved.
-  if (reason == base::closeByUser || reason == base::closeByTaskManager) endGame(game);
+  if (reason == base::closeByCode) return;
+  // Whichever window is asked, the whole program ends and nothing is saved. A player who closes a
+  // window during an adventure may have hit the close box by mistake, so they are asked first; the
+  // system's requests and the title screen, where nothing can be lost, end at once.
+  bool adventure = (*game.rpgw)["Command6"].visible;
+  if (reason == base::closeByUser && adventure) {
+    if (askingToClose || !playerEndsWithoutSaving(game)) return;
+  }
+  endGame(game);
 }
 
 void helpButton(Game& game) {

@@ -13,8 +13,9 @@ void quitCommand(Game& game);
 // return.
 void endGame(Game& game);
 
-// A window is asked to close. Reasons 0 (the user) and 3 (the task manager) end the program at
-// once without saving; 1 (the program) and 2 (the end of the session) let the window close.
+// A window is asked to close. The player (reason 0) is asked during an adventure whether to end
+// without saving; on the title screen, and for the end of the session (2) or the task manager
+// (3), the program ends at once without saving. The program's own request (1) does nothing.
 void closeRequest(Game& game, int reason);
 
 // The Help button of the main window.

@@ -201,8 +201,10 @@ void Rpgw::click(const std::string& control) {
 }
 
 void Rpgw::keyDown(const std::string& control, int& keyCode, int /*shift*/) {
-  // The window previews every key: the field's keys act also while a control has the focus.
-  if (control.empty()) field::fieldKey(game_, keyCode);
+  // The window previews every key, so the field's keys act while a pad or a button has the focus;
+  // the name box and the slot list keep their keys for typing and choosing.
+  bool ownKeys = focus() == "Text1" || focus() == "List1";
+  if (control.empty() && !ownKeys) field::fieldKey(game_, keyCode);
   if (control == "Text1" && keyCode == 13) acceptName(game_);
 }
 

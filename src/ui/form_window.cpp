@@ -66,9 +66,11 @@ QSize clientSize(const base::Form& form) {
 FormWindow::FormWindow(base::Form& form, Entry entry, bool isMain)
     : QWidget(nullptr), form_(form), entry_(std::move(entry)), isMain_(isMain) {
   Qt::WindowFlags flags = isMain ? Qt::Window : Qt::Dialog;
+  // Only the buttons the form has: a dialog without a control box cannot be closed from its frame.
   flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint;
   if (form.controlBox) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
   if (form.minButton) flags |= Qt::WindowMinimizeButtonHint;
+  if (form.maxButton) flags |= Qt::WindowMaximizeButtonHint;
   setWindowFlags(flags);
   setObjectName(QString::fromStdString(form.name()));
   setFocusPolicy(Qt::StrongFocus);
@@ -107,6 +109,10 @@ void FormWindow::build() {
         connect(l, &QListWidget::itemClicked, this, [this, name, l](QListWidgetItem* item) {
           int row = l->row(item);
           entry_([&] { form_.userPickRow(name, row); });
+        });
+        // The arrow keys move the highlight only; Enter, Space or a click picks the row.
+        connect(l, &QListWidget::currentRowChanged, this, [this, name](int row) {
+          if (!syncing_) form_[name].listIndex = row;
         });
         widget = l;
         break;
@@ -230,7 +236,9 @@ void FormWindow::syncControl(const base::Control& c, QWidget* widget) {
     case ControlKind::textBox: {
       auto* e = static_cast<QLineEdit*>(widget);
       if (e->text() != qtText(c.text)) e->setText(qtText(c.text));
-      e->setMaxLength(c.maxLength > 0 ? c.maxLength : 32767);
+      // Setting the limit puts the text again and the cursor at its end: only when it changes.
+      int limit = c.maxLength > 0 ? c.maxLength : 32767;
+      if (e->maxLength() != limit) e->setMaxLength(limit);
       break;
     }
     case ControlKind::hScrollBar: {
@@ -277,27 +285,88 @@ std::string FormWindow::controlOf(QObject* object) const {
   return std::string();
 }
 
-bool FormWindow::handleKey(QKeyEvent* event, bool press) {
-  // Tab moves the focus as the toolkit does; every other key belongs to the game.
-  if (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab) return false;
-  GameKey key = gameKey(*event);
-  if (press) {
-    if (key.keyCode == 13 && !event->isAutoRepeat()) {
-      entry_([&] { form_.userEnter(); });
-    } else if (key.keyCode != 13) {
-      entry_([&] { form_.userKeyDown(key.keyCode, key.shift, key.keyAscii); });
-    }
-  } else if (!event->isAutoRepeat()) {
-    entry_([&] { form_.userKeyUp(key.keyCode, key.shift); });
+namespace {
+
+bool isArrow(int key) {
+  return key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down;
+}
+
+// The keys a text box, a list or a scroll bar handles itself, after the game has seen them.
+bool editsItself(ControlKind kind, const QKeyEvent& event) {
+  const int key = event.key();
+  bool moves = isArrow(key) || key == Qt::Key_Home || key == Qt::Key_End || key == Qt::Key_PageUp ||
+               key == Qt::Key_PageDown;
+  switch (kind) {
+    case ControlKind::textBox:
+      return key != Qt::Key_Return && key != Qt::Key_Enter && key != Qt::Key_Escape;
+    case ControlKind::listBox:
+    case ControlKind::hScrollBar:
+      return moves;
+    default:
+      return false;
   }
-  return true;
+}
+
+}  // namespace
+
+bool FormWindow::handleKey(QObject* watched, QKeyEvent* event, bool press) {
+  // Tab moves the focus as the toolkit does; every other key goes to the game first.
+  if (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab) return false;
+  const std::string control = controlOf(watched);
+  const ControlKind kind = control.empty() ? ControlKind::label : form_[control].kind;
+  const bool native = editsItself(kind, *event);
+  GameKey key = gameKey(*event);
+  if (!press) {
+    // A held key repeats its key-down only: the game sees one key-up, when it is let go.
+    if (!event->isAutoRepeat()) entry_([&] { form_.userKeyUp(key.keyCode, key.shift); });
+    return !native;
+  }
+  if (key.keyCode == 13) {
+    // A held Enter presses nothing more; in a list Enter picks the row, like a click.
+    if (event->isAutoRepeat()) return true;
+    if (kind == ControlKind::listBox) {
+      int row = static_cast<QListWidget*>(watched)->currentRow();
+      entry_([&] { form_.userPickRow(control, row); });
+    } else {
+      entry_([&] { form_.userEnter(); });
+    }
+    return true;
+  }
+  if (kind == ControlKind::listBox && key.keyCode == 32) {
+    int row = static_cast<QListWidget*>(watched)->currentRow();
+    entry_([&] { form_.userPickRow(control, row); });
+    return true;
+  }
+  if (!native) {
+    entry_([&] { form_.userKeyDown(key.keyCode, key.shift, key.keyAscii); });
+    // In a dialog the arrow keys go from button to button, as Tab does.
+    if (!form_.keyPreview && isArrow(event->key()) &&
+        (kind == ControlKind::button || kind == ControlKind::pictureBox ||
+         kind == ControlKind::optionButton || control.empty())) {
+      bool forward = event->key() == Qt::Key_Right || event->key() == Qt::Key_Down;
+      // The window itself takes the focus only when no control can; the arrows pass over it.
+      focusNextPrevChild(forward);
+      if (focusWidget() == this || !focusWidget()) focusNextPrevChild(forward);
+    }
+    return true;
+  }
+  // The box edits its own text (cursor keys, Home and End, Backspace); the game still sees the
+  // key first and may refuse the character it types.
+  entry_([&] { form_.userKeyDown(key.keyCode, key.shift, 0); });
+  if (kind != ControlKind::textBox || key.keyAscii < 32) return false;
+  int keyAscii = key.keyAscii;
+  entry_([&] {
+    if (form_.keyPreview) form_.keyPress("", keyAscii);
+    if (keyAscii != 0) form_.keyPress(control, keyAscii);
+  });
+  return keyAscii == 0;
 }
 
 bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
   switch (event->type()) {
     case QEvent::KeyPress:
     case QEvent::KeyRelease:
-      return handleKey(static_cast<QKeyEvent*>(event), event->type() == QEvent::KeyPress);
+      return handleKey(watched, static_cast<QKeyEvent*>(event), event->type() == QEvent::KeyPress);
     case QEvent::FocusIn:
       if (!syncing_) {
         std::string name = controlOf(watched);
@@ -313,17 +382,19 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void FormWindow::keyPressEvent(QKeyEvent* event) {
-  if (!handleKey(event, true)) QWidget::keyPressEvent(event);
+  if (!handleKey(this, event, true)) QWidget::keyPressEvent(event);
 }
 
 void FormWindow::keyReleaseEvent(QKeyEvent* event) {
-  if (!handleKey(event, false)) QWidget::keyReleaseEvent(event);
+  if (!handleKey(this, event, false)) QWidget::keyReleaseEvent(event);
 }
 
 void FormWindow::closeEvent(QCloseEvent* event) {
-  // The game decides: a close request from the user ends the program.
+  // The game decides. A close box or Alt+F4 comes from the window system as the player's request;
+  // a close that the program did not get from the player is the session or the system ending.
   event->ignore();
-  entry_([&] { form_.queryUnload(base::closeByUser); });
+  const int reason = event->spontaneous() ? base::closeByUser : base::closeBySession;
+  entry_([&] { form_.queryUnload(reason); });
 }
 
 void FormWindow::moveEvent(QMoveEvent* event) {

@@ -37,7 +37,7 @@ class FormWindow : public QWidget {
  private:
   void build();
   void syncControl(const base::Control& control, QWidget* widget);
-  bool handleKey(QKeyEvent* event, bool press);
+  bool handleKey(QObject* watched, QKeyEvent* event, bool press);
   std::string controlOf(QObject* object) const;
 
   base::Form& form_;

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QMessageBox>
+#include <QSessionManager>
 #include <QStandardPaths>
 #include <QWindow>
 #include <cstdio>
@@ -17,9 +18,27 @@ namespace ui {
 
 QtWindows::QtWindows(Options options) : options_(std::move(options)) {
   help_ = std::make_unique<HelpViewer>(QString::fromStdString(programDirectory()) + "HELP");
+#if QT_CONFIG(sessionmanager)
+  if (qApp) {
+    sessionEnd_ = QObject::connect(qApp, &QGuiApplication::commitDataRequest, qApp,
+                                   [this](QSessionManager&) { sessionEnds(); });
+  }
+#endif
 }
 
-QtWindows::~QtWindows() = default;
+QtWindows::~QtWindows() {
+  QObject::disconnect(sessionEnd_);
+}
+
+void QtWindows::sessionEnds() {
+  // The desktop is logging out: the main window hears it as the end of the session.
+  if (windows_.empty()) {
+    QCoreApplication::exit(0);
+    return;
+  }
+  base::Form& main = windows_.front()->form();
+  entry([&] { main.queryUnload(base::closeBySession); });
+}
 
 void QtWindows::entry(const std::function<void()>& call) {
   if (ending_) return;

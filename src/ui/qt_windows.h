@@ -47,6 +47,8 @@ class QtWindows : public base::Windows {
   HelpViewer& help() { return *help_; }
   const std::vector<std::string>& messages() const { return messages_; }
   int modalDepth() const { return static_cast<int>(modal_.size()); }
+  // The desktop session ends: the program ends at once, without saving.
+  void sessionEnds();
 
  private:
   void syncAll();
@@ -65,6 +67,7 @@ class QtWindows : public base::Windows {
   std::vector<std::string> messages_;
   bool ending_ = false;
   int exitStatus_ = 0;
+  QMetaObject::Connection sessionEnd_;
 };
 
 // Starts the game: the main window's start-up, then the event loop. Returns the exit status.
