@@ -15,7 +15,7 @@ QFont qtFont(const base::Font& font) {
   QString family = font.family == U"ＭＳ ゴシック" ? "IPAGothic" : "IPAPGothic";
   QFont out(family);
   out.setStyleHint(QFont::SansSerif);
-  out.setPixelSize(static_cast<int>(font.points * 96.0 / 72.0 + 0.5));
+  out.setPixelSize(base::fontPixels(font.points));
   out.setBold(font.bold);
   return out;
 }
@@ -50,7 +50,7 @@ void PictureWidget::paintEvent(QPaintEvent*) {
     painter.setPen(qtColour(control_.foreColor));
     // Lines follow each other at the font's size, as the printed lines of a picture box do.
     QFontMetrics metrics(painter.font());
-    int step = std::max(painter.font().pixelSize(), 1);
+    int step = base::fontPixels(control_.font.points);
     int y = metrics.ascent();
     for (const auto& line : lines) {
       painter.drawText(0, y, QString::fromStdU32String(line));
