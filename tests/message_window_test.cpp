@@ -241,8 +241,7 @@ TEST_F(MessageTest, ClickwClosesOnOk) {
   shell::Clickw clickw(game());
   t.windows.then("clickw", [&](base::Form& w) {
     EXPECT_EQ(w.caption, U"確認");
-    EXPECT_EQ(w.width, 1100);
-    EXPECT_EQ(w.height, 1065);
+    EXPECT_EQ(w["Label1"].caption, U"結果を確かめたら、OK を押してください。");
     w.userEnter();
   });
   t.windows.runModal(clickw);

@@ -14,6 +14,10 @@ constexpr base::Rgb blue = base::fromBgr(0x800000);
 constexpr int pieceLength = 14;
 constexpr int windowWidth = 3735;
 constexpr int windowHeight = 3330;
+// The notice keeps its lower right corner where the battle puts it and grows to the left and up,
+// short of the battle's command buttons, so that its caption and its line can be read.
+constexpr int clickwWidth = 1900;
+constexpr int clickwHeight = 1710;
 
 const Text& messageEntry(const Game& game, int k) {
   static const Text none;
@@ -161,14 +165,15 @@ void Textw::queryUnload(int reason) {
 Clickw::Clickw(Game& game) : Form("clickw"), game_(game) {
   caption = U"確認";
   controlBox = false;
-  width = 1100;
-  height = 1065;
-  add(base::button("Command1", U"OK", 120, 120, 735, 375)).isDefault = true;
+  width = clickwWidth;
+  height = clickwHeight;
+  add(base::label("Label1", U"結果を確かめたら、OK を押してください。", 120, 120, 1660, 630));
+  add(base::button("Command1", U"OK", 582, 840, 735, 375)).isDefault = true;
 }
 
 void Clickw::load() {
-  width = 1100;
-  height = 1065;
+  width = clickwWidth;
+  height = clickwHeight;
 }
 
 void Clickw::click(const std::string& control) {

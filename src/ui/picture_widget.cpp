@@ -4,6 +4,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "ui/text_fit.h"
+
 namespace ui {
 
 QColor qtColour(base::Rgb colour) {
@@ -46,14 +48,16 @@ void PictureWidget::paintEvent(QPaintEvent*) {
   painter.drawImage(0, 0, image_);
   const auto& lines = control_.picture.printedLines();
   if (!lines.empty()) {
-    painter.setFont(qtFont(control_.font));
+    QFont font = qtFont(control_.font);
     painter.setPen(qtColour(control_.foreColor));
-    // Lines follow each other at the font's size, as the printed lines of a picture box do.
-    QFontMetrics metrics(painter.font());
+    // Lines follow each other at the font's size, as the printed lines of a picture box do; a
+    // line longer than the box is narrowed to show whole.
     int step = base::fontPixels(control_.font.points);
-    int y = metrics.ascent();
+    int y = QFontMetrics(font).ascent();
     for (const auto& line : lines) {
-      painter.drawText(0, y, QString::fromStdU32String(line));
+      QString text = QString::fromStdU32String(line);
+      painter.setFont(fitWidth(font, text, width()));
+      painter.drawText(0, y, text);
       y += step;
     }
   }
