@@ -42,21 +42,23 @@ void PictureWidget::refresh() {
   update();
 }
 
+QFont PictureWidget::lineFont(const QString& line) const {
+  return fitWidth(qtFont(control_.font), line, width());
+}
+
 void PictureWidget::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.fillRect(rect(), qtColour(control_.picture.backColor()));
   painter.drawImage(0, 0, image_);
   const auto& lines = control_.picture.printedLines();
   if (!lines.empty()) {
-    QFont font = qtFont(control_.font);
     painter.setPen(qtColour(control_.foreColor));
-    // Lines follow each other at the font's size, as the printed lines of a picture box do; a
-    // line longer than the box is narrowed to show whole.
+    // Lines follow each other at the font's size, as the printed lines of a picture box do.
     int step = base::fontPixels(control_.font.points);
-    int y = QFontMetrics(font).ascent();
+    int y = QFontMetrics(qtFont(control_.font)).ascent();
     for (const auto& line : lines) {
       QString text = QString::fromStdU32String(line);
-      painter.setFont(fitWidth(font, text, width()));
+      painter.setFont(lineFont(text));
       painter.drawText(0, y, text);
       y += step;
     }
