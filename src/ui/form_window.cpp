@@ -94,6 +94,18 @@ void fitRows(QListWidget* list, const QFont& font) {
 
 }  // namespace
 
+int captionRoom(const base::Form& form, Qt::WindowFlags flags) {
+  // The title bar shows the caption beside the frame's icon and buttons, in the desktop's bold
+  // title face; a dialog is wide enough that its caption is not cut there.
+  QFont title = QApplication::font();
+  title.setBold(true);
+  int buttons = 1;  // the icon
+  for (auto button :
+       {Qt::WindowCloseButtonHint, Qt::WindowMaximizeButtonHint, Qt::WindowMinimizeButtonHint})
+    if (flags.testFlag(button)) ++buttons;
+  return QFontMetrics(title).horizontalAdvance(qtText(form.caption)) + 24 * buttons + 24;
+}
+
 QSize clientSize(const base::Form& form) {
   // The outer size includes a thin frame and, on windows with a caption, the title bar. A dialog
   // whose controls reach further than that grows to show them whole, with a margin like its left
@@ -211,7 +223,11 @@ void FormWindow::sync() {
   palette.setColor(QPalette::Window, qtColour(form_.backColor));
   setPalette(palette);
   setAutoFillBackground(true);
-  if (!form_.minimised) setFixedSize(clientSize(form_));
+  if (!form_.minimised) {
+    QSize size = clientSize(form_);
+    if (!isMain_) size = size.expandedTo(QSize(captionRoom(form_, windowFlags()), 1));
+    setFixedSize(size);
+  }
   for (auto& [name, widget] : widgets_) syncControl(form_[name], widget);
   for (auto& [name, timer] : timers_) {
     const auto& c = form_[name];

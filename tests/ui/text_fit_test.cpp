@@ -104,6 +104,19 @@ qreal rowOverflow(QListWidget* list, int row) {
   return advance(option.font, item->text()) - room.width();
 }
 
+// The title bar shows the caption in the desktop's bold face beside the frame's icon and the
+// buttons the window asks for, each about 24 pixels wide.
+void expectCaptionRoom(QWidget* window) {
+  QFont title = QApplication::font();
+  title.setBold(true);
+  int buttons = 1;
+  for (auto b :
+       {Qt::WindowCloseButtonHint, Qt::WindowMaximizeButtonHint, Qt::WindowMinimizeButtonHint})
+    buttons += window->windowFlags().testFlag(b) ? 1 : 0;
+  EXPECT_GE(window->width(), advance(title, window->windowTitle()) + 24 * buttons)
+      << window->windowTitle().toStdString();
+}
+
 std::string named(QWidget* w) {
   return w->objectName().toStdString();
 }
@@ -183,6 +196,7 @@ TEST(TextFitTest, TheStoreShowsTheLongestFoodNameWithTheLargestPrice) {
       }
       EXPECT_TRUE(list->item(1)->text().endsWith("  15G"));
       EXPECT_LE(overflow(p.widget(convw, "Label1")), 0) << "the line picked";
+      expectCaptionRoom(p.windows.windowOf(convw));
       for (const char* button : {"ok", "erabu", "kyan"}) {
         EXPECT_LE(overflow(p.widget(convw, button)), 0) << button;
       }
@@ -288,8 +302,7 @@ TEST(TextFitTest, TheConfirmationsSayWhatTheyConfirmWithTheirButtonsWhole) {
       for (const char* button : {"Command1", "Command2"}) {
         EXPECT_LE(overflow(p.widget(okw, button)), 0) << button;
       }
-      // Wide enough for its caption in the title bar beside the frame's own buttons.
-      EXPECT_GE(window->width(), 180);
+      expectCaptionRoom(window);
       shell::Clickw clickw(g);
       later([&] {
         auto* notice = p.windows.windowOf(clickw);
@@ -297,7 +310,7 @@ TEST(TextFitTest, TheConfirmationsSayWhatTheyConfirmWithTheirButtonsWhole) {
         seen.push_back(said->text().toStdString());
         EXPECT_LE(overflow(said), 0) << named(said);
         EXPECT_LE(overflow(p.widget(clickw, "Command1")), 0);
-        EXPECT_GE(notice->width(), 120);
+        expectCaptionRoom(notice);
         QApplication::exit(0);
       });
       p.windows.runModal(clickw);
