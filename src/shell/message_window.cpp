@@ -84,6 +84,7 @@ Textw::Textw(Game& game) : Form("textw"), game_(game) {
 
 void Textw::load() {
   messagePage = 1;
+  // A question is answered once it has been read to its end: until then PUSH shows the rest.
   if (!held_.empty() && (*this)["hai"].visible) {
     answersWaiting_ = true;
     answersFocus_ = focus();
