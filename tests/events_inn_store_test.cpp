@@ -143,7 +143,7 @@ TEST(EventsStoreTest, BuyingPutsTheFoodBehindTheUsedSlotsAndTakesItsPrice) {
     w.userPickRow("List1", 1);
     EXPECT_EQ(w["Label1"].caption, w["List1"].items[1]);
     w.userClick("ok");
-    EXPECT_EQ(mado(w), (std::vector<Text>{U"       水ですね", U"。ありがとうございます", U"。"}));
+    EXPECT_EQ(mado(w), (std::vector<Text>{U"       水ですね。", U"ありがとうございます。"}));
     EXPECT_EQ(w["push"].caption, U"OK");
     EXPECT_EQ(t.game().foodBag[6], 0) << "bought only when push closes the window";
     w.userClick("push");
@@ -189,7 +189,7 @@ TEST(EventsStoreTest, RefusalsAndLinesNotConfirmedBuyNothing) {
          w.userClick("ok");
          w.userPickRow("List1", 1);
        },
-       {U"     あめ玉ですね", U"。ありがとうございます", U"。"}},
+       {U"     あめ玉ですね。", U"ありがとうございます。"}},
       {"choosing again after buying",
        500,
        {0, 1},
@@ -199,7 +199,7 @@ TEST(EventsStoreTest, RefusalsAndLinesNotConfirmedBuyNothing) {
          w.userClick("ok");
          w.userClick("erabu");
        },
-       {U"     あめ玉ですね", U"。ありがとうございます", U"。"}},
+       {U"     あめ玉ですね。", U"ありがとうございます。"}},
   };
   for (const auto& c : cases) {
     StoreGame s;
@@ -266,8 +266,7 @@ TEST(EventsStoreTest, ASecondBuyAfterARefusalDoesNothingUntilALineIsPickedAgain)
     w.userClick("ok");
     w.userPickRow("List1", 0);
     w.userClick("ok");
-    EXPECT_EQ(s.mado(w),
-              (std::vector<Text>{U"     あめ玉ですね", U"。ありがとうございます", U"。"}));
+    EXPECT_EQ(s.mado(w), (std::vector<Text>{U"     あめ玉ですね。", U"ありがとうございます。"}));
     w.userClick("push");
   });
   EXPECT_EQ(s.t.game().foodBag[6], 13);

@@ -145,6 +145,89 @@ TEST_F(MessageTest, EitherAnswerShowsItsReplyAndOnlyPushAfterIt) {
   }
 }
 
+// mado shows nine lines of its font; a text that reaches further waits for PUSH, which shows the
+// rest on a fresh page before the message goes on.
+Text joinedText(const Lines& lines) {
+  Text out;
+  for (const auto& l : lines) out += l;
+  return out;
+}
+
+TEST_F(MessageTest, APageHoldsWhatMadoShowsAndTheRestWaitsForPush) {
+  const Text piece = U"あいうえおかきくけこさしすせ";
+  Text six;
+  for (int i = 1; i <= 6; ++i) six += piece;
+  game().messageText[1] = six;
+  game().messageText[2] = U"つぎのページ";
+  std::vector<Lines> views;
+  t.windows.then("textw", [&](base::Form& textw) {
+    while (textw.isOpen()) {
+      views.push_back(shown(textw));
+      EXPECT_LE(shown(textw).size(), 9u);
+      textw.userClick("push");
+    }
+  });
+  shell::showMessage(game(), 2);
+  ASSERT_EQ(views.size(), 3u);  // one PUSH more than the two pages need
+  EXPECT_EQ(views[0].size(), 9u);
+  EXPECT_EQ(views[0].back(), piece);
+  EXPECT_EQ(views[1], (Lines{piece, U""}));
+  EXPECT_EQ(views[2], (Lines{piece, U"", U"つぎのページ", U""}));
+  EXPECT_EQ(joinedText(views[0]) + joinedText(Lines{views[1][0]}), six);
+  EXPECT_EQ(effectsPlayed(), 3);  // the opening, the page of the rest, page 2
+}
+
+TEST_F(MessageTest, TheInnsReplyIsReadToItsLastLine) {
+  game().messageText[1] = U"こんにちはミルカドラの宿屋です。一泊 50Gですが、お泊まりになりますか？";
+  game().messageText[9] = U"ありがとうございます。失礼ですが、料金先払いでお願いします。";
+  Text seen;
+  int pushes = 0;
+  t.windows.then("textw", [&](base::Form& textw) {
+    textw.userClick("hai");
+    while (textw.isOpen()) {
+      EXPECT_LE(shown(textw).size(), 9u);
+      seen += joinedText(shown(textw));
+      textw.userClick("push");
+      ++pushes;
+    }
+  });
+  shell::askYesNo(game(), 1);
+  EXPECT_EQ(seen, game().messageText[1] + game().messageText[9]);
+  EXPECT_EQ(pushes, 2);
+  EXPECT_EQ(game().yesNoAnswer, 1);
+}
+
+TEST_F(MessageTest, AQuestionLongerThanMadoOffersItsAnswersOnlyWhenItIsReadWhole) {
+  Text question;
+  for (int i = 0; i < 6; ++i) question += U"とてもながいしつもんですけど";
+  question += U"いいですか？";
+  game().messageText[1] = question;
+  game().messageText[10] = U"ざんねん";
+  game().yesNoAnswer = 1;
+  t.windows.then("textw", [&](base::Form& textw) {
+    EXPECT_FALSE(textw["hai"].visible);
+    EXPECT_FALSE(textw["iie"].visible);
+    EXPECT_TRUE(textw["push"].visible);
+    textw.userClick("iie");  // not offered yet
+    EXPECT_EQ(game().yesNoAnswer, 1);
+    Text seen = joinedText(shown(textw));
+    textw.userEnter();
+    seen += joinedText(shown(textw));
+    EXPECT_EQ(seen, question);
+    EXPECT_TRUE(textw["hai"].visible);
+    EXPECT_TRUE(textw["iie"].visible);
+    EXPECT_FALSE(textw["push"].visible);
+    textw.userClick("iie");
+    ASSERT_GE(shown(textw).size(), 2u);
+    EXPECT_EQ(shown(textw).back(), U"");
+    EXPECT_EQ(shown(textw)[shown(textw).size() - 2], U"ざんねん");
+    textw.userClick("push");
+    EXPECT_FALSE(textw.isOpen());
+  });
+  shell::askYesNo(game(), 1);
+  EXPECT_EQ(game().yesNoAnswer, 0);
+}
+
 TEST_F(MessageTest, AnEarlierYesDoesNotEndTheClearedGameAtALaterPush) {
   game().gameCleared = 1;
   game().yesNoAnswer = 1;
@@ -158,8 +241,7 @@ TEST_F(MessageTest, ClickwClosesOnOk) {
   shell::Clickw clickw(game());
   t.windows.then("clickw", [&](base::Form& w) {
     EXPECT_EQ(w.caption, U"確認");
-    EXPECT_EQ(w.width, 1100);
-    EXPECT_EQ(w.height, 1065);
+    EXPECT_EQ(w["Label1"].caption, U"結果を確かめたら、OK を押してください。");
     w.userEnter();
   });
   t.windows.runModal(clickw);

@@ -68,8 +68,10 @@ TEST_F(TitleTest, AnOddNameGetsItsBlankAndTheRowShowsItWithout) {
   t.windows.then("okw", [&](base::Form& okw) {
     EXPECT_EQ(rpgw()["Text1"].text, U"たろう ");
     EXPECT_EQ(rpgw()["List1"].items[1], U"たろう");
-    EXPECT_EQ(okw.left, 0 + (9660 - 1110) / 2 + 1100);
-    EXPECT_EQ(okw.top, 0 + (7275 - 1545) / 2 - 550);
+    // Where the confirmation has always had its centre, a little right of the main window's.
+    EXPECT_EQ(okw.left + okw.width / 2, (9660 - 1110) / 2 + 1100 + 1110 / 2);
+    EXPECT_EQ(okw.top + okw.height / 2, (7275 - 1545) / 2 - 550 + 1545 / 2);
+    EXPECT_EQ(okw["Label1"].caption, U"冒険の書 2 に「たろう」で新しい冒険を始めます");
     okw.userClick("Command1");
   });
   rpgw().userEnter();
@@ -150,7 +152,10 @@ TEST_F(TitleTest, ContinuingUsesTheStoredName) {
   main.userPickRow("List1", 2);
   EXPECT_EQ(main["Text1"].text, U"ゆうき");
   main["Text1"].text = U"べつのな";
-  fresh.windows.thenClick("okw", "Command1");
+  fresh.windows.then("okw", [&](base::Form& okw) {
+    EXPECT_EQ(okw["Label1"].caption, U"冒険の書 3 の「ゆうき」の冒険を続けます");
+    okw.userClick("Command1");
+  });
   main.userClick("ok");
   EXPECT_EQ(fresh.game.heroName, U"ゆうき");
   EXPECT_EQ(fresh.game.heroGold, 77);

@@ -16,6 +16,14 @@ Picture::Picture(int width, int height, Rgb back)
       screen_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), back),
       kept_(screen_) {}
 
+int fontPixels(double points) {
+  return std::max(1, static_cast<int>(points * 96.0 / 72.0 + 0.5));
+}
+
+int linesShown(const Picture& picture, double points) {
+  return picture.height() / fontPixels(points);
+}
+
 Rgb Picture::screenPixel(int x, int y) const {
   return inside(x, y) ? screen_[static_cast<std::size_t>(y * width_ + x)] : 0;
 }

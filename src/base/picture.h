@@ -77,6 +77,11 @@ class Picture {
   std::uint64_t revision_ = 0;
 };
 
+// A font's size in pixels at the usual 96 dots per inch; printed lines follow each other at it.
+int fontPixels(double points);
+// How many printed lines of a font of that size the picture shows whole.
+int linesShown(const Picture& picture, double points);
+
 // Reads a binary PPM (P6, maxval 255) into both surfaces of a picture. Raises DataError when the
 // file is missing or malformed.
 Picture loadPicture(const std::filesystem::path& path);

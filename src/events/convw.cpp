@@ -1,6 +1,7 @@
 #include "events/convw.h"
 
 #include "base/control_table.h"
+#include "base/line_breaking.h"
 #include "events/event_text.h"
 #include "events/events.h"
 #include "field/status_lines.h"
@@ -62,11 +63,7 @@ void Convw::load() {
 
 void Convw::printLines(const base::Text& text, std::size_t n) {
   auto& mado = (*this)["mado"].picture;
-  std::size_t at = 0;
-  do {
-    mado.print(text.substr(at, n));
-    at += n;
-  } while (at < text.size());
+  for (const auto& line : base::breakLines(text, n)) mado.print(line);
 }
 
 void Convw::click(const std::string& control) {

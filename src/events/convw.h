@@ -13,7 +13,8 @@ class Convw : public base::Form {
   void click(const std::string& control) override;
   void queryUnload(int reason) override;
 
-  // Prints the text into mado in lines of n characters, the last line holding the rest.
+  // Prints the text into mado in lines of n characters, the last line holding the rest; a line
+  // never begins with a closing mark (it hangs on the line before).
   void printLines(const base::Text& text, std::size_t n);
 
   // Used food slots when the store opened; 8 when the bag is full.

@@ -1,6 +1,7 @@
 #include "shell/message_window.h"
 
 #include "base/control_table.h"
+#include "base/line_breaking.h"
 #include "shell/quitting.h"
 #include "shell/rpgw.h"
 #include "sound/sound.h"
@@ -13,6 +14,10 @@ constexpr base::Rgb blue = base::fromBgr(0x800000);
 constexpr int pieceLength = 14;
 constexpr int windowWidth = 3735;
 constexpr int windowHeight = 3330;
+// The notice keeps its lower right corner where the battle puts it and grows to the left and up,
+// short of the battle's command buttons, so that its caption and its line can be read.
+constexpr int clickwWidth = 1900;
+constexpr int clickwHeight = 1710;
 
 const Text& messageEntry(const Game& game, int k) {
   static const Text none;
@@ -48,12 +53,10 @@ void openMessage(Game& game, int pages, bool question) {
 
 std::vector<Text> messageLines(const Text& text) {
   std::vector<Text> lines;
-  std::size_t at = 0;
-  do {
-    lines.push_back(text.substr(at, pieceLength));
+  for (auto& piece : base::breakLines(text, pieceLength)) {
+    lines.push_back(std::move(piece));
     lines.emplace_back();
-    at += pieceLength;
-  } while (at < text.size());
+  }
   return lines;
 }
 
@@ -84,12 +87,48 @@ Textw::Textw(Game& game) : Form("textw"), game_(game) {
 
 void Textw::load() {
   messagePage = 1;
+  // A question is answered once it has been read to its end: until then PUSH shows the rest.
+  if (!held_.empty() && (*this)["hai"].visible) {
+    answersWaiting_ = true;
+    answersFocus_ = focus();
+    (*this)["hai"].visible = false;
+    (*this)["iie"].visible = false;
+    (*this)["push"].visible = true;
+    setFocus("push");
+  }
   sound::playEffect(game_, U"16");
 }
 
 void Textw::printText(const Text& text) {
-  auto& picture = (*this)["mado"].picture;
-  for (const auto& line : messageLines(text)) picture.print(line);
+  for (auto& line : messageLines(text)) held_.push_back(std::move(line));
+  showHeldLines();
+}
+
+void Textw::showHeldLines() {
+  auto& mado = (*this)["mado"];
+  auto room = base::linesShown(mado.picture, mado.font.points) -
+              static_cast<int>(mado.picture.printedLines().size());
+  std::size_t shown = 0;
+  while (shown < held_.size() && room > 0) {
+    mado.picture.print(held_[shown++]);
+    --room;
+  }
+  // The empty line after a piece need not wait for a page of its own, nor begin one.
+  while (shown < held_.size() && held_[shown].empty()) ++shown;
+  held_.erase(held_.begin(), held_.begin() + static_cast<std::ptrdiff_t>(shown));
+}
+
+void Textw::turnPage() {
+  (*this)["mado"].picture.clear();
+  showHeldLines();
+  if (held_.empty() && answersWaiting_) {
+    answersWaiting_ = false;
+    (*this)["push"].visible = false;
+    (*this)["hai"].visible = true;
+    (*this)["iie"].visible = true;
+    setFocus(answersFocus_);
+  }
+  sound::playEffect(game_, U"16");
 }
 
 void Textw::answer(int yes) {
@@ -108,6 +147,10 @@ void Textw::click(const std::string& control) {
   } else if (control == "iie") {
     answer(0);
   } else if (control == "push") {
+    if (!held_.empty()) {
+      turnPage();
+      return;
+    }
     ++messagePage;
     if (messagePage > game_.messagePages) {
       (*this)["mado"].picture.clear();
@@ -126,14 +169,15 @@ void Textw::queryUnload(int reason) {
 Clickw::Clickw(Game& game) : Form("clickw"), game_(game) {
   caption = U"確認";
   controlBox = false;
-  width = 1100;
-  height = 1065;
-  add(base::button("Command1", U"OK", 120, 120, 735, 375)).isDefault = true;
+  width = clickwWidth;
+  height = clickwHeight;
+  add(base::label("Label1", U"結果を確かめたら、OK を押してください。", 120, 120, 1660, 630));
+  add(base::button("Command1", U"OK", 582, 840, 735, 375)).isDefault = true;
 }
 
 void Clickw::load() {
-  width = 1100;
-  height = 1065;
+  width = clickwWidth;
+  height = clickwHeight;
 }
 
 void Clickw::click(const std::string& control) {

@@ -15,7 +15,8 @@ void showMessage(Game& game, int pages);
 void askYesNo(Game& game, int pages);
 
 // Cuts a text into the lines the message window prints: pieces of 14 characters, each followed by
-// an empty line. An empty text is one empty piece.
+// an empty line. An empty text is one empty piece. The pieces follow the Japanese rules of line
+// breaking: a closing mark or a small kana never begins one (a piece then holds 13 or 15).
 std::vector<Text> messageLines(const Text& text);
 
 class Textw : public base::Form {
@@ -25,14 +26,23 @@ class Textw : public base::Form {
   void click(const std::string& control) override;
   void queryUnload(int reason) override;
 
-  // Prints a text below what mado already shows.
+  // Prints a text below what mado already shows. Lines beyond the bottom of mado wait for PUSH,
+  // which turns to a fresh page for them.
   void printText(const Text& text);
+  // Lines printed but not shown yet, because mado was full.
+  const std::vector<Text>& heldLines() const { return held_; }
   // The page shown last; 1 at each opening.
   I2 messagePage = 1;
 
  private:
   void answer(int yes);
+  void showHeldLines();
+  void turnPage();
   Game& game_;
+  std::vector<Text> held_;
+  // A question whose end did not fit waits with its answers until PUSH has shown all of it.
+  bool answersWaiting_ = false;
+  std::string answersFocus_;
 };
 
 // The OK notice of the battle; the battle places it before showing it.

@@ -171,22 +171,45 @@ void nameEdited(Game& game) {
   tellAboutName(game, quote ? noQuote : U"その文字は名前に使えません。");
 }
 
+namespace {
+
+// Wide enough for its caption and for the line that says what starts; the buttons sit below it.
+constexpr int okwWidth = 3000;
+constexpr int okwHeight = 1590;
+
+// What OK starts: the slot and the name, and whether the adventure is new or goes on.
+Text whatStarts(const Game& game) {
+  int slot = game.selectedSlot;
+  if (slot < 1 || slot > 8) return Text();
+  Text book = U"冒険の書 " + base::numText(slot);
+  const Text& stored = game.slotNames[static_cast<std::size_t>(slot)];
+  if (stored != notRecorded) return book + U" の「" + stored + U"」の冒険を続けます";
+  Text name = (*game.rpgw)["Text1"].text;
+  // The blank that evens the name's length is no part of what the player typed.
+  if (!name.empty() && name.back() == U' ') name.pop_back();
+  return book + U" に「" + name + U"」で新しい冒険を始めます";
+}
+
+}  // namespace
+
 Okw::Okw(Game& game) : Form("okw"), game_(game) {
   caption = U"確認";
   controlBox = false;
-  width = 1110;
-  height = 1545;
-  auto& ok = add(base::button("Command1", U"ＯＫ", 120, 120, 735, 375));
+  width = okwWidth;
+  height = okwHeight;
+  add(base::label("Label1", whatStarts(game), 120, 120, 2760, 525));
+  auto& ok = add(base::button("Command1", U"ＯＫ", 600, 720, 735, 375));
   ok.isDefault = true;
-  add(base::button("Command2", U"ｷｬﾝｾﾙ", 120, 600, 735, 375));
+  add(base::button("Command2", U"ｷｬﾝｾﾙ", 1560, 720, 735, 375));
 }
 
 void Okw::load() {
   const auto& main = *game_.rpgw;
-  width = 1110;
-  height = 1545;
-  top = main.top + (main.height - 1545) / 2 - 550;
-  left = main.left + (main.width - 1110) / 2 + 1100;
+  width = okwWidth;
+  height = okwHeight;
+  // The confirmation keeps the centre it has always had, a little right of the main window's.
+  top = main.top + (main.height - okwHeight) / 2 - 550;
+  left = main.left + (main.width - okwWidth) / 2 + 1100;
 }
 
 void Okw::click(const std::string& control) {

@@ -10,9 +10,12 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QStyleOptionButton>
+#include <QStyleOptionFrame>
 
 #include "ui/key_mapping.h"
 #include "ui/picture_widget.h"
+#include "ui/text_fit.h"
 
 namespace ui {
 
@@ -48,7 +51,60 @@ Qt::Alignment qtAlignment(base::Alignment a) {
   }
 }
 
+// The room a control's own drawing leaves for its text, as the style lays the control out.
+int textRoom(QWidget* widget, QStyle::SubElement element, const QString& text) {
+  QStyleOptionButton option;
+  option.initFrom(widget);
+  option.rect = QRect(QPoint(), widget->size());
+  option.text = text;
+  QRect room = widget->style()->subElementRect(element, &option, widget);
+  // A button keeps a little air between its text and its frame.
+  return room.width() - (element == QStyle::SE_PushButtonContents ? 4 : 0);
+}
+
+int lineEditRoom(QLineEdit* edit) {
+  QStyleOptionFrame option;
+  option.initFrom(edit);
+  option.rect = QRect(QPoint(), edit->size());
+  option.lineWidth = edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit);
+  option.state |= QStyle::State_Sunken;
+  QRect room = edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit);
+  QMargins margins = edit->textMargins();
+  // The line edit keeps one pixel on each side and draws its cursor behind the last glyph.
+  return room.width() - margins.left() - margins.right() - 2 - 2;
+}
+
+// Each row of a list is fitted on its own, so that only a long one is narrowed.
+void fitRows(QListWidget* list, const QFont& font) {
+  int room = list->width() - 2 * list->frameWidth();
+  int rowsHigh = list->count() * std::max(1, list->sizeHintForRow(0));
+  if (rowsHigh > list->height() - 2 * list->frameWidth())
+    room -= list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list);
+  room -= 2 * (list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1);
+  for (int i = 0; i < list->count(); ++i) {
+    QListWidgetItem* item = list->item(i);
+    QFont fitted = fitWidth(font, item->text(), room);
+    if (fitted == font) {
+      if (item->data(Qt::FontRole).isValid()) item->setData(Qt::FontRole, QVariant());
+    } else if (item->font() != fitted) {
+      item->setFont(fitted);
+    }
+  }
+}
+
 }  // namespace
+
+int captionRoom(const base::Form& form, Qt::WindowFlags flags) {
+  // The title bar shows the caption beside the frame's icon and buttons, in the desktop's bold
+  // title face; a dialog is wide enough that its caption is not cut there.
+  QFont title = QApplication::font();
+  title.setBold(true);
+  int buttons = 1;  // the icon
+  for (auto button :
+       {Qt::WindowCloseButtonHint, Qt::WindowMaximizeButtonHint, Qt::WindowMinimizeButtonHint})
+    if (flags.testFlag(button)) ++buttons;
+  return QFontMetrics(title).horizontalAdvance(qtText(form.caption)) + 24 * buttons + 24;
+}
 
 QSize clientSize(const base::Form& form) {
   // The outer size includes a thin frame and, on windows with a caption, the title bar. A dialog
@@ -173,7 +229,11 @@ void FormWindow::sync() {
   palette.setColor(QPalette::Window, qtColour(form_.backColor));
   setPalette(palette);
   setAutoFillBackground(true);
-  if (!form_.minimised) setFixedSize(clientSize(form_));
+  if (!form_.minimised) {
+    QSize size = clientSize(form_);
+    if (!isMain_) size = size.expandedTo(QSize(captionRoom(form_, windowFlags()), 1));
+    setFixedSize(size);
+  }
   for (auto& [name, widget] : widgets_) syncControl(form_[name], widget);
   for (auto& [name, timer] : timers_) {
     const auto& c = form_[name];
@@ -201,28 +261,38 @@ void FormWindow::syncControl(const base::Control& c, QWidget* widget) {
   }
   widget->setEnabled(c.enabled);
   QFont font = qtFont(c.font);
-  if (widget->font() != font) widget->setFont(font);
+  // Every text is shown whole: one that is too long for its control gets a narrower font.
+  auto showFont = [widget](const QFont& f) {
+    if (widget->font() != f) widget->setFont(f);
+  };
   switch (c.kind) {
-    case ControlKind::button:
-      static_cast<QPushButton*>(widget)->setText(qtText(c.caption));
+    case ControlKind::button: {
+      auto* b = static_cast<QPushButton*>(widget);
+      b->setText(qtText(c.caption));
+      showFont(fitWidth(font, b->text(), textRoom(b, QStyle::SE_PushButtonContents, b->text())));
       break;
+    }
     case ControlKind::label: {
       auto* l = static_cast<QLabel*>(widget);
       l->setText(qtText(c.caption));
       l->setAlignment(qtAlignment(c.alignment));
       l->setWordWrap(c.height > 2 * 255);
+      showFont(l->wordWrap() ? fitBox(font, l->text(), l->size())
+                             : fitWidth(font, l->text(), l->width()));
       setColours(l, c, c.ownBackColor);
       break;
     }
     case ControlKind::optionButton: {
       auto* r = static_cast<QRadioButton*>(widget);
       r->setText(qtText(c.caption));
+      showFont(fitWidth(font, r->text(), textRoom(r, QStyle::SE_RadioButtonContents, r->text())));
       r->setChecked(c.value);
       setColours(r, c, c.ownBackColor);
       break;
     }
     case ControlKind::listBox: {
       auto* l = static_cast<QListWidget*>(widget);
+      showFont(font);
       bool same = l->count() == static_cast<int>(c.items.size());
       for (int i = 0; same && i < l->count(); ++i)
         same = l->item(i)->text() == qtText(c.items[static_cast<std::size_t>(i)]);
@@ -230,6 +300,7 @@ void FormWindow::syncControl(const base::Control& c, QWidget* widget) {
         l->clear();
         for (const auto& item : c.items) l->addItem(qtText(item));
       }
+      fitRows(l, font);
       if (l->currentRow() != c.listIndex) l->setCurrentRow(c.listIndex);
       break;
     }
@@ -239,20 +310,24 @@ void FormWindow::syncControl(const base::Control& c, QWidget* widget) {
       // Setting the limit puts the text again and the cursor at its end: only when it changes.
       int limit = c.maxLength > 0 ? c.maxLength : 32767;
       if (e->maxLength() != limit) e->setMaxLength(limit);
+      showFont(fitWidth(font, e->text(), lineEditRoom(e)));
       break;
     }
     case ControlKind::hScrollBar: {
       auto* s = static_cast<QScrollBar*>(widget);
+      showFont(font);
       s->setRange(c.minimum, c.maximum);
       s->setPageStep(1);
       s->setValue(c.scrollValue);
       break;
     }
     case ControlKind::pictureBox:
+      showFont(font);
       static_cast<PictureWidget*>(widget)->refresh();
       break;
     case ControlKind::shape:
     case ControlKind::line:
+      showFont(font);
       widget->update();
       break;
     case ControlKind::timer:

@@ -4,6 +4,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "ui/text_fit.h"
+
 namespace ui {
 
 QColor qtColour(base::Rgb colour) {
@@ -15,7 +17,7 @@ QFont qtFont(const base::Font& font) {
   QString family = font.family == U"ＭＳ ゴシック" ? "IPAGothic" : "IPAPGothic";
   QFont out(family);
   out.setStyleHint(QFont::SansSerif);
-  out.setPixelSize(static_cast<int>(font.points * 96.0 / 72.0 + 0.5));
+  out.setPixelSize(base::fontPixels(font.points));
   out.setBold(font.bold);
   return out;
 }
@@ -40,20 +42,24 @@ void PictureWidget::refresh() {
   update();
 }
 
+QFont PictureWidget::lineFont(const QString& line) const {
+  return fitWidth(qtFont(control_.font), line, width());
+}
+
 void PictureWidget::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.fillRect(rect(), qtColour(control_.picture.backColor()));
   painter.drawImage(0, 0, image_);
   const auto& lines = control_.picture.printedLines();
   if (!lines.empty()) {
-    painter.setFont(qtFont(control_.font));
     painter.setPen(qtColour(control_.foreColor));
     // Lines follow each other at the font's size, as the printed lines of a picture box do.
-    QFontMetrics metrics(painter.font());
-    int step = std::max(painter.font().pixelSize(), 1);
-    int y = metrics.ascent();
+    int step = base::fontPixels(control_.font.points);
+    int y = QFontMetrics(qtFont(control_.font)).ascent();
     for (const auto& line : lines) {
-      painter.drawText(0, y, QString::fromStdU32String(line));
+      QString text = QString::fromStdU32String(line);
+      painter.setFont(lineFont(text));
+      painter.drawText(0, y, text);
       y += step;
     }
   }

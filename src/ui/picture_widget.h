@@ -18,6 +18,9 @@ class PictureWidget : public QWidget {
   PictureWidget(const base::Control& control, QWidget* parent);
   // Shows the picture again when it changed.
   void refresh();
+  // The font a printed line is drawn in: the box's own, narrowed when the line is wider.
+  QFont lineFont(const QString& line) const;
+  const std::vector<base::Text>& printedLines() const { return control_.picture.printedLines(); }
 
  signals:
   void clicked();
