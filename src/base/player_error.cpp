@@ -13,8 +13,8 @@ Text withTechnicalLine(const Text& sentence, const std::string& technical) {
 Text brokenDataText(const std::string& technical) {
   return withTechnicalLine(
       U"ゲームのデータが壊れています。ゲームを終わります。\n"
-      U"このメッセージを先生かおうちの人に見せて、"
-      U"ゲームを入れ直してもらってください。",
+      U"このメッセージを先生かおうちの人に見せてください。\n"
+      U"ゲームを入れ直すと、また遊べます。",
       technical);
 }
 
