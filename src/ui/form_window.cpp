@@ -94,16 +94,15 @@ void fitRows(QListWidget* list, const QFont& font) {
 
 }  // namespace
 
-int captionRoom(const base::Form& form, Qt::WindowFlags flags) {
+int captionRoom(const base::Form& form) {
   // The title bar shows the caption beside the frame's icon and buttons, in the desktop's bold
-  // title face; a dialog is wide enough that its caption is not cut there.
+  // title face; a dialog is wide enough that its caption is not cut there. Room is kept for the
+  // icon and three buttons whatever the window asks for: several window managers draw close,
+  // minimise and maximise on every frame, greyed where the window does not offer them.
   QFont title = QApplication::font();
   title.setBold(true);
-  int buttons = 1;  // the icon
-  for (auto button :
-       {Qt::WindowCloseButtonHint, Qt::WindowMaximizeButtonHint, Qt::WindowMinimizeButtonHint})
-    if (flags.testFlag(button)) ++buttons;
-  return QFontMetrics(title).horizontalAdvance(qtText(form.caption)) + 24 * buttons + 24;
+  constexpr int iconAndButtons = 4;
+  return QFontMetrics(title).horizontalAdvance(qtText(form.caption)) + 24 * iconAndButtons + 24;
 }
 
 QSize clientSize(const base::Form& form) {
@@ -231,7 +230,7 @@ void FormWindow::sync() {
   setAutoFillBackground(true);
   if (!form_.minimised) {
     QSize size = clientSize(form_);
-    if (!isMain_) size = size.expandedTo(QSize(captionRoom(form_, windowFlags()), 1));
+    if (!isMain_) size = size.expandedTo(QSize(captionRoom(form_), 1));
     setFixedSize(size);
   }
   for (auto& [name, widget] : widgets_) syncControl(form_[name], widget);

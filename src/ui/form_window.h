@@ -52,6 +52,6 @@ class FormWindow : public QWidget {
 // The size of the inside of a window whose outer size is given in twips.
 QSize clientSize(const base::Form& form);
 // The width a dialog needs for its caption in the title bar, with the frame's icon and buttons.
-int captionRoom(const base::Form& form, Qt::WindowFlags flags);
+int captionRoom(const base::Form& form);
 
 }  // namespace ui

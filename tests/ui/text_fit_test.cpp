@@ -104,16 +104,12 @@ qreal rowOverflow(QListWidget* list, int row) {
   return advance(option.font, item->text()) - room.width();
 }
 
-// The title bar shows the caption in the desktop's bold face beside the frame's icon and the
-// buttons the window asks for, each about 24 pixels wide.
+// The title bar shows the caption in the desktop's bold face beside the frame's icon and three
+// buttons, each about 24 pixels wide: some window managers draw all three on every frame.
 void expectCaptionRoom(QWidget* window) {
   QFont title = QApplication::font();
   title.setBold(true);
-  int buttons = 1;
-  for (auto b :
-       {Qt::WindowCloseButtonHint, Qt::WindowMaximizeButtonHint, Qt::WindowMinimizeButtonHint})
-    buttons += window->windowFlags().testFlag(b) ? 1 : 0;
-  EXPECT_GE(window->width(), advance(title, window->windowTitle()) + 24 * buttons)
+  EXPECT_GE(window->width(), advance(title, window->windowTitle()) + 24 * 4)
       << window->windowTitle().toStdString();
 }
 
