@@ -126,6 +126,9 @@ struct GameState {
   I2 yesNoAnswer = 0;
   // The caption the message window opens with next; each opening puts it back to "メッセージ".
   Text messageCaption = U"メッセージ";
+  // Whether the question "end without saving?" is open, so that a close request reaching it does
+  // not ask again.
+  bool closeQuestionOpen = false;
   I4 waveSession = 0;
   std::vector<I4> waveHandles = std::vector<I4>(1, 0);
   I2 soundOff = 0;

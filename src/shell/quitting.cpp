@@ -12,9 +12,6 @@ namespace {
 const Text endingReply = U"それでは終了します。";
 const Text goingOnReply = U"それではもうしばらくお楽しみください。";
 
-// A close request that reaches the question window itself must not ask a second time.
-bool askingToClose = false;
-
 // Asks whether to end without saving. The question borrows the message window, which may be open
 // below it with a message of its own: that message's pages and answer come back untouched.
 bool playerEndsWithoutSaving(Game& game) {
@@ -24,14 +21,14 @@ bool playerEndsWithoutSaving(Game& game) {
   game.messageText[1] = U"記録しないで終了しますか？";
   game.messageText[9] = endingReply;
   game.messageText[10] = goingOnReply;
-  askingToClose = true;
+  game.closeQuestionOpen = true;
   try {
     askYesNo(game, 1);
   } catch (...) {
-    askingToClose = false;
+    game.closeQuestionOpen = false;
     throw;
   }
-  askingToClose = false;
+  game.closeQuestionOpen = false;
   bool ends = game.yesNoAnswer == 1;
   game.messageText = texts;
   game.messagePages = pages;
@@ -72,7 +69,7 @@ void closeRequest(Game& game, int reason) {
   // system's requests and the title screen, where nothing can be lost, end at once.
   bool adventure = (*game.rpgw)["Command6"].visible;
   if (reason == base::closeByUser && adventure) {
-    if (askingToClose || !playerEndsWithoutSaving(game)) return;
+    if (game.closeQuestionOpen || !playerEndsWithoutSaving(game)) return;
   }
   endGame(game);
 }
