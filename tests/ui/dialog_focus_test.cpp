@@ -249,4 +249,40 @@ TEST(DialogFocusTest, InBattleEnterFightsJudgesAndAfterTheNoticeFightsAgain) {
   EXPECT_FALSE(helpOpened);
 }
 
+TEST(DialogFocusTest, AfterAMealInBattleEnterFightsTheProblem) {
+  Program p;
+  std::vector<std::string> seen;
+  Steps steps = p.beginAdventure();
+  steps.push_back([&] {
+    p.game.mapMonsters[1] = U"1";
+    p.game.foodBag = {0, 1, 0, 0, 0, 0, 0, 0, 0};
+    p.windows.entry([&] {
+      battle::loadMonsterFile(p.game, 1);
+      p.game.monsterSlot = 1;
+      p.game.problemSet = 1;
+      battle::openFight(p.game);
+    });
+  });
+  steps.push_back([] { press(Qt::Key_Down); });    // 食べ物
+  steps.push_back([] { press(Qt::Key_Return); });  // the bag beside the battle
+  steps.push_back([&] { seen.push_back(p.seen()); });
+  steps.push_back([] { press(Qt::Key_Return); });  // the line under the highlight
+  steps.push_back([] { press(Qt::Key_Return); });  // 食べる
+  steps.push_back([] { press(Qt::Key_Return); });  // OK
+  steps.push_back([] { press(Qt::Key_Return); });  // the meal's message
+  steps.push_back([&] { seen.push_back(p.top()); });
+  steps.push_back([] { press(Qt::Key_Return); });  // the OK notice
+  steps.push_back([&] { activate(QApplication::activeModalWidget()); });
+  steps.push_back([&] { seen.push_back(p.seen()); });
+  steps.push_back([] { press(Qt::Key_Return); });
+  steps.push_back([&] {
+    seen.push_back(p.seen());
+    p.end();
+  });
+  Player player(std::move(steps));
+  p.run();
+  EXPECT_EQ(seen,
+            (std::vector<std::string>{"itemw List1", "clickw", "pracw Command1", "pracw enter"}));
+}
+
 }  // namespace
