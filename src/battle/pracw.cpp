@@ -70,6 +70,11 @@ void Pracw::setKeypadEnabled(bool on) {
   for (const auto& key : formula::keypadKeys) (*this)[std::string(key.name)].enabled = on;
   (*this)[std::string(formula::enterKey.name)].enabled = on;
   keyPreview = on;
+  // With the keypad off the keys go back to the commands, to the default one; left to itself
+  // the focus would fall from enter onto Help.
+  if (on) return;
+  for (const auto& c : controls())
+    if (c->kind == base::ControlKind::button && c->isDefault) setFocus(c->name);
 }
 
 formula::FormulaBoxes Pracw::formulaBoxes() {

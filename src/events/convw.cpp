@@ -74,6 +74,8 @@ void Convw::click(const std::string& control) {
     self["List1"].enabled = true;
     self["Command1"].visible = false;
     self["Command2"].visible = false;
+    // The next choice is a line of goods; left to itself the focus would fall on ｷｬﾝｾﾙ.
+    setFocus("List1");
   } else if (control == "Command2") {
     self["mado"].picture.clear();
     self["mado"].picture.print(U"それではまたのお越し");
@@ -146,6 +148,9 @@ void visitStore(shell::Game& game) {
   convw.left = main.left + (main.width - convw.width) / 2;
   convw.top = main.top + (main.height - convw.height) / 2;
   convw.printLines(U"こんにちはコンビニです。何かお買いになりますか？", 10);
+  // A question waits for the player's choice: no button holds the focus, so an Enter pressed as
+  // the store opens answers nothing.
+  convw.setFocus("mado");
   sound::playEffect(game, U"16");
   game.windows.runModal(convw);
   field::showStatus(game);

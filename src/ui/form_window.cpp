@@ -242,10 +242,12 @@ void FormWindow::sync() {
       timer->stop();
     }
   }
+  // A focus given to a control that cannot take it yet (hidden or disabled) waits until it can.
   if (form_.focus() != shownFocus_) {
-    shownFocus_ = form_.focus();
-    if (auto* w = widgetOf(shownFocus_); w && w->isVisibleTo(this))
+    if (auto* w = widgetOf(form_.focus()); w && w->isVisibleTo(this) && w->isEnabled()) {
+      shownFocus_ = form_.focus();
       w->setFocus(Qt::OtherFocusReason);
+    }
   }
   syncing_ = false;
 }
