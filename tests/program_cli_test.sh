@@ -21,4 +21,8 @@ out=$("$program" --no-such-option 2>&1); status=$?
 out=$("$program" --exit-at-title 2>&1); status=$?
 [[ $status -eq 0 ]] || fail "--exit-at-title ended with status $status: $out"
 
+# Without a sound device the game tells the player in a message box; a script has no one to click it.
+out=$(SDL_AUDIODRIVER=no-such-driver timeout 60 "$program" --exit-at-title 2>&1); status=$?
+[[ $status -eq 0 ]] || fail "--exit-at-title without sound ended with status $status: $out"
+
 exit $((failures > 0))

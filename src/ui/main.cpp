@@ -33,7 +33,10 @@ int main(int argc, char** argv) {
     icon.addFile(QCoreApplication::applicationDirPath() + QString("/GRA1/icon%1.png").arg(size));
   QApplication::setWindowIcon(icon);
 
-  ui::QtWindows windows({});
+  // A script waits for no one: what a message box would say goes to the terminal only.
+  ui::QtWindows::Options options;
+  options.quietMessageBoxes = parser.isSet(exitAtTitle);
+  ui::QtWindows windows(options);
   base::SystemClock clock;
   base::SystemRandom random;
   sound::SdlMixer mixer;

@@ -18,7 +18,7 @@ class QtWindows : public base::Windows {
   struct Options {
     std::string programDirectory;    // empty: the executable's folder
     bool singleInstance = true;      // false in tests, which run side by side
-    bool quietMessageBoxes = false;  // tests: message boxes are recorded, not shown
+    bool quietMessageBoxes = false;  // tests and scripts: message boxes are recorded, not shown
   };
   explicit QtWindows(Options options);
   ~QtWindows() override;
