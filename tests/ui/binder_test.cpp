@@ -6,35 +6,17 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
-#include <QTimer>
 
 #include "base/control_table.h"
 #include "shell/game.h"
 #include "shell/rpgw.h"
-#include "support/install.h"
-#include "support/recording_mixer.h"
 #include "ui/qt_windows.h"
+#include "ui/real_game.h"
 
 namespace {
 
-// Runs a list of steps one after another from the event loop, as a player would act.
-void later(std::function<void()> step, int ms = 0) {
-  QTimer::singleShot(ms, step);
-}
-
-struct Program {
-  Program() : windows({install.appDir(), false, true}), game(windows, clock, random, mixer) {}
-  int run() { return ui::runGame(*game.rpgw, windows); }
-  QWidget* widget(base::Form& form, const std::string& control) {
-    return windows.windowOf(form)->widgetOf(control);
-  }
-  testing_support::TempInstall install;
-  ui::QtWindows windows;
-  base::SystemClock clock;
-  base::SystemRandom random;
-  testing_support::RecordingMixer mixer;
-  shell::Game game;
-};
+using Program = testing_support::RealGame;
+using testing_support::later;
 
 TEST(BinderTest, TitleWindowOpensWithItsControlsInTheGothicFace) {
   Program p;

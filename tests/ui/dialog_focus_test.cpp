@@ -3,10 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QKeyEvent>
-#include <QTest>
-#include <QTimer>
-#include <deque>
 
 #include "battle/battle.h"
 #include "battle/deadw.h"
@@ -14,98 +10,21 @@
 #include "events/events.h"
 #include "shell/game.h"
 #include "shell/rpgw.h"
-#include "support/install.h"
-#include "support/recording_mixer.h"
 #include "ui/qt_windows.h"
+#include "ui/real_game.h"
 
 namespace {
 
-using Steps = std::deque<std::function<void()>>;
+using testing_support::activate;
+using testing_support::focusName;
+using testing_support::Player;
+using testing_support::press;
+using testing_support::repeatHeld;
+using testing_support::Steps;
 
-// A player at the keyboard: one step after another from the event loop. Each step schedules the
-// next before it runs, so a step that opens a modal window hands over to the next one inside it.
-class Player {
- public:
-  explicit Player(Steps steps) : steps_(std::move(steps)) {
-    QTimer::singleShot(0, &context_, [this] { next(); });
-  }
-
- private:
-  void next() {
-    if (steps_.empty()) return;
-    auto step = std::move(steps_.front());
-    steps_.pop_front();
-    QTimer::singleShot(30, &context_, [this] { next(); });
-    step();
-  }
-  Steps steps_;
-  QObject context_;
-};
-
-QWidget* keyTarget() {
-  if (QWidget* focus = QApplication::focusWidget()) return focus;
-  return QApplication::activeModalWidget();
-}
-
-std::string focusName() {
-  QWidget* focus = QApplication::focusWidget();
-  return focus ? focus->objectName().toStdString() : "none";
-}
-
-// The window system gives the keys back to a window below once the dialog over it has closed;
-// without a window manager the test does it.
-void activate(QWidget* window) {
-  QApplication::setActiveWindow(window);
-}
-
-// A key still held down from the press before: the window system repeats it.
-void repeatHeld(int key, int repeats) {
-  for (int i = 0; i < repeats; ++i) {
-    QWidget* target = keyTarget();
-    ASSERT_NE(target, nullptr);
-    QKeyEvent up(QEvent::KeyRelease, key, Qt::NoModifier, QString(), true);
-    QKeyEvent again(QEvent::KeyPress, key, Qt::NoModifier, QString(), true);
-    QApplication::sendEvent(target, &up);
-    QApplication::sendEvent(target, &again);
-  }
-}
-
-void press(int key) {
-  QWidget* target = keyTarget();
-  ASSERT_NE(target, nullptr);
-  QTest::keyClick(target, static_cast<Qt::Key>(key));
-}
-
-struct Program {
-  Program() : windows({install.appDir(), false, true}), game(windows, clock, random, mixer) {}
-  int run() { return ui::runGame(*game.rpgw, windows); }
-  QWidget* widget(const std::string& control) {
-    return windows.windowOf(*game.rpgw)->widgetOf(control);
-  }
-  base::Form* topForm() {
-    auto* window = dynamic_cast<ui::FormWindow*>(QApplication::activeModalWidget());
-    return window ? &window->form() : nullptr;
-  }
-  std::string top() { return topForm() ? topForm()->name() : "none"; }
+struct Program : testing_support::RealGame {
   // What the player sees: the window on top and the control with the focus.
   std::string seen() { return top() + " " + focusName(); }
-  Steps beginAdventure() {
-    return {[this] { widget("List1")->setFocus(); },
-            [] { press(Qt::Key_Down); },
-            [] { press(Qt::Key_Space); },
-            [] { QTest::keyClicks(keyTarget(), "abcd"); },
-            [] { press(Qt::Key_Return); },
-            [] { press(Qt::Key_Return); }};
-  }
-  void end() {
-    windows.entry([] { throw base::ProgramEnd(0); });
-  }
-  testing_support::TempInstall install;
-  ui::QtWindows windows;
-  base::SystemClock clock;
-  base::SystemRandom random;
-  testing_support::RecordingMixer mixer;
-  shell::Game game;
 };
 
 TEST(DialogFocusTest, TheStoresQuestionWaitsForThePlayersChoice) {

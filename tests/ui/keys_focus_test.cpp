@@ -1,16 +1,11 @@
 // Keys, focus and close requests in the real windows: what a player's keyboard does in each one.
 #include <gtest/gtest.h>
 
-#include <QtTest/qtestspontaneevent.h>
 #include <QApplication>
-#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QTest>
-#include <QTimer>
-#include <deque>
 
 #include "events/events.h"
 #include "shell/endw.h"
@@ -19,126 +14,30 @@
 #include "shell/quitting.h"
 #include "shell/rpgw.h"
 #include "shell/title_screen.h"
-#include "support/install.h"
-#include "support/recording_mixer.h"
 #include "ui/key_mapping.h"
 #include "ui/qt_windows.h"
+#include "ui/real_game.h"
 
 namespace {
 
-using Steps = std::deque<std::function<void()>>;
-
-// A player at the keyboard: one step after another from the event loop. Each step schedules the
-// next before it runs, so a step that opens a modal window hands over to the next one inside it.
-class Player {
- public:
-  explicit Player(Steps steps) : steps_(std::move(steps)) {
-    QTimer::singleShot(0, &context_, [this] { next(); });
-  }
-
- private:
-  void next() {
-    if (steps_.empty()) return;
-    auto step = std::move(steps_.front());
-    steps_.pop_front();
-    QTimer::singleShot(30, &context_, [this] { next(); });
-    step();
-  }
-  Steps steps_;
-  QObject context_;  // a step still waiting when the test ends never runs
-};
-
-// The widget Qt gives the keys to now.
-QWidget* keyTarget() {
-  if (QWidget* focus = QApplication::focusWidget()) return focus;
-  if (QWidget* modal = QApplication::activeModalWidget()) return modal;
-  // Without a window manager the main window may stay inactive after a dialog closed; the keys
-  // then go where its own focus is, as they would once the window system reactivates it.
-  for (QWidget* window : QApplication::topLevelWidgets()) {
-    if (window->isVisible() && qobject_cast<ui::FormWindow*>(window))
-      return window->focusWidget() ? window->focusWidget() : window;
-  }
-  return nullptr;
-}
-
-std::string focusName() {
-  QWidget* focus = QApplication::focusWidget();
-  return focus ? focus->objectName().toStdString() : "none";
-}
-
-void press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-  QWidget* target = keyTarget();
-  ASSERT_NE(target, nullptr);
-  QTest::keyClick(target, static_cast<Qt::Key>(key), modifiers);
-}
-
-void type(const QString& text) {
-  QWidget* target = keyTarget();
-  ASSERT_NE(target, nullptr);
-  QTest::keyClicks(target, text);
-}
-
-// A key held down: the window system repeats it as pairs of repeated release and press.
-void hold(int key, int repeats) {
-  QWidget* target = keyTarget();
-  ASSERT_NE(target, nullptr);
-  QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier);
-  QApplication::sendEvent(target, &down);
-  for (int i = 0; i < repeats; ++i) {
-    QKeyEvent up(QEvent::KeyRelease, key, Qt::NoModifier, QString(), true);
-    QKeyEvent again(QEvent::KeyPress, key, Qt::NoModifier, QString(), true);
-    QApplication::sendEvent(target, &up);
-    QApplication::sendEvent(target, &again);
-  }
-  QKeyEvent up(QEvent::KeyRelease, key, Qt::NoModifier);
-  QApplication::sendEvent(target, &up);
-}
-
-// The close box or Alt+F4: the window system asks the window to close.
-void closeFromFrame(QWidget* window) {
-  QCloseEvent event;
-  QSpontaneKeyEvent::setSpontaneous(&event);
-  QApplication::instance()->notify(window, &event);  // sendEvent would make it the program's own
-}
-
-QWidget* modalWindow() {
-  return QApplication::activeModalWidget();
-}
+using testing_support::closeFromFrame;
+using testing_support::focusName;
+using testing_support::hold;
+using testing_support::modalWindow;
+using testing_support::Player;
+using testing_support::press;
+using testing_support::Steps;
+using testing_support::type;
 
 std::vector<base::Text> printed(base::Form& form) {
   return form["mado"].picture.printedLines();
 }
 
-struct Program {
-  Program() : windows({install.appDir(), false, true}), game(windows, clock, random, mixer) {}
-  int run() { return ui::runGame(*game.rpgw, windows); }
-  QWidget* widget(const std::string& control) {
-    return windows.windowOf(*game.rpgw)->widgetOf(control);
-  }
-  base::Form* topForm() {
-    QWidget* modal = modalWindow();
-    auto* window = dynamic_cast<ui::FormWindow*>(modal);
-    return window ? &window->form() : nullptr;
-  }
-  // The steps that pick slot 1, type a name and begin the adventure from the keyboard.
+struct Program : testing_support::RealGame {
+  // The way into the adventure, noting the window the name's Enter opens.
   Steps beginAdventure() {
-    return {[this] { widget("List1")->setFocus(); },
-            [] { press(Qt::Key_Down); },
-            [] { press(Qt::Key_Space); },
-            [] { type("abcd"); },
-            [] { press(Qt::Key_Return); },  // opens okw; its ＯＫ is the default button
-            [this] { seen.push_back(topForm() ? topForm()->name() : "none"); },
-            [] { press(Qt::Key_Return); }};
+    return RealGame::beginAdventure([this] { seen.push_back(top()); });
   }
-  void end() {
-    windows.entry([] { throw base::ProgramEnd(0); });
-  }
-  testing_support::TempInstall install;
-  ui::QtWindows windows;
-  base::SystemClock clock;
-  base::SystemRandom random;
-  testing_support::RecordingMixer mixer;
-  shell::Game game;
   std::vector<std::string> seen;
 };
 

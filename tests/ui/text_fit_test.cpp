@@ -10,7 +10,6 @@
 #include <QPushButton>
 #include <QStyleOptionButton>
 #include <QStyleOptionViewItem>
-#include <QTimer>
 
 #include "battle/battle_window.h"
 #include "battle/judge.h"
@@ -20,36 +19,19 @@
 #include "shell/message_window.h"
 #include "shell/rpgw.h"
 #include "shell/title_screen.h"
-#include "support/install.h"
-#include "support/recording_mixer.h"
 #include "ui/picture_widget.h"
 #include "ui/qt_windows.h"
+#include "ui/real_game.h"
 
 namespace {
 
 using base::Text;
+using Program = testing_support::RealGame;
+using testing_support::later;
 
 // Eight full-width characters of the widest kind, as a hero name, a food name or a slot row can
 // hold them.
 const Text longestName = U"山田太郎左衛門丸";
-
-void later(std::function<void()> step, int ms = 0) {
-  QTimer::singleShot(ms, step);
-}
-
-struct Program {
-  Program() : windows({install.appDir(), false, true}), game(windows, clock, random, mixer) {}
-  int run() { return ui::runGame(*game.rpgw, windows); }
-  QWidget* widget(base::Form& form, const std::string& control) {
-    return windows.windowOf(form)->widgetOf(control);
-  }
-  testing_support::TempInstall install;
-  ui::QtWindows windows;
-  base::SystemClock clock;
-  base::SystemRandom random;
-  testing_support::RecordingMixer mixer;
-  shell::Game game;
-};
 
 qreal advance(const QFont& font, const QString& text) {
   return QFontMetricsF(font).horizontalAdvance(text);

@@ -11,25 +11,12 @@
 
 #include "shell/game.h"
 #include "shell/rpgw.h"
-#include "support/install.h"
-#include "support/recording_mixer.h"
 #include "ui/qt_windows.h"
+#include "ui/real_game.h"
 
 namespace {
 
-struct Program {
-  Program() : windows({install.appDir(), false, true}), game(windows, clock, random, mixer) {}
-  int run() { return ui::runGame(*game.rpgw, windows); }
-  QWidget* widget(const std::string& control) {
-    return windows.windowOf(*game.rpgw)->widgetOf(control);
-  }
-  testing_support::TempInstall install;
-  ui::QtWindows windows;
-  base::SystemClock clock;
-  base::SystemRandom random;
-  testing_support::RecordingMixer mixer;
-  shell::Game game;
-};
+using Program = testing_support::RealGame;
 
 // The message window on top: what it printed, joined; then PUSH until it closes.
 std::string readAndClose() {
