@@ -23,6 +23,15 @@ Player::Player(Steps steps) : steps_(std::move(steps)) {
 
 void Player::next() {
   if (steps_.empty()) return;
+  // A player waits until a window that has just opened is in front and takes the keys; on a slow
+  // machine (a sanitizer build, say) the window system takes longer to get there.
+  QWidget* modal = QApplication::activeModalWidget();
+  if (modal && QApplication::activeWindow() != modal && waited_ < 300) {
+    ++waited_;
+    QTimer::singleShot(10, &context_, [this] { next(); });
+    return;
+  }
+  waited_ = 0;
   auto step = std::move(steps_.front());
   steps_.pop_front();
   QTimer::singleShot(30, &context_, [this] { next(); });

@@ -32,6 +32,7 @@ class Player {
  private:
   void next();
   Steps steps_;
+  int waited_ = 0;
   QObject context_;  // a step still waiting when the test ends never runs
 };
 
