@@ -178,6 +178,18 @@ TEST_F(SlotValueTest, TheEdgesOfEveryRangeAreAGoodSlotAndSaveAsTheyWere) {
   EXPECT_EQ(shell::readSlotLabel(g(), 5), U"未登録");
 }
 
+// The largest purse a slot holds stays full when a chest adds to it, and saves as a slot that
+// reads again.
+TEST_F(SlotValueTest, AFullPurseStaysFullAtAGoldChest) {
+  writeSlot(slotWith(1, "\"はなこ \",3,20,40,2147483600,0,1"), "1,100,0\n");
+  shell::readSlot(g(), 3);
+  examineChest();
+  EXPECT_EQ(g().heroGold, 2147483647);
+  shell::saveGame(g(), U"4");
+  shell::readSlot(g(), 4);
+  EXPECT_EQ(g().heroGold, 2147483647);
+}
+
 // A map number with a double quote inside would be written back as "1"2", which no start could
 // read: the game must not make its own slot unloadable.
 TEST_F(SlotValueTest, ATextWithAQuoteInsideIsRefusedWhenRead) {
