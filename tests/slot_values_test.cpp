@@ -62,9 +62,10 @@ struct SlotValueTest : ::testing::Test {
       while (textw.isOpen()) textw.userClick("push");
     });
   }
-  // Examines the chest under the hero, which is row 1 of the chest table.
+  // Examines the chest under the hero, which is the last row of the chest table.
   void examineChest() {
-    g().chestAt[static_cast<std::size_t>(g().heroX)][static_cast<std::size_t>(g().heroY)] = 1;
+    g().chestAt[static_cast<std::size_t>(g().heroX)][static_cast<std::size_t>(g().heroY)] =
+        g().chestCount;
     readPages();
     events::examine(g(), false);
   }
