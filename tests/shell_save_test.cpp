@@ -63,6 +63,7 @@ TEST_F(SaveTest, TheTemplateKeepsTheTypedName) {
 }
 
 TEST_F(SaveTest, NoChestsIsAnEmptyFile) {
+  shell::readSlot(t.game, 0);
   t.game.chestCount = 0;
   shell::saveGame(t.game, U"2");
   EXPECT_EQ(t.install.read("DATA1/TAKARA2.DAT"), "");

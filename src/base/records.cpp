@@ -128,7 +128,7 @@ std::int64_t RecordReader::readNumber(std::int64_t low, std::int64_t high, const
     value = value * 10 + (field[i] - U'0');
     if (value > 9999999999LL) value = 9999999999LL;
   }
-  if (!valid) fail(std::string("expected ") + what + ", found \"" + shown + "\"");
+  if (!valid) fail("expected a whole number, found \"" + shown + "\"");
   if (negative) value = -value;
   if (value < low || value > high) {
     fail(std::string("expected ") + what + " from " + std::to_string(low) + " to " +
@@ -143,6 +143,26 @@ std::int16_t RecordReader::readI2() {
 
 std::int32_t RecordReader::readI4() {
   return static_cast<std::int32_t>(readNumber(-2147483648LL, 2147483647LL, "a whole number"));
+}
+
+std::int16_t RecordReader::readI2In(std::int16_t low, std::int16_t high, const char* what) {
+  return static_cast<std::int16_t>(readNumber(low, high, what));
+}
+
+std::int32_t RecordReader::readI4In(std::int32_t low, std::int32_t high, const char* what) {
+  return static_cast<std::int32_t>(readNumber(low, high, what));
+}
+
+Text RecordReader::readStorableText(std::size_t maxLength, const char* what) {
+  Text field = readText();
+  // A quote inside would be written back as a closing one, and the file would not read again.
+  if (field.find(U'"') != Text::npos)
+    fail(std::string("expected ") + what + " without a double quote inside, found " +
+         toUtf8(field));
+  if (field.size() > maxLength)
+    fail(std::string("expected ") + what + " of at most " + std::to_string(maxLength) +
+         " characters, found " + std::to_string(field.size()));
+  return field;
 }
 
 Text RecordReader::readLine() {

@@ -24,6 +24,13 @@ class RecordReader {
   Text readText();
   std::int16_t readI2();
   std::int32_t readI4();
+  // A number that must lie in low..high, as a table index or a field of known range must; what
+  // names the field in the error ("a level").
+  std::int16_t readI2In(std::int16_t low, std::int16_t high, const char* what);
+  std::int32_t readI4In(std::int32_t low, std::int32_t high, const char* what);
+  // A text the writer can give back as it was: no double quote inside (the format has no escape
+  // for one) and at most maxLength characters.
+  Text readStorableText(std::size_t maxLength, const char* what);
   // The rest of the current line, without its line end.
   Text readLine();
 

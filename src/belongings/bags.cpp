@@ -20,11 +20,19 @@ constexpr int lastOrdinaryItem = 18;
 constexpr int firstEatenFood = 13;
 constexpr int corner = 20;
 
+// A trader's text on a map may hand over any number, so a bag can hold one that names no row; it
+// reads as the empty name, which ends the list like an empty slot.
+template <std::size_t N>
+Text nameOf(const std::array<Text, N>& names, int code) {
+  if (code < 0 || code >= static_cast<int>(N)) return Text();
+  return names[static_cast<std::size_t>(code)];
+}
+
 template <std::size_t N>
 std::vector<Text> namesInBag(const Bag& bag, const std::array<Text, N>& names) {
   std::vector<Text> list;
   for (int s = 1; s <= 8; ++s) {
-    const Text& name = names[static_cast<std::size_t>(bag[static_cast<std::size_t>(s)])];
+    Text name = nameOf(names, bag[static_cast<std::size_t>(s)]);
     if (name.empty()) break;
     list.push_back(name);
   }
@@ -135,8 +143,7 @@ int openItemBag(shell::Game& game) {
     showOnePage(game, U"それは捨てられません。");
     return -1;
   }
-  showOnePage(game, game.heroName + U"は" + game.itemNames[static_cast<std::size_t>(t)] +
-                        U"を捨てしまいました。");
+  showOnePage(game, game.heroName + U"は" + nameOf(game.itemNames, t) + U"を捨てしまいました。");
   removeSlot(game.itemBag, game.bagPick);
   return game.bagPick;
 }

@@ -1,5 +1,8 @@
 // The 調べる command: the chest on the hero's square gives gold, an item, a crest or food, is
 // locked, springs as a monster, or is empty already.
+#include <algorithm>
+#include <cstdint>
+
 #include "battle/battle.h"
 #include "belongings/bags.h"
 #include "events/event_text.h"
@@ -112,7 +115,9 @@ void openGoldChest(shell::Game& game, int c, bool locked) {
       game, found,
       game.heroName + U"は" + base::padLeft(base::numText(t) + U"G", 12) + U"を手に入れました。");
   game.chestLock[c] = opened;
-  game.heroGold += t;
+  // A purse edited by hand may already hold all a number can: it stays full.
+  game.heroGold = static_cast<shell::I4>(
+      std::min<std::int64_t>(INT32_MAX, std::int64_t{game.heroGold} + std::int64_t{t}));
   field::showStatus(game);
 }
 

@@ -1,5 +1,6 @@
 #include "shell/save_files.h"
 
+#include <cstdint>
 #include <memory>
 
 #include "base/data_error.h"
@@ -38,23 +39,66 @@ std::string encoded(const base::RecordWriter& writer, const std::filesystem::pat
                     partly);
 }
 
+// The number of a food or an item in a bag or a chest: an index into the master tables.
+constexpr I2 lastTableRow = 31;
+constexpr I2 highestLevel = 50;
+constexpr std::size_t longestName = 8;
+enum ChestKind : I2 { goldChest = 1, itemChest = 2, foodChest = 3 };
+
+// Every field is checked as it is read, so that a slot edited by hand is told as a data error on
+// its own line and never reaches a table it would read past.
+void readHero(GameState& state, base::RecordReader& save, Text& name, bool isTemplate) {
+  // The template's name is never used: a new adventure keeps the name typed for it.
+  name = isTemplate ? save.readText() : save.readStorableText(longestName, "a hero name");
+  state.heroLevel = save.readI2In(1, highestLevel, "a level");
+  state.heroHp = save.readI2In(0, INT16_MAX, "hit points");
+  state.heroExp = save.readI4In(0, INT32_MAX, "experience");
+  state.heroGold = save.readI4In(0, INT32_MAX, "gold");
+  state.passLevel = save.readI2In(0, 3, "a crossing level");
+  state.heroMode = save.readI2In(1, 4, "a ground mode");
+  state.mapNo = save.readStorableText(SIZE_MAX, "a map number");
+  state.heroX = save.readI4In(1, 20, "the hero's column");
+  state.heroY = save.readI4In(1, 12, "the hero's row");
+  state.lastTownMap = save.readStorableText(SIZE_MAX, "a map number");
+  for (int i = 1; i <= 8; ++i) state.foodBag[i] = save.readI2In(0, lastTableRow, "a food number");
+  for (int i = 1; i <= 8; ++i) state.itemBag[i] = save.readI2In(0, lastTableRow, "an item number");
+  for (int i = 1; i <= 3; ++i) {
+    // Crest i is held as its item number, 23 + i, and nothing else.
+    I2 crest = save.readI2In(0, 26, "a crest");
+    if (crest != 0 && crest != 23 + i) {
+      save.fail("expected crest " + std::to_string(i) + " as 0 or " + std::to_string(23 + i) +
+                ", found " + std::to_string(crest));
+    }
+    state.crests[i] = crest;
+  }
+}
+
+void readChest(GameState& state, base::RecordReader& chests, int c) {
+  I2 kind = chests.readI2();
+  state.chestKind[c] = kind;
+  // What the chest gives goes into the bag or the purse: the number must name a table row.
+  switch (kind) {
+    case goldChest:
+      state.chestContent[c] = chests.readI2In(0, INT16_MAX, "an amount of gold");
+      break;
+    case itemChest:
+      state.chestContent[c] = chests.readI2In(1, lastTableRow, "an item number");
+      break;
+    case foodChest:
+      state.chestContent[c] = chests.readI2In(1, lastTableRow, "a food number");
+      break;
+    default:
+      state.chestContent[c] = chests.readI2();
+      break;
+  }
+  state.chestLock[c] = chests.readI2In(-1, 4, "a chest lock");
+}
+
 void readSlotInto(GameState& state, int slot) {
   Text k = base::numText(slot);
   auto save = base::RecordReader::open(state.dataDir, saveName(k));
-  Text name = save.readText();
-  state.heroLevel = save.readI2();
-  state.heroHp = save.readI2();
-  state.heroExp = save.readI4();
-  state.heroGold = save.readI4();
-  state.passLevel = save.readI2();
-  state.heroMode = save.readI2();
-  state.mapNo = save.readText();
-  state.heroX = save.readI4();
-  state.heroY = save.readI4();
-  state.lastTownMap = save.readText();
-  for (int i = 1; i <= 8; ++i) state.foodBag[i] = save.readI2();
-  for (int i = 1; i <= 8; ++i) state.itemBag[i] = save.readI2();
-  for (int i = 1; i <= 3; ++i) state.crests[i] = save.readI2();
+  Text name;
+  readHero(state, save, name, slot == 0);
 
   auto chests = base::RecordReader::open(state.dataDir, chestName(k));
   int count = 0;
@@ -64,9 +108,7 @@ void readSlotInto(GameState& state, int slot) {
       chests.fail("expected at most 100 chests");
     }
     ++count;
-    state.chestKind[count] = chests.readI2();
-    state.chestContent[count] = chests.readI2();
-    state.chestLock[count] = chests.readI2();
+    readChest(state, chests, count);
   }
   state.chestCount = static_cast<I2>(count);
 

@@ -142,16 +142,32 @@ I2 encounterStepsFor(int scrollValue) {
   return static_cast<I2>(5 + 2 * (10 - scrollValue));
 }
 
+namespace {
+
+// The character as a save file gives it back, or 0 when it cannot be kept. The code page holds
+// some signs only under another code point (the wave dash, the minus sign, the cent sign): they
+// come back as their full-width twins, which look the same, so the name takes the twin at once.
+// A sign that would come back as a plain letter of another shape (the yen sign as a backslash)
+// is refused.
+char32_t storableChar(char32_t c) {
+  if (c == U'"' || c < U' ') return 0;
+  Text back;
+  try {
+    back = base::decodeCp932(base::encodeCp932(Text(1, c), "name"), "name");
+  } catch (const base::DataError&) {
+    return 0;
+  }
+  if (back.size() != 1) return 0;
+  if (back[0] == c || back[0] >= 0x80) return back[0];
+  return 0;
+}
+
+}  // namespace
+
 Text storableName(const Text& name) {
   Text out;
   for (char32_t c : name) {
-    if (c == U'"' || c < U' ') continue;
-    try {
-      base::encodeCp932(Text(1, c), "name");
-    } catch (const base::DataError&) {
-      continue;
-    }
-    out += c;
+    if (char32_t kept = storableChar(c)) out += kept;
   }
   return base::left(out, 8);
 }
@@ -166,6 +182,11 @@ void nameEdited(Game& game) {
   Text& text = (*game.rpgw)["Text1"].text;
   Text kept = storableName(text);
   if (kept == text) return;
+  // Only twins taken for what was typed: nothing was refused, so there is nothing to tell.
+  if (kept.size() == text.size()) {
+    text = kept;
+    return;
+  }
   bool quote = text.find(U'"') != Text::npos;
   text = kept;
   tellAboutName(game, quote ? noQuote : U"その文字は名前に使えません。");

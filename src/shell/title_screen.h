@@ -44,8 +44,9 @@ class Okw : public base::Form {
 
 namespace shell {
 
-// The name as the save files can hold it: no double quote, only characters of the data files'
-// code page, at most 8 characters.
+// The name as the save files can hold it and give it back unchanged: no double quote, only
+// characters of the data files' code page (a sign the code page keeps only as its full-width twin
+// becomes that twin), at most 8 characters.
 Text storableName(const Text& name);
 
 }  // namespace shell
