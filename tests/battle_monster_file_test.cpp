@@ -23,6 +23,12 @@ battle::ProblemTables readText(const std::string& utf8Lines, int slot = 2) {
   return t;
 }
 
+std::string tenTimes(const std::string& record) {
+  std::string file;
+  for (int k = 0; k < 10; ++k) file += record;
+  return file;
+}
+
 TEST(MonsterFile, RecordsPartsAndAnswers) {
   const auto t = readText(
       "notes before the first record\n"
@@ -144,20 +150,23 @@ TEST(MonsterFile, BrokenFilesNameTheirLine) {
 TEST(MonsterFile, TheCacheReadsASlotsFileOnceAndTheRotationWraps) {
   testing_support::TestGame test;
   test.game.monDir = test.install.appDir() + "MON11/";
-  test.install.writeData("MON11/MON9.DAT", "m\ntfirst\np\ntx\na\n60,7,5,12\n1,-1,ok\nend\n");
+  test.install.writeData("MON11/MON9.DAT",
+                         tenTimes("m\ntfirst\np\ntx\na\n60,7,5,12\n1,-1,ok\nend\n"));
   test.game.mapMonsters[3] = U"9";
   battle::loadMonsterFile(test.game, 3);
   EXPECT_EQ(test.game.loadedMonsters[3], U"9");
   EXPECT_EQ(test.game.problems.problemHead[3][1][2], U"first");
 
   // The same number again: the slot keeps what it read, even when the file has changed.
-  test.install.writeData("MON11/mon9.dat", "m\ntchanged\np\ntx\na\n60,7,5,12\n1,-1,ok\nend\n");
+  test.install.writeData("MON11/mon9.dat",
+                         tenTimes("m\ntchanged\np\ntx\na\n60,7,5,12\n1,-1,ok\nend\n"));
   test.install.remove("MON11/MON9.DAT");
   battle::loadMonsterFile(test.game, 3);
   EXPECT_EQ(test.game.problems.problemHead[3][1][2], U"first");
 
   // Another monster in the slot replaces everything of the old file.
-  test.install.writeData("MON11/MON10.DAT", "m\ntother\np\ntx\na\n60,7,5,12\n1,-1,ok\nend\n");
+  test.install.writeData("MON11/MON10.DAT",
+                         tenTimes("m\ntother\np\ntx\na\n60,7,5,12\n1,-1,ok\nend\n"));
   test.game.problems.answerCode[3][5][2] = U"old";
   test.game.mapMonsters[3] = U"10";
   battle::loadMonsterFile(test.game, 3);
@@ -175,6 +184,18 @@ TEST(MonsterFile, TheCacheReadsASlotsFileOnceAndTheRotationWraps) {
     EXPECT_EQ(std::string(e.what()),
               "MAP1/MAP7.DAT line 4: monster slot 3 names monster \"11\", but MON11/MON11.DAT is "
               "missing");
+  }
+
+  // Every problem of the ten is posed in turn: a file of fewer leaves the rotation empty ones.
+  test.install.writeData("MON11/MON12.DAT",
+                         "# one problem\nm\ntonly\np\ntx\na\n60,7,5,12\n1,-1,ok\nend\n# the end\n");
+  test.game.mapMonsters[3] = U"12";
+  try {
+    battle::loadMonsterFile(test.game, 3);
+    ADD_FAILURE() << "read one problem";
+  } catch (const base::DataError& e) {
+    EXPECT_EQ(std::string(e.what()),
+              "MON11/MON12.DAT line 10: expected ten problems, found 1 before the end of the file");
   }
 
   test.game.monsterProblemSet[5] = 9;

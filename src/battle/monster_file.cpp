@@ -120,19 +120,21 @@ void clearSlot(ProblemTables& t, int s) {
 
 }  // namespace
 
-void readMonsterRecords(ProblemTables& tables, int slot, base::RecordReader& in) {
+int readMonsterRecords(ProblemTables& tables, int slot, base::RecordReader& in) {
   clearSlot(tables, slot);
-  for (int p = 1; !in.atEnd(); ++p) {
+  int p = 1;
+  for (; !in.atEnd(); ++p) {
     Text line;
     while (!in.atEnd() && !startsWith(line = in.readLine(), U'm')) {
     }
-    if (!startsWith(line, U'm')) return;
+    if (!startsWith(line, U'm')) break;
     if (p > 10) throw base::DataError(in.fileName(), in.line() - 1, "more than ten problems");
     readPart(in, tables.problemHead[slot][p], U'p');
     readPart(in, tables.problemBody[slot][p], U'a');
     readNumbers(in, tables, p, slot);
     readAnswers(in, tables, p, slot);
   }
+  return p - 1;
 }
 
 void readMonsterFile(shell::Game& game, int slot) {
@@ -146,7 +148,14 @@ void readMonsterFile(shell::Game& game, int slot) {
                               " is missing");
   }
   base::RecordReader in = base::RecordReader::open(game.monDir, name);
-  readMonsterRecords(game.problems, slot, in);
+  // The rotation reaches every one of ten problems; an empty one poses nothing, takes nothing
+  // and lets the hero go only when the monster's number is below the hero's level.
+  int problems = readMonsterRecords(game.problems, slot, in);
+  if (problems < 10) {
+    throw base::DataError(
+        in.fileName(), in.line() - 1,
+        "expected ten problems, found " + std::to_string(problems) + " before the end of the file");
+  }
 }
 
 int nextProblemSet(shell::Game& game, int monster) {
