@@ -112,6 +112,14 @@ TEST_F(MapFileTest, TileCodesThatStartWithANumberAreRead) {
   EXPECT_EQ(s.tileCode[4][1], U".5");
 }
 
+// A warp record that marks no square is never taken, whatever it leads to.
+TEST_F(MapFileTest, AWarpOffTheMapMayLeadAnywhere) {
+  Map m;
+  m.warps = {{0, 0, 0, 9, 0}, {0, 5, 3, 9, 0}};
+  GameState s = load(m);
+  EXPECT_EQ(s.warpX[2], 9);
+}
+
 TEST_F(MapFileTest, TheLaterWarpWinsItsSquare) {
   Map m;
   m.warps = {{6, 6, 2, 1, 1}, {6, 6, 3, 1, 1}};
@@ -189,6 +197,12 @@ TEST_F(MapFileTest, BrokenMapFilesNameTheFileAndTheLine) {
        "MAP1/MAP7.DAT line 18: expected a column from 0 to 20 in warp 2, found 21"},
       {"arrival row off the map", withLine(17, "1,1,2,1,13"),
        "MAP1/MAP7.DAT line 17: expected a row from 0 to 12 in warp 1, found 13"},
+      {"edge arrival without a row", withLine(3, "7,0"),
+       "MAP1/MAP7.DAT line 3: expected a row from 1 to 12 with the arrival column 7 in the edge "
+       "exit, found 0"},
+      {"warp arrival without a row", withLine(19, "4,6,2,9,0"),
+       "MAP1/MAP7.DAT line 19: expected a row from 1 to 12 with the arrival column 9 in warp 3, "
+       "found 0"},
       {"chest square off the map", withLine(21, "1,-1,5"),
        "MAP1/MAP7.DAT line 21: expected a row from 0 to 12 in chest 1, found -1"},
       {"chest row past the table", withLine(22, "1,1,101"),

@@ -55,6 +55,13 @@ class Record {
     }
     return m;
   }
+  // An arrival square with a column must have its row on the map too: a hero put on row 0
+  // stands on no square and would be saved where no game can start again.
+  void arrivalRow(I2 column, I2 row) {
+    if (column != 0 && row == 0)
+      file_.fail("expected a row from 1 to 12 with the arrival column " + std::to_string(column) +
+                 " in " + what_ + ", found 0");
+  }
   I2 coordinate(int highest) {
     I2 n = number();
     if (n < 0 || n > highest) {
@@ -172,6 +179,7 @@ void loadMap(shell::GameState& s, const Text& n) {
     Record r(file, "the edge exit", 2);
     s.edgeExitX = r.coordinate(20);
     s.edgeExitY = r.coordinate(12);
+    r.arrivalRow(s.edgeExitX, s.edgeExitY);
     r.end();
   }
   {
@@ -209,6 +217,7 @@ void loadMap(shell::GameState& s, const Text& n) {
     s.warpMap[k] = r.number();
     s.warpX[k] = r.coordinate(20);
     s.warpY[k] = r.coordinate(12);
+    if (x != 0 && y != 0) r.arrivalRow(s.warpX[k], s.warpY[k]);
     r.end();
     s.warpAt[x][y] = static_cast<I2>(k);
   }
