@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "base/data_error.h"
 #include "battle/battle.h"
 #include "battle/battle_window.h"
 #include "battle/encounter_roll.h"
@@ -455,6 +456,18 @@ TEST_F(BattleTest, ASecondBattleWithTheSameMonsterReadsNoFile) {
   okNotice();
   meetMonster();
   EXPECT_EQ(game().problemSet, 2);
+}
+
+// A monster map may leave a slot empty only where no roll reaches it.
+TEST_F(BattleTest, AnEmptySlotThatARollReachesNamesTheMapsLine) {
+  game().mapMonsters[1] = U"";
+  try {
+    meetMonster();
+    ADD_FAILURE() << "fought";
+  } catch (const base::DataError& e) {
+    EXPECT_EQ(std::string(e.what()),
+              "MAP1/MAP5.DAT line 4: monster slot 1 names monster \"\", not one of 1..34");
+  }
 }
 
 TEST(EncounterRoll, GuardsWeightsAndSlots) {

@@ -23,6 +23,12 @@ battle::ProblemTables readText(const std::string& utf8Lines, int slot = 2) {
   return t;
 }
 
+std::string tenTimes(const std::string& record) {
+  std::string file;
+  for (int k = 0; k < 10; ++k) file += record;
+  return file;
+}
+
 TEST(MonsterFile, RecordsPartsAndAnswers) {
   const auto t = readText(
       "notes before the first record\n"
@@ -62,6 +68,7 @@ TEST(MonsterFile, RecordsPartsAndAnswers) {
       "t\n"
       "a\n"
       "5,0,0,0\n"
+      "x,-1,\n"
       "x\n");
   // Both forms of a part are kept; q stands for the first comma only.
   EXPECT_EQ(t.problemHead[2][1][1], U"x,1q\r");
@@ -87,20 +94,45 @@ TEST(MonsterFile, RecordsPartsAndAnswers) {
   EXPECT_EQ(t.answerCount[2][2], 10);  // no end line after the tenth answer
 
   EXPECT_EQ(t.problemHead[2][3][2], U"third");
-  EXPECT_EQ(t.answerCount[2][3], 1);
+  EXPECT_EQ(t.answerCount[2][3], 2);
   EXPECT_EQ(t.timeLimit[2][4], 0);
   EXPECT_EQ(t.answerCount[1][1], 0);  // other slots untouched
 }
 
 TEST(MonsterFile, BrokenFilesNameTheirLine) {
+  const std::string head = "m\ntx\np\ntx\na\n";  // lines 1 to 5
   struct Case {
-    const char* text;
+    std::string text;
     int line;
+    std::string message;  // the whole message, where it matters
   };
   const Case cases[] = {
-      {"m\ntx\np\ntx\na\n60,7\n", 6},                      // the four numbers
-      {"m\ntx\np\ntx\na\n60,7,5,12\nx=1 no commas\n", 7},  // an answer without two commas
-      {"m\ntx\np\ntx\n", 5},                               // cut off by the end of the file
+      {head + "60,7\n", 6, ""},                      // the four numbers
+      {head + "60,7,5,12\nx=1 no commas\n", 7, ""},  // an answer without two commas
+      {"m\ntx\np\ntx\n", 5, ""},                     // cut off by the end of the file
+      {head + "-5,7,5,12\nx=1,-1,\nend\n", 6,
+       "MON7.DAT line 6: expected the time limit, the damage, the experience and the gold: "
+       "expected a time limit from 0 to 32767, found -5"},
+      {head + "60,-7,5,12\nx=1,-1,\nend\n", 6,
+       "MON7.DAT line 6: expected the time limit, the damage, the experience and the gold: "
+       "expected a damage from 0 to 32767, found -7"},
+      {head + "60,7,-32768,12\nx=1,-1,\nend\n", 6,
+       "MON7.DAT line 6: expected the time limit, the damage, the experience and the gold: "
+       "expected an experience from 0 to 32767, found -32768"},
+      {head + "60,7,5,-1\nx=1,-1,\nend\n", 6,
+       "MON7.DAT line 6: expected the time limit, the damage, the experience and the gold: "
+       "expected a gold reward from 0 to 32767, found -1"},
+      {head + "60,7,5,12\nend\n", 7,
+       "MON7.DAT line 7: expected an answer line of problem 1 (an answer, a comma, the damage, a "
+       "comma and the remark), found the end of its answers"},
+      {head + "60,7,5,12\nx=1,4,close\nx=2,4,no\nend\n", 7,
+       "MON7.DAT line 7: expected a right answer (damage -1) among the answers of problem 1"},
+      {head + "60,7,5,12\nx=1,-1,\nx=2,40000,no\nend\n", 8,
+       "MON7.DAT line 8: expected -1 for the right answer or a damage from 0 to 32767, found "
+       "\"40000\""},
+      {head + "60,7,5,12\nx=1,-1,\nx=2,-2,heals\nend\n", 8,
+       "MON7.DAT line 8: expected -1 for the right answer or a damage from 0 to 32767, found "
+       "\"-2\""},
   };
   for (const auto& c : cases) {
     try {
@@ -108,6 +140,9 @@ TEST(MonsterFile, BrokenFilesNameTheirLine) {
       ADD_FAILURE() << c.text;
     } catch (const base::DataError& e) {
       EXPECT_EQ(e.line(), c.line) << c.text << e.what();
+      if (!c.message.empty()) {
+        EXPECT_EQ(std::string(e.what()), c.message);
+      }
     }
   }
 }
@@ -115,29 +150,53 @@ TEST(MonsterFile, BrokenFilesNameTheirLine) {
 TEST(MonsterFile, TheCacheReadsASlotsFileOnceAndTheRotationWraps) {
   testing_support::TestGame test;
   test.game.monDir = test.install.appDir() + "MON11/";
-  test.install.writeData("MON11/MON9.DAT", "m\ntfirst\np\ntx\na\n60,7,5,12\n1,-1,ok\nend\n");
+  test.install.writeData("MON11/MON9.DAT",
+                         tenTimes("m\ntfirst\np\ntx\na\n60,7,5,12\n1,-1,ok\nend\n"));
   test.game.mapMonsters[3] = U"9";
   battle::loadMonsterFile(test.game, 3);
   EXPECT_EQ(test.game.loadedMonsters[3], U"9");
   EXPECT_EQ(test.game.problems.problemHead[3][1][2], U"first");
 
   // The same number again: the slot keeps what it read, even when the file has changed.
-  test.install.writeData("MON11/mon9.dat", "m\ntchanged\np\ntx\na\n60,7,5,12\nend\n");
+  test.install.writeData("MON11/mon9.dat",
+                         tenTimes("m\ntchanged\np\ntx\na\n60,7,5,12\n1,-1,ok\nend\n"));
   test.install.remove("MON11/MON9.DAT");
   battle::loadMonsterFile(test.game, 3);
   EXPECT_EQ(test.game.problems.problemHead[3][1][2], U"first");
 
   // Another monster in the slot replaces everything of the old file.
-  test.install.writeData("MON11/MON10.DAT", "m\ntother\np\ntx\na\n60,7,5,12\nend\n");
+  test.install.writeData("MON11/MON10.DAT",
+                         tenTimes("m\ntother\np\ntx\na\n60,7,5,12\n1,-1,ok\nend\n"));
   test.game.problems.answerCode[3][5][2] = U"old";
   test.game.mapMonsters[3] = U"10";
   battle::loadMonsterFile(test.game, 3);
   EXPECT_EQ(test.game.problems.problemHead[3][1][2], U"other");
   EXPECT_EQ(test.game.problems.answerCode[3][5][2], U"");
 
+  // A missing file is named with the map and the line that named its monster.
   test.install.remove("MON11/MON11.DAT");
+  test.game.mapNo = U"7";
   test.game.mapMonsters[3] = U"11";
-  EXPECT_THROW(battle::loadMonsterFile(test.game, 3), base::DataError);
+  try {
+    battle::loadMonsterFile(test.game, 3);
+    ADD_FAILURE() << "read a missing file";
+  } catch (const base::DataError& e) {
+    EXPECT_EQ(std::string(e.what()),
+              "MAP1/MAP7.DAT line 4: monster slot 3 names monster \"11\", but MON11/MON11.DAT is "
+              "missing");
+  }
+
+  // Every problem of the ten is posed in turn: a file of fewer leaves the rotation empty ones.
+  test.install.writeData("MON11/MON12.DAT",
+                         "# one problem\nm\ntonly\np\ntx\na\n60,7,5,12\n1,-1,ok\nend\n# the end\n");
+  test.game.mapMonsters[3] = U"12";
+  try {
+    battle::loadMonsterFile(test.game, 3);
+    ADD_FAILURE() << "read one problem";
+  } catch (const base::DataError& e) {
+    EXPECT_EQ(std::string(e.what()),
+              "MON11/MON12.DAT line 10: expected ten problems, found 1 before the end of the file");
+  }
 
   test.game.monsterProblemSet[5] = 9;
   EXPECT_EQ(battle::nextProblemSet(test.game, 5), 10);

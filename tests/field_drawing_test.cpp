@@ -186,16 +186,32 @@ TEST_F(DrawingTest, TheSubStepPauseIsTheSameOnSlowAndFastMachines) {
   EXPECT_EQ(field::subStepPause(g()).count(), 0);
 }
 
-TEST_F(DrawingTest, ATileCodeWithoutACellEndsTheProgramWhenDrawn) {
-  Map m;
-  m.tile(4, 4, "121");
-  try {
-    f.enter(m, 7, 5, 5);
-    ADD_FAILURE() << "drawn";
-  } catch (const base::DataError& e) {
-    EXPECT_EQ(std::string(e.what()),
-              "MAP1/MAP7.DAT: square (4, 4) has tile code 121, which has no picture (codes are 0 "
-              "to 120)");
+// Tiles and people are drawn from cells picked by the numbers the map gives; a number that picks
+// no cell stops the map before anything is drawn.
+TEST_F(DrawingTest, NumbersWithoutACellStopTheMapBeforeItIsDrawn) {
+  struct Case {
+    std::string tile, kind, message;
+  } cases[] = {
+      {"121", "3",
+       "MAP1/MAP7.DAT line 8: expected a tile code from 0 to 120 as tile code 4, found \"121\""},
+      {"0", "3000000000",
+       "MAP1/MAP7.DAT line 27: expected a person kind from 1 to 18 (or 0 for none) in person "
+       "entry 1, found \"3000000000\""},
+      {"0", "-2147483648",
+       "MAP1/MAP7.DAT line 27: expected a person kind from 1 to 18 (or 0 for none) in person "
+       "entry 1, found \"-2147483648\""},
+  };
+  for (const auto& c : cases) {
+    Map m;
+    m.tile(4, 4, c.tile);
+    m.people = {{c.kind, "", "", {{8, 8}, {9, 8}}}};
+    try {
+      f.enter(m, 7, 5, 5);
+      field::animatePeople(f.game());
+      ADD_FAILURE() << "drawn: " << c.message;
+    } catch (const base::DataError& e) {
+      EXPECT_EQ(std::string(e.what()), c.message);
+    }
   }
 }
 

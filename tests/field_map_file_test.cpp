@@ -81,7 +81,7 @@ TEST_F(MapFileTest, KindsRegisterByTheirValue) {
   struct Case {
     std::string kind;
     bool registers;
-  } cases[] = {{"12", true}, {"0", false}, {"", false}, {"3人", true}};
+  } cases[] = {{"12", true}, {"18", true}, {"0", false}, {"", false}, {"3人", true}};
   for (const auto& c : cases) {
     Map m;
     m.people = {{c.kind, "", "", {{4, 4}}}};
@@ -112,12 +112,28 @@ TEST_F(MapFileTest, TileCodesThatStartWithANumberAreRead) {
   EXPECT_EQ(s.tileCode[4][1], U".5");
 }
 
+// A warp record that marks no square is never taken, whatever it leads to.
+TEST_F(MapFileTest, AWarpOffTheMapMayLeadAnywhere) {
+  Map m;
+  m.warps = {{0, 0, 0, 9, 0}, {0, 5, 3, 9, 0}};
+  GameState s = load(m);
+  EXPECT_EQ(s.warpX[2], 9);
+}
+
 TEST_F(MapFileTest, TheLaterWarpWinsItsSquare) {
   Map m;
   m.warps = {{6, 6, 2, 1, 1}, {6, 6, 3, 1, 1}};
   GameState s = load(m);
   EXPECT_EQ(s.warpAt[6][6], 2);
   EXPECT_EQ(s.warpMap[1], 2);
+}
+
+TEST_F(MapFileTest, AMapWithoutMonstersMayLeaveItsSlotsEmpty) {
+  Map m;
+  m.monsters = "0,\"\",\"0\",\" \",\"34\"";
+  GameState s = load(m);
+  EXPECT_EQ(s.mapMonsters[2], U"0");
+  EXPECT_EQ(s.mapMonsters[4], U"34");
 }
 
 TEST(TileClassTest, CodesFallIntoTheirClasses) {
@@ -181,6 +197,12 @@ TEST_F(MapFileTest, BrokenMapFilesNameTheFileAndTheLine) {
        "MAP1/MAP7.DAT line 18: expected a column from 0 to 20 in warp 2, found 21"},
       {"arrival row off the map", withLine(17, "1,1,2,1,13"),
        "MAP1/MAP7.DAT line 17: expected a row from 0 to 12 in warp 1, found 13"},
+      {"edge arrival without a row", withLine(3, "7,0"),
+       "MAP1/MAP7.DAT line 3: expected a row from 1 to 12 with the arrival column 7 in the edge "
+       "exit, found 0"},
+      {"warp arrival without a row", withLine(19, "4,6,2,9,0"),
+       "MAP1/MAP7.DAT line 19: expected a row from 1 to 12 with the arrival column 9 in warp 3, "
+       "found 0"},
       {"chest square off the map", withLine(21, "1,-1,5"),
        "MAP1/MAP7.DAT line 21: expected a row from 0 to 12 in chest 1, found -1"},
       {"chest row past the table", withLine(22, "1,1,101"),
@@ -194,6 +216,35 @@ TEST_F(MapFileTest, BrokenMapFilesNameTheFileAndTheLine) {
       {"route off the map", withLine(28, "1,13,1,1,1,1,1,1,1,1,1,1,1,1,1,1"),
        "MAP1/MAP7.DAT line 28: expected a row from 0 to 12 in the route of person entry 1, found "
        "13"},
+      {"tile code past the sheet", withLine(8, "0,0,0,121,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0"),
+       "MAP1/MAP7.DAT line 8: expected a tile code from 0 to 120 as tile code 4, found \"121\""},
+      {"tile code that rounds past the sheet",
+       withLine(16, "0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,120.6x"),
+       "MAP1/MAP7.DAT line 16: expected a tile code from 0 to 120 as tile code 20, found "
+       "\"120.6x\""},
+      {"negative tile code", withLine(5, "-1,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0"),
+       "MAP1/MAP7.DAT line 5: expected a tile code from 0 to 120 as tile code 1, found \"-1\""},
+      {"person kind past every number", withLine(27, "\"3000000000\",\"\",\"\""),
+       "MAP1/MAP7.DAT line 27: expected a person kind from 1 to 18 (or 0 for none) in person "
+       "entry 1, found \"3000000000\""},
+      {"person kind without pictures", withLine(29, "\"19\",0,0,0,0,0,0,0,0"),
+       "MAP1/MAP7.DAT line 29: expected a person kind from 1 to 18 (or 0 for none) in the store "
+       "entry, found \"19\""},
+      {"negative person kind", withLine(27, "\"-2\",\"\",\"\""),
+       "MAP1/MAP7.DAT line 27: expected a person kind from 1 to 18 (or 0 for none) in person "
+       "entry 1, found \"-2\""},
+      {"monster past the last", withLine(4, "1,\"1\",\"35\",\"3\",\"4\""),
+       "MAP1/MAP7.DAT line 4: expected a monster number from 1 to 34 in monster slot 2, found "
+       "\"35\""},
+      {"monster number past every number", withLine(4, "1,\"1\",\"2\",\"3\",\"99999999999\""),
+       "MAP1/MAP7.DAT line 4: expected a monster number from 1 to 34 in monster slot 4, found "
+       "\"99999999999\""},
+      {"monster number with a fraction", withLine(4, "1,\"2.5\",\"2\",\"3\",\"4\""),
+       "MAP1/MAP7.DAT line 4: expected a monster number from 1 to 34 in monster slot 1, found "
+       "\"2.5\""},
+      {"negative monster number", withLine(4, "1,\"1\",\"2\",\"-3\",\"4\""),
+       "MAP1/MAP7.DAT line 4: expected a monster number from 1 to 34 in monster slot 3, found "
+       "\"-3\""},
       {"cut after the tiles",
        [](std::string t) { return t.substr(0, t.find("\n0,0,0,0,0\n") + 1); },
        "MAP1/MAP7.DAT line 16: expected warp 1 (5 fields), found the end of the file"},

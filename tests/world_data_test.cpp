@@ -160,7 +160,9 @@ TEST(WorldDataTest, TheCheckFindsWhatIsWrong) {
          m.people = {{"19", "", "", {{5, 6}}}};
          m.writeTo(i, 21);
        },
-       "MAP1/MAP21.DAT: person 1 has kind 19, which has no picture"},
+       "MAP1/MAP21.DAT line 27: expected a person kind from 1 to 18 (or 0 for none) in person "
+       "entry "
+       "1, found \"19\""},
       {"a code without a picture",
        [](auto& i) {
          Map m;

@@ -3,6 +3,7 @@
 #include "battle/battle_window.h"
 #include "battle/encounter_roll.h"
 #include "battle/monster_file.h"
+#include "field/map_file.h"
 #include "shell/game.h"
 
 namespace battle {
@@ -12,7 +13,7 @@ void startBattle(shell::Game& game) {
   if (k == 0) return;
   const int m = base::wholeValue(game.mapMonsters[k]);
   if (m < 1 || m > 34) {
-    throw base::DataError("MAP1/MAP" + base::toUtf8(game.mapNo) + ".DAT", 0,
+    throw base::DataError(field::shownMapFile(game.mapNo), field::monsterSlotsLine,
                           "monster slot " + std::to_string(k) + " names monster \"" +
                               base::toUtf8(game.mapMonsters[k]) + "\", not one of 1..34");
   }

@@ -1,8 +1,10 @@
 #include "battle/monster_file.h"
 
 #include "base/data_error.h"
+#include "base/files.h"
 #include "base/records.h"
 #include "battle/battle.h"
+#include "field/map_file.h"
 #include "shell/game.h"
 
 namespace battle {
@@ -31,15 +33,24 @@ void readPart(base::RecordReader& in, std::array<Text, 3>& part, char32_t endLet
   }
 }
 
+// The four numbers are spent on the hero: seconds of a clock that counts down, hit points taken
+// off and experience and gold added. None of them may be negative.
 void readNumbers(base::RecordReader& in, ProblemTables& t, int p, int s) {
   int lineNo = in.line();
   Text line = in.readLine();
   base::RecordReader numbers(line, in.fileName());
+  auto read = [&](const char* what) {
+    std::int16_t n = numbers.readI2();
+    if (n < 0)
+      numbers.fail(std::string("expected ") + what + " from 0 to 32767, found " +
+                   std::to_string(n));
+    return n;
+  };
   try {
-    t.timeLimit[s][p] = numbers.readI2();
-    t.wrongDamage[s][p] = numbers.readI2();
-    t.expReward[s][p] = numbers.readI2();
-    t.goldReward[s][p] = numbers.readI2();
+    t.timeLimit[s][p] = read("a time limit");
+    t.wrongDamage[s][p] = read("a damage");
+    t.expReward[s][p] = read("an experience");
+    t.goldReward[s][p] = read("a gold reward");
   } catch (const base::DataError& e) {
     throw base::DataError(
         in.fileName(), lineNo,
@@ -47,8 +58,21 @@ void readNumbers(base::RecordReader& in, ProblemTables& t, int p, int s) {
   }
 }
 
+// -1 marks the right answer; any other damage comes off the hero's hit points.
+std::int16_t answerDamage(const base::RecordReader& in, int lineNo, const Text& field) {
+  double d = base::numericValue(field);
+  if (d < -1 || d > 32767) {
+    throw base::DataError(in.fileName(), lineNo,
+                          "expected -1 for the right answer or a damage from 0 to 32767, found \"" +
+                              base::toUtf8(field) + "\"");
+  }
+  return static_cast<std::int16_t>(base::wholeValue(field));
+}
+
 void readAnswers(base::RecordReader& in, ProblemTables& t, int p, int s) {
+  const int firstLine = in.line();
   int e = 0;
+  bool right = false;
   for (;;) {
     ++e;
     int lineNo = in.line();
@@ -61,10 +85,22 @@ void readAnswers(base::RecordReader& in, ProblemTables& t, int p, int s) {
                             "expected an answer, a comma, the damage, a comma and the remark");
     }
     t.answerCode[s][p][e] = firstQToComma(line.substr(0, first));
-    t.answerDamage[s][p][e] =
-        static_cast<std::int16_t>(base::wholeValue(line.substr(first + 1, second - first - 1)));
+    t.answerDamage[s][p][e] = answerDamage(in, lineNo, line.substr(first + 1, second - first - 1));
     t.answerRemark[s][p][e] = line.substr(second + 1);
+    right = right || t.answerDamage[s][p][e] == -1;
     if (e == 10) break;
+  }
+  // A problem that no answer wins can only be fled from, and not every monster lets the hero go.
+  if (e == 1) {
+    throw base::DataError(in.fileName(), firstLine,
+                          "expected an answer line of problem " + std::to_string(p) +
+                              " (an answer, a comma, the damage, a comma and the remark), found "
+                              "the end of its answers");
+  }
+  if (!right) {
+    throw base::DataError(
+        in.fileName(), firstLine,
+        "expected a right answer (damage -1) among the answers of problem " + std::to_string(p));
   }
   t.answerCount[s][p] = static_cast<std::int16_t>(e);
 }
@@ -84,25 +120,42 @@ void clearSlot(ProblemTables& t, int s) {
 
 }  // namespace
 
-void readMonsterRecords(ProblemTables& tables, int slot, base::RecordReader& in) {
+int readMonsterRecords(ProblemTables& tables, int slot, base::RecordReader& in) {
   clearSlot(tables, slot);
-  for (int p = 1; !in.atEnd(); ++p) {
+  int p = 1;
+  for (; !in.atEnd(); ++p) {
     Text line;
     while (!in.atEnd() && !startsWith(line = in.readLine(), U'm')) {
     }
-    if (!startsWith(line, U'm')) return;
+    if (!startsWith(line, U'm')) break;
     if (p > 10) throw base::DataError(in.fileName(), in.line() - 1, "more than ten problems");
     readPart(in, tables.problemHead[slot][p], U'p');
     readPart(in, tables.problemBody[slot][p], U'a');
     readNumbers(in, tables, p, slot);
     readAnswers(in, tables, p, slot);
   }
+  return p - 1;
 }
 
 void readMonsterFile(shell::Game& game, int slot) {
   std::string name = "MON" + base::toUtf8(game.mapMonsters[slot]) + ".DAT";
+  // The file that is missing is the map's mistake as much as the folder's: say where it was named.
+  if (!base::findFile(game.monDir, name)) {
+    throw base::DataError(field::shownMapFile(game.mapNo), field::monsterSlotsLine,
+                          "monster slot " + std::to_string(slot) + " names monster \"" +
+                              base::toUtf8(game.mapMonsters[slot]) + "\", but " +
+                              base::displayName(std::filesystem::path(game.monDir) / name) +
+                              " is missing");
+  }
   base::RecordReader in = base::RecordReader::open(game.monDir, name);
-  readMonsterRecords(game.problems, slot, in);
+  // The rotation reaches every one of ten problems; an empty one poses nothing, takes nothing
+  // and lets the hero go only when the monster's number is below the hero's level.
+  int problems = readMonsterRecords(game.problems, slot, in);
+  if (problems < 10) {
+    throw base::DataError(
+        in.fileName(), in.line() - 1,
+        "expected ten problems, found " + std::to_string(problems) + " before the end of the file");
+  }
 }
 
 int nextProblemSet(shell::Game& game, int monster) {

@@ -12,12 +12,12 @@ namespace battle {
 
 struct ProblemTables;
 
-// Reads monDir/MON<mapMonsters(s)>.DAT into slot s, replacing what the slot held. A missing file
-// or a record cut off by the end of the file raises DataError.
+// Reads monDir/MON<mapMonsters(s)>.DAT into slot s, replacing what the slot held. A missing file,
+// a record cut off by the end of the file or a file of fewer than ten problems raises DataError.
 void readMonsterFile(shell::Game& game, int slot);
 
-// The same reading from a reader at the start of a monster file.
-void readMonsterRecords(ProblemTables& tables, int slot, base::RecordReader& in);
+// The same reading from a reader at the start of a monster file; answers how many problems it read.
+int readMonsterRecords(ProblemTables& tables, int slot, base::RecordReader& in);
 
 // Advances monster m's problem counter, 10 being followed by 1, and answers the coming problem.
 int nextProblemSet(shell::Game& game, int monster);

@@ -31,6 +31,37 @@ class Record {
     checkLine();
     return n;
   }
+  // A person's kind picks its pictures, two to a kind after the hero's twelve: kinds 1 to 18 have
+  // them, and a kind of value 0 stands for no person.
+  Text kind() {
+    Text k = text();
+    if (base::numericValue(k) != 0) {
+      int v = base::wholeValue(k);
+      if (v < 1 || v > 18) {
+        file_.fail("expected a person kind from 1 to 18 (or 0 for none) in " + what_ +
+                   ", found \"" + base::toUtf8(k) + "\"");
+      }
+    }
+    return k;
+  }
+  // A monster slot names a monster file and a rotation counter of monsters 1 to 34; a slot of
+  // value 0 or an empty one names none.
+  Text monster(int slot) {
+    Text m = text();
+    double v = base::numericValue(m);
+    if (v != 0 && (v != base::wholeValue(m) || v < 1 || v > 34)) {
+      file_.fail("expected a monster number from 1 to 34 in monster slot " + std::to_string(slot) +
+                 ", found \"" + base::toUtf8(m) + "\"");
+    }
+    return m;
+  }
+  // An arrival square with a column must have its row on the map too: a hero put on row 0
+  // stands on no square and would be saved where no game can start again.
+  void arrivalRow(I2 column, I2 row) {
+    if (column != 0 && row == 0)
+      file_.fail("expected a row from 1 to 12 with the arrival column " + std::to_string(column) +
+                 " in " + what_ + ", found 0");
+  }
   I2 coordinate(int highest) {
     I2 n = number();
     if (n < 0 || n > highest) {
@@ -97,10 +128,16 @@ bool startsWithNumber(const Text& code) {
   return i < code.size() && code[i] >= U'0' && code[i] <= U'9';
 }
 
+// The tile sheet holds the pictures of codes 0 to 120.
 void checkTileCode(RecordReader& file, const Text& code, int x) {
   if (!startsWithNumber(code)) {
     file.fail("expected a number as tile code " + std::to_string(x) + ", found \"" +
               base::toUtf8(code) + "\"");
+  }
+  int c = base::wholeValue(code);
+  if (c < 0 || c > 120) {
+    file.fail("expected a tile code from 0 to 120 as tile code " + std::to_string(x) +
+              ", found \"" + base::toUtf8(code) + "\"");
   }
 }
 
@@ -115,6 +152,10 @@ void checkRoom(RecordReader& file, int i) {
 
 std::string mapFileName(const Text& n) {
   return "MAP" + base::toUtf8(n) + ".DAT";
+}
+
+std::string shownMapFile(const Text& n) {
+  return "MAP1/" + mapFileName(n);
 }
 
 void loadMap(shell::GameState& s, const Text& n) {
@@ -138,12 +179,13 @@ void loadMap(shell::GameState& s, const Text& n) {
     Record r(file, "the edge exit", 2);
     s.edgeExitX = r.coordinate(20);
     s.edgeExitY = r.coordinate(12);
+    r.arrivalRow(s.edgeExitX, s.edgeExitY);
     r.end();
   }
   {
     Record r(file, "the monsters", 5);
     s.monstersOn = r.number();
-    for (int m = 1; m <= 4; ++m) s.mapMonsters[m] = r.text();
+    for (int m = 1; m <= 4; ++m) s.mapMonsters[m] = r.monster(m);
     r.end();
   }
 
@@ -175,6 +217,7 @@ void loadMap(shell::GameState& s, const Text& n) {
     s.warpMap[k] = r.number();
     s.warpX[k] = r.coordinate(20);
     s.warpY[k] = r.coordinate(12);
+    if (x != 0 && y != 0) r.arrivalRow(s.warpX[k], s.warpY[k]);
     r.end();
     s.warpAt[x][y] = static_cast<I2>(k);
   }
@@ -192,7 +235,7 @@ void loadMap(shell::GameState& s, const Text& n) {
   int i = 1;
   {
     Record r(file, "person entry 1", 3);
-    Text kind = r.text();
+    Text kind = r.kind();
     s.personText[1][i] = r.text();
     s.personText[2][i] = r.text();
     r.end();
@@ -201,7 +244,7 @@ void loadMap(shell::GameState& s, const Text& n) {
   }
   {
     Record r(file, "the store entry", 9);
-    Text kind = r.text();
+    Text kind = r.kind();
     for (int f = 1; f <= 8; ++f) {
       s.storeFoods[f] = r.number();
       if (s.storeFoods[f] < 0 || s.storeFoods[f] > 31) {
@@ -215,7 +258,7 @@ void loadMap(shell::GameState& s, const Text& n) {
   for (int entry = 3; !file.atEnd(); ++entry) {
     checkRoom(file, i);
     Record r(file, "person entry " + std::to_string(entry), 3);
-    Text kind = r.text();
+    Text kind = r.kind();
     s.personText[1][i] = r.text();
     s.personText[2][i] = r.text();
     r.end();
