@@ -57,12 +57,6 @@ std::string recordName(const std::string& slot) {
   return "SAVING" + slot + ".DAT";
 }
 
-std::int32_t checksum(const std::string& bytes) {
-  std::uint32_t hash = 2166136261u;  // FNV-1a
-  for (unsigned char c : bytes) hash = (hash ^ c) * 16777619u;
-  return static_cast<std::int32_t>(hash);
-}
-
 // Strips ".<digits>" from the end of name; false when it does not end so.
 bool stripNumber(std::string& name) {
   auto dot = name.rfind('.');
@@ -98,6 +92,12 @@ struct PendingFile {
 
 }  // namespace
 
+std::int32_t slotFileChecksum(const std::string& bytes) {
+  std::uint32_t hash = 2166136261u;  // FNV-1a
+  for (unsigned char c : bytes) hash = (hash ^ c) * 16777619u;
+  return static_cast<std::int32_t>(hash);
+}
+
 bool isTemporarySlotFile(const std::string& name) {
   auto of = temporaryOf(name);
   if (!of) return false;
@@ -123,7 +123,7 @@ void replacePair(const std::filesystem::path& folder, const Text& slot, const Ne
     record.text(base::fromUtf8(file->path.filename().string()));
     record.text(base::fromUtf8(staged.temporaryName()));
     record.number(static_cast<std::int64_t>(file->bytes.size()));
-    record.number(checksum(file->bytes));
+    record.number(slotFileChecksum(file->bytes));
     record.endRecord();
   }
   auto recordPath = folder / recordName(base::toUtf8(slot));
@@ -179,7 +179,7 @@ void repairSlot(const std::filesystem::path& folder, int slot) {
                      ? base::readWholeFile(folder / file.temporary)
                      : std::nullopt;
     if (!bytes || static_cast<std::int64_t>(bytes->size()) != file.size ||
-        checksum(*bytes) != file.sum) {
+        slotFileChecksum(*bytes) != file.sum) {
       fail(file, "the new " + file.target + " in " + file.temporary +
                      " is not whole; remove the one or the other");
     }

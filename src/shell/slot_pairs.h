@@ -3,6 +3,7 @@
 // leaves the old pair or the new pair, never a new hero beside old chests.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 
@@ -32,6 +33,9 @@ void repairSlot(const std::filesystem::path& folder, int slot);
 // save of slots 1..8, then removes the temporary files that saves cut off earlier left behind.
 // Only files named as the game names its temporaries are removed.
 void repairSlots(const std::filesystem::path& folder);
+
+// The checksum of a slot file's content that the record of a save under way keeps.
+std::int32_t slotFileChecksum(const std::string& bytes);
 
 // Whether name is one of the game's temporary slot files (".SAVE3.DAT.<process>.<n>").
 bool isTemporarySlotFile(const std::string& name);
