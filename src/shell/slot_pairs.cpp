@@ -150,7 +150,6 @@ void repairSlot(const std::filesystem::path& folder, int slot) {
   auto record = base::RecordReader::open(folder, recordName(k));
   std::vector<PendingFile> files;
   for (const std::string& expected : {"SAVE" + k + ".DAT", "TAKARA" + k + ".DAT"}) {
-    if (record.atEnd()) record.fail("expected the record of " + expected);
     PendingFile file;
     file.line = record.line();
     file.target = base::toUtf8(record.readText());
