@@ -100,13 +100,15 @@ TEST(StartUpTest, BrokenInstallationEndsWithAMessage) {
   }
 }
 
-TEST(StartUpTest, ASecondInstanceEndsSilently) {
+TEST(StartUpTest, ASecondCopyOnTheSameSlotsIsToldAndEndsWithAFailure) {
   TestGame t;
   t.windows.otherInstance = true;
   EXPECT_THROW(t.startUp(), base::ProgramEnd);
-  EXPECT_EQ(t.windows.exitStatus, 0);
+  EXPECT_EQ(t.windows.lockedFolder, t.install.appDir() + "DATA1/");
+  EXPECT_EQ(t.windows.exitStatus, 1);
   EXPECT_EQ(t.game.loopsPerSecond, 0);  // nothing else of the start-up ran
-  EXPECT_EQ(t.windows.log, std::vector<std::string>{"end"});
+  EXPECT_EQ(t.windows.log, (std::vector<std::string>{
+                               "message box ミルカドラ: ミルカドラはもう起動しています。", "end"}));
 }
 
 TEST(StartUpTest, StartUpFillsTheTitleScreen) {

@@ -1,6 +1,7 @@
 #include "base/files.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -112,14 +113,42 @@ bool StagedFile::commit() {
     return false;
   }
   temporary_.clear();
-  auto folder = target_.parent_path();
-  if (folder.empty()) folder = ".";
-  int dirFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  syncFolder(target_.parent_path());
+  return true;
+}
+
+std::string StagedFile::temporaryName() const {
+  return temporary_.empty() ? std::string() : std::filesystem::path(temporary_).filename().string();
+}
+
+void syncFolder(const std::filesystem::path& folder) {
+  auto name = folder.empty() ? std::filesystem::path(".") : folder;
+  int dirFd = ::open(name.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (dirFd >= 0) {
     ::fsync(dirFd);
     ::close(dirFd);
   }
-  return true;
+}
+
+FileLock::FileLock(const std::filesystem::path& file) {
+  int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+  // A folder the player may not write still holds a lock file that someone else made.
+  if (fd < 0) fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return;
+  int result;
+  do {
+    result = ::flock(fd, LOCK_EX | LOCK_NB);
+  } while (result != 0 && errno == EINTR);
+  if (result == 0) {
+    fd_ = fd;
+    return;
+  }
+  heldElsewhere_ = errno == EWOULDBLOCK;
+  ::close(fd);
+}
+
+FileLock::~FileLock() {
+  if (fd_ >= 0) ::close(fd_);
 }
 
 std::string displayName(const std::filesystem::path& path) {

@@ -1,5 +1,5 @@
 // Files of the program's directory: lookup without regard to letter case, whole reads, atomic
-// replacement.
+// replacement, and the lock that keeps a second copy of the game out of the save folder.
 #pragma once
 
 #include <filesystem>
@@ -34,11 +34,36 @@ class StagedFile {
   // Renames the temporary file over the target and flushes the folder. False (with problem()
   // set) when the rename fails; the old file then stays.
   bool commit();
+  // The name of the temporary file in the same folder, while there is one.
+  std::string temporaryName() const;
 
  private:
   std::filesystem::path target_;
   std::string temporary_;
   std::string problem_;
+};
+
+// Flushes the names in a folder (renames, removals) to the disk.
+void syncFolder(const std::filesystem::path& folder);
+
+// An exclusive lock on a file, held for as long as this lives and let go by the system however
+// the process ends (flock). The file is created when missing and never removed: removing it would
+// let a second copy lock a new file of the same name.
+class FileLock {
+ public:
+  explicit FileLock(const std::filesystem::path& file);
+  ~FileLock();
+  FileLock(const FileLock&) = delete;
+  FileLock& operator=(const FileLock&) = delete;
+
+  // True when another process (or another FileLock) holds the lock.
+  bool heldElsewhere() const { return heldElsewhere_; }
+  // True when this holds the lock.
+  bool held() const { return fd_ >= 0; }
+
+ private:
+  int fd_ = -1;
+  bool heldElsewhere_ = false;
 };
 
 // A short name for messages: the folder and the file ("DATA1/FOOD.DAT").

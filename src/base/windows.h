@@ -11,8 +11,8 @@
 
 namespace base {
 
-// Thrown by endProgram and fatal: unwinds through the game's own frames to the platform, which
-// closes every window. No handler runs after it.
+// Thrown by endProgram, fatal and refuseToStart: unwinds through the game's own frames to the
+// platform, which closes every window. No handler runs after it.
 class ProgramEnd : public std::exception {
  public:
   explicit ProgramEnd(int status) : status_(status) {}
@@ -43,15 +43,19 @@ class Windows {
   virtual void helpQuit() = 0;
 
   virtual void messageBox(const Text& title, const Text& text) = 0;
-  // True when another copy of the program is already running.
-  virtual bool anotherInstanceRunning() = 0;
+  // True when another copy of the program already uses the save folder. A copy told false keeps
+  // the folder to itself for as long as it runs.
+  virtual bool anotherInstanceRunning(const std::string& saveFolder) = 0;
   // The program's directory.
   virtual std::string programDirectory() = 0;
 
-  // Ends the program: closes every window; no handler runs afterwards. Both throw ProgramEnd.
+  // Ends the program: closes every window; no handler runs afterwards. All three throw ProgramEnd.
   [[noreturn]] virtual void endProgram() = 0;
   // Shows the message in a box titled with the program's name, then ends with status 1.
   [[noreturn]] virtual void fatal(const Text& message) = 0;
+  // Tells the player in a box titled with the program's name why the game cannot start, then ends
+  // with status 1. technical is the line for the terminal.
+  [[noreturn]] virtual void refuseToStart(const Text& message, const std::string& technical) = 0;
 };
 
 }  // namespace base

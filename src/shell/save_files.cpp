@@ -6,6 +6,7 @@
 #include "base/data_error.h"
 #include "base/files.h"
 #include "base/records.h"
+#include "shell/slot_pairs.h"
 
 namespace shell {
 
@@ -31,12 +32,6 @@ std::string encoded(const base::RecordWriter& writer, const std::filesystem::pat
   } catch (const base::DataError& e) {
     throw SaveFailure(shown, "the save file cannot be written: " + e.problem(), false);
   }
-}
-
-[[noreturn]] void cannotWrite(const std::filesystem::path& path, const base::StagedFile& file,
-                              bool partly) {
-  throw SaveFailure(base::displayName(path), "the save file cannot be written: " + file.problem(),
-                    partly);
 }
 
 // The number of a food or an item in a bag or a chest: an index into the master tables.
@@ -135,6 +130,7 @@ Text readSlotLabel(Game& game, int slot) {
 }
 
 void readSlot(Game& game, int slot) {
+  repairSlot(game.dataDir, slot);
   // Read into a copy, so that a file that breaks off half-way changes nothing.
   auto read = std::make_unique<GameState>(static_cast<const GameState&>(game));
   readSlotInto(*read, slot);
@@ -173,14 +169,9 @@ void saveGame(Game& game, const Text& slot) {
 
   auto heroPath = slotPath(game, saveName(slot));
   auto chestPath = slotPath(game, chestName(slot));
-  std::string heroBytes = encoded(save, heroPath);
-  std::string chestBytes = encoded(chests, chestPath);
-  base::StagedFile heroFile(heroPath, heroBytes);
-  if (heroFile.failed()) cannotWrite(heroPath, heroFile, false);
-  base::StagedFile chestFile(chestPath, chestBytes);
-  if (chestFile.failed()) cannotWrite(chestPath, chestFile, false);
-  if (!heroFile.commit()) cannotWrite(heroPath, heroFile, false);
-  if (!chestFile.commit()) cannotWrite(chestPath, chestFile, true);
+  NewSlotFile hero{heroPath, encoded(save, heroPath)};
+  NewSlotFile chestFile{chestPath, encoded(chests, chestPath)};
+  replacePair(game.dataDir, slot, hero, chestFile);
 }
 
 }  // namespace shell

@@ -15,7 +15,8 @@ Text readSlotLabel(Game& game, int slot);
 extern const Text unreadableSlot;
 
 // Reads slot s (0 the template) into the game state. The stored name replaces heroName only when
-// s is not 0. A missing or malformed file raises DataError and leaves the game state as it was.
+// s is not 0. A save of the slot that was cut off is finished first. A missing or malformed file
+// raises DataError and leaves the game state as it was.
 void readSlot(Game& game, int slot);
 
 // A save that could not be finished. file() names the file that could not be written.
@@ -31,8 +32,8 @@ class SaveFailure : public base::DataError {
 };
 
 // Writes slot k. Both files are written beside the old ones first and only then put in their
-// place, so a failure to write either (a full disk, a read-only folder) leaves the whole old slot;
-// it raises SaveFailure.
+// place as one pair (see slot_pairs.h), so a failure to write either (a full disk, a read-only
+// folder) leaves the whole old slot; it raises SaveFailure.
 void saveGame(Game& game, const Text& slot);
 
 }  // namespace shell

@@ -14,6 +14,7 @@
 #include "shell/quitting.h"
 #include "shell/rpgw.h"
 #include "shell/save_files.h"
+#include "shell/slot_pairs.h"
 
 namespace shell {
 
@@ -75,7 +76,14 @@ void tellUnreadableSlot(Game& game, const base::DataError& error) {
 
 void startUp(Game& game) {
   auto& rpgw = *game.rpgw;
-  if (game.windows.anotherInstanceRunning()) game.windows.endProgram();
+  // Two copies saving into one folder would mix their slots: the folder is the one to lock.
+  std::string appDir = game.windows.programDirectory();
+  if (appDir.empty() || appDir.back() != '/') appDir += '/';
+  if (game.windows.anotherInstanceRunning(appDir + "DATA1/")) {
+    game.windows.refuseToStart(
+        U"ミルカドラはもう起動しています。",
+        "the game is already running with the save slots in " + appDir + "DATA1/");
+  }
 
   rpgw.left = 0;
   rpgw.top = 0;
@@ -83,13 +91,14 @@ void startUp(Game& game) {
   rpgw.height = 7275;
   rpgw.caption = U"ミルカドラ";
 
-  game.appDir = game.windows.programDirectory();
-  if (game.appDir.empty() || game.appDir.back() != '/') game.appDir += '/';
+  game.appDir = appDir;
   if (::chdir(game.appDir.c_str()) != 0) {
     throw base::DataError(game.appDir, 0, "the program's directory cannot be entered");
   }
 
   loadMasterTables(game);
+  // Saves cut off when an earlier run was killed are finished before any slot is shown.
+  repairSlots(game.dataDir);
   field::loadFieldSheets(game);
   rpgw["titleBanner"].picture = base::loadPicture(game.graDir + "title.ppm");
 

@@ -3,10 +3,8 @@
 #include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QCoreApplication>
-#include <QDir>
 #include <QMessageBox>
 #include <QSessionManager>
-#include <QStandardPaths>
 #include <QWindow>
 #include <cstdio>
 #include <thread>
@@ -154,13 +152,14 @@ void QtWindows::messageBox(const base::Text& title, const base::Text& text) {
   box.exec();
 }
 
-bool QtWindows::anotherInstanceRunning() {
+bool QtWindows::anotherInstanceRunning(const std::string& saveFolder) {
   if (!options_.singleInstance) return false;
-  QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-  if (folder.isEmpty()) folder = QDir::tempPath();
-  lock_ = std::make_unique<QLockFile>(folder + "/mirukadora.lock");
-  lock_->setStaleLockTime(0);
-  return !lock_->tryLock(0);
+  // The lock lies beside the slots, so that copies started by different users or sessions of one
+  // installation still keep out of each other's saves. A folder where no lock can be made is one
+  // that no copy can save into either.
+  saveFolderLock_ =
+      std::make_unique<base::FileLock>(std::filesystem::path(saveFolder) / "mirukadora.lock");
+  return saveFolderLock_->heldElsewhere();
 }
 
 std::string QtWindows::programDirectory() {
@@ -178,6 +177,12 @@ void QtWindows::endProgram() {
 void QtWindows::fatal(const base::Text& message) {
   std::string technical = base::toUtf8(message);
   showFatal(base::brokenDataText(technical), technical);
+  throw base::ProgramEnd(1);
+}
+
+void QtWindows::refuseToStart(const base::Text& message, const std::string& technical) {
+  std::fprintf(stderr, "mirukadora: %s\n", technical.c_str());
+  messageBox(U"ミルカドラ", message);
   throw base::ProgramEnd(1);
 }
 

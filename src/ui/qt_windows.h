@@ -2,11 +2,11 @@
 #pragma once
 
 #include <QEventLoop>
-#include <QLockFile>
 #include <functional>
 #include <memory>
 #include <vector>
 
+#include "base/files.h"
 #include "base/windows.h"
 #include "ui/form_window.h"
 #include "ui/help_viewer.h"
@@ -32,10 +32,11 @@ class QtWindows : public base::Windows {
   void helpTopic(int topic) override;
   void helpQuit() override;
   void messageBox(const base::Text& title, const base::Text& text) override;
-  bool anotherInstanceRunning() override;
+  bool anotherInstanceRunning(const std::string& saveFolder) override;
   std::string programDirectory() override;
   [[noreturn]] void endProgram() override;
   [[noreturn]] void fatal(const base::Text& message) override;
+  [[noreturn]] void refuseToStart(const base::Text& message, const std::string& technical) override;
 
   // Every call from Qt into the game goes through here: it stops the game's errors and its end
   // at the border to Qt, then shows the state of every window.
@@ -62,7 +63,7 @@ class QtWindows : public base::Windows {
     QEventLoop* loop;
   };
   std::vector<ModalRun> modal_;
-  std::unique_ptr<QLockFile> lock_;
+  std::unique_ptr<base::FileLock> saveFolderLock_;
   std::unique_ptr<HelpViewer> help_;
   std::vector<std::string> messages_;
   bool ending_ = false;

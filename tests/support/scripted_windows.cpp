@@ -82,6 +82,14 @@ void ScriptedWindows::fatal(const base::Text& message) {
   throw base::ProgramEnd(1);
 }
 
+void ScriptedWindows::refuseToStart(const base::Text& message, const std::string&) {
+  messageBox(U"ミルカドラ", message);
+  exitStatus = 1;
+  ended = true;
+  log.push_back("end");
+  throw base::ProgramEnd(1);
+}
+
 void ScriptedWindows::advance(int milliseconds) {
   // One millisecond at a time would be slow; timers tick in steps of their own interval.
   for (int elapsed = 0; elapsed < milliseconds;) {

@@ -50,10 +50,14 @@ class ScriptedWindows : public base::Windows {
   void helpTopic(int topic) override { log.push_back("help topic " + std::to_string(topic)); }
   void helpQuit() override { log.push_back("help quit"); }
   void messageBox(const base::Text& title, const base::Text& text) override;
-  bool anotherInstanceRunning() override { return otherInstance; }
+  bool anotherInstanceRunning(const std::string& saveFolder) override {
+    lockedFolder = saveFolder;
+    return otherInstance;
+  }
   std::string programDirectory() override { return directory; }
   [[noreturn]] void endProgram() override;
   [[noreturn]] void fatal(const base::Text& message) override;
+  [[noreturn]] void refuseToStart(const base::Text& message, const std::string& technical) override;
 
   base::Form* main = nullptr;
   std::vector<base::Form*> modalStack;
@@ -63,6 +67,7 @@ class ScriptedWindows : public base::Windows {
   int presents = 0;
   std::function<void(base::Form&)> onPresent;  // sees every frame a slide shows
   bool otherInstance = false;
+  std::string lockedFolder;  // the folder the instance check was asked about
   std::string directory;
   bool ended = false;
   int exitStatus = -1;
