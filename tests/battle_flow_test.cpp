@@ -148,6 +148,17 @@ TEST_F(BattleTest, ARightAnswerWinsExperienceAndGold) {
   EXPECT_EQ(last.substr(last.size() - 8), "loops -1");
 }
 
+// A score or a purse that already holds all a number can (a slot edited by hand) stays full.
+TEST_F(BattleTest, ARightAnswerKeepsAFullPurseAndScoreFull) {
+  game().heroExp = 2147483645;
+  game().heroGold = 2147483640;
+  answer(U"x=3");
+  okNotice();
+  meetMonster();
+  EXPECT_EQ(game().heroExp, 2147483647);
+  EXPECT_EQ(game().heroGold, 2147483647);
+}
+
 TEST_F(BattleTest, WrongAnswersCostHitPointsAndAskAgain) {
   struct Case {
     Text typed;

@@ -1,6 +1,7 @@
 // Traders: buying an item, selling one, trading one for another, and a full bag.
 #include <gtest/gtest.h>
 
+#include "base/data_error.h"
 #include "events/events.h"
 #include "events_fixture.h"
 
@@ -186,6 +187,49 @@ TEST(EventsTradersTest, BuyingWithAFullBagOffersToThrowSomethingAway) {
     EXPECT_EQ(t.game().itemBag, full);
     EXPECT_EQ(t.game().heroGold, 301);
   }
+}
+
+}  // namespace
+
+namespace {
+
+// A deal whose side is no item and no gold would look past the item table or put "item 0" or a
+// negative number into the bag: the map text is broken.
+TEST(EventsTradersTest, ADealWithoutAnItemOrGoldOnASideIsABrokenMap) {
+  for (const char* text1 : {"100/0/A1+A2", "100/-5/A1+A2", "-3/12/A1+A2", "0/12/A1+A2"}) {
+    events_fixture::EventGame t;
+    t.enterBeside("12", text1, "B1+B2");
+    t.game().heroGold = 500;
+    t.game().itemBag = {0, 12};
+    try {
+      t.bump();
+      ADD_FAILURE() << text1 << " was traded";
+    } catch (const base::DataError& e) {
+      EXPECT_TRUE(std::string(e.what()).find("expected an item number from 1 to 30") !=
+                  std::string::npos)
+          << e.what();
+    }
+    EXPECT_EQ(t.game().heroGold, 500) << text1;
+    EXPECT_EQ(t.game().itemBag, (std::array<shell::I2, 9>{0, 12})) << text1;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// A purse that already holds all a number can (a slot edited by hand) stays full when a trader
+// pays for an item, and the slot it saves reads again.
+TEST(EventsTradersTest, AFullPurseStaysFullWhenATraderPays) {
+  events_fixture::EventGame t;
+  t.enterBeside("12", "12/100/A1+A2", "B1+B2");
+  t.game().heroGold = 2147483600;
+  t.game().itemBag = {0, 12};
+  t.thenRead();
+  t.thenRead();
+  t.bump();
+  EXPECT_EQ(t.game().heroGold, 2147483647);
+  EXPECT_EQ(t.game().itemBag, (std::array<shell::I2, 9>{12}));
 }
 
 }  // namespace

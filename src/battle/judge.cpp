@@ -4,6 +4,7 @@
 
 #include "battle/battle_window.h"
 #include "shell/game.h"
+#include "shell/points.h"
 #include "sound/sound.h"
 
 namespace battle {
@@ -67,8 +68,8 @@ int judgeAnswer(BattleWindow& pracw, const Text& answer) {
   } else if (t.answerDamage[s][p][match] == -1) {
     effect = U"3";
     remark = t.answerRemark[s][p][match];
-    game.heroExp += t.expReward[s][p];
-    game.heroGold += t.goldReward[s][p];
+    game.heroExp = shell::addPoints(game.heroExp, t.expReward[s][p]);
+    game.heroGold = shell::addPoints(game.heroGold, t.goldReward[s][p]);
     result = rewardLine(game.heroName, t.expReward[s][p], t.goldReward[s][p]);
     result99 = 99;
   } else {

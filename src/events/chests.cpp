@@ -9,6 +9,7 @@
 #include "events/events.h"
 #include "field/status_lines.h"
 #include "shell/message_window.h"
+#include "shell/points.h"
 #include "shell/rpgw.h"
 
 namespace events {
@@ -116,8 +117,7 @@ void openGoldChest(shell::Game& game, int c, bool locked) {
       game.heroName + U"は" + base::padLeft(base::numText(t) + U"G", 12) + U"を手に入れました。");
   game.chestLock[c] = opened;
   // A purse edited by hand may already hold all a number can: it stays full.
-  game.heroGold = static_cast<shell::I4>(
-      std::min<std::int64_t>(INT32_MAX, std::int64_t{game.heroGold} + std::int64_t{t}));
+  game.heroGold = shell::addPoints(game.heroGold, t);
   field::showStatus(game);
 }
 

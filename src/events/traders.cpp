@@ -5,6 +5,7 @@
 #include "events/events.h"
 #include "field/status_lines.h"
 #include "shell/message_window.h"
+#include "shell/points.h"
 
 namespace events {
 
@@ -61,6 +62,15 @@ void visitTrader(shell::Game& game, int n) {
   Text text2 = withHeroName(game, game.personText[2][n]);
   Offer offer = cutOffer(game, text1, who + "'s text 1");
   int give = offer.n1, get = offer.n2;
+  // Each side is an item of the item table or an amount of gold above it; anything else would be
+  // looked up past the table or put into the bag as no item at all.
+  for (int side : {give, get}) {
+    if (side < 1) {
+      brokenMap(game, who + "'s text 1: expected an item number from 1 to " +
+                          std::to_string(goldAbove) + " or gold above it, found " +
+                          std::to_string(side));
+    }
+  }
   Text w = get < goldAbove ? fitted(itemName(game, get), 8) : base::numText(get) + U"G";
 
   int payingSlot = 0;
@@ -92,7 +102,7 @@ void visitTrader(shell::Game& game, int n) {
     buy(game, give, get, w);
   } else if (give <= goldAbove && get > goldAbove) {
     removeSlot(game, payingSlot);
-    game.heroGold += get;
+    game.heroGold = shell::addPoints(game.heroGold, get);
     say(game, game.heroName + U"は、" + w + U"を手に入れました");
     field::showStatus(game);
   } else if (give <= goldAbove && get <= goldAbove) {
