@@ -5,7 +5,6 @@
 #include "base/control_table.h"
 #include "base/files.h"
 #include "battle/deadw.h"
-#include "battle/judge.h"
 #include "battle/portrait.h"
 #include "belongings/bags.h"
 #include "field/drawing.h"
@@ -13,6 +12,7 @@
 #include "field/status_lines.h"
 #include "shell/game.h"
 #include "shell/message_window.h"
+#include "shell/points.h"
 #include "shell/rpgw.h"
 #include "sound/sound.h"
 
@@ -264,11 +264,27 @@ void BattleWindow::timer(const std::string& control) {
   if (control == "Timer1") clockTick();
 }
 
-void BattleWindow::afterVerdict(int r) {
-  if (r == -1) {
+void BattleWindow::carryOut(const Verdict& verdict) {
+  game.heroExp = shell::addPoints(game.heroExp, verdict.experience);
+  game.heroGold = shell::addPoints(game.heroGold, verdict.gold);
+  sound::playEffect(game, verdict.effect);
+  (*this)["msg1"].caption = verdict.remark;
+  (*this)["msg2"].caption = verdict.result;
+  game.heroHp = static_cast<shell::I2>(hitPointsAfter(game.heroHp, verdict.damage));
+  showBattleStatus();
+
+  setClock(false);
+  waitForClick();
+  (*this)["kaitouw"].picture.clear();
+  setClock(true);
+  afterVerdict(verdict.outcome);
+}
+
+void BattleWindow::afterVerdict(Outcome outcome) {
+  if (outcome == Outcome::lost) {
     heroDefeated();
     endBattle(-1);
-  } else if (r == 99) {
+  } else if (outcome == Outcome::won) {
     endBattle(99);
   } else {
     promptCommand();
@@ -294,7 +310,7 @@ void BattleWindow::foodCommand() {
   belongings::openFoodBagBeside(game, *this);
   // The clock runs during the meal; a time-out then may already have ended the battle.
   if (!isOpen()) return;
-  afterVerdict(judgeAnswer(*this, U"\r"));
+  carryOut(judge(game, Attempt::noAnswer));
 }
 
 void BattleWindow::runAway() {
@@ -311,14 +327,14 @@ void BattleWindow::runAway() {
     return;
   }
   (*this)["lmado"].caption = game.heroName + U"逃げられない。";
-  afterVerdict(judgeAnswer(*this, U"\x01"));
+  carryOut(judge(game, Attempt::failedFlight));
 }
 
 void BattleWindow::enterPressed() {
   (*this)["lmado"].caption.clear();
   setKeypadEnabled(false);
-  const Text answer = formulaInput(U"\r", 3);
-  afterVerdict(judgeAnswer(*this, answer));
+  const Text typed = formulaInput(U"\r", 3);
+  carryOut(judge(game, attemptOf(typed), typed));
 }
 
 void BattleWindow::clockTick() {
@@ -334,7 +350,7 @@ void BattleWindow::clockTick() {
   (*this)["ato"].caption = secondsText(game.timeLeft);
   if (game.timeLeft > 0) return;
   sound::stopChannel(game, 2);
-  afterVerdict(judgeAnswer(*this, U"\x1b"));
+  carryOut(judge(game, Attempt::timeUp));
 }
 
 }  // namespace battle

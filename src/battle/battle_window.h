@@ -5,6 +5,7 @@
 #include <string>
 
 #include "base/text.h"
+#include "battle/judge.h"
 #include "battle/pracw.h"
 
 namespace battle {
@@ -12,8 +13,6 @@ namespace battle {
 class BattleWindow : public Pracw {
  public:
   explicit BattleWindow(shell::Game& game);
-
-  shell::Game& gameState() { return game; }
 
   // Laid out against the main window: the same top edge, the same right edge.
   void load() override;
@@ -44,8 +43,10 @@ class BattleWindow : public Pracw {
   void runAway();
   void enterPressed();
   void clockTick();
-  // The battle goes on after r = 0, ends with the defeat after -1 and with the win after 99.
-  void afterVerdict(int r);
+  // The verdict's sound, message lines and points, held on the OK notice until it is read; then
+  // the battle goes on, or ends with the defeat or the win.
+  void carryOut(const Verdict& verdict);
+  void afterVerdict(Outcome outcome);
 };
 
 // What the clock label ato shows for t seconds: the sign position, the number and " 秒".

@@ -2,10 +2,7 @@
 
 #include <cstdlib>
 
-#include "battle/battle_window.h"
-#include "shell/game.h"
-#include "shell/points.h"
-#include "sound/sound.h"
+#include "shell/game_state.h"
 
 namespace battle {
 
@@ -18,7 +15,32 @@ Text fourColumns(int n) {
   return base::right(Text(4, U' ') + base::numText(std::abs(n)), 4);
 }
 
+// The entry of the problem's answers the typed text equals, first in file order; 0 for none.
+int matchingEntry(const ProblemTables& t, int s, int p, const Text& typed) {
+  for (int e = 1; e <= t.answerCount[s][p] && e <= 10; ++e)
+    if (t.answerCode[s][p][e] == typed) return e;
+  return 0;
+}
+
+Verdict hurt(const Text& effect, const Text& remark, const Text& heroName, int damage) {
+  Verdict v;
+  v.effect = effect;
+  v.remark = remark;
+  v.damage = damage;
+  v.result = damageLine(heroName, damage);
+  return v;
+}
+
 }  // namespace
+
+Attempt attemptOf(const Text& typed) {
+  return typed == Text(1, emptyAnswer) ? Attempt::noAnswer : Attempt::answered;
+}
+
+int hitPointsAfter(int heroHp, int damage) {
+  const auto left = static_cast<shell::I2>(heroHp - damage);
+  return left <= 0 ? 0 : left;
+}
 
 Text damageLine(const Text& heroName, int damage) {
   return heroName + U"は" + fourColumns(damage) + U"の精神的ダメ－ジを受けた！";
@@ -29,72 +51,42 @@ Text rewardLine(const Text& heroName, int exp, int gold) {
          U"ｺﾞｰﾙﾄﾞを手に入れた！";
 }
 
-int judgeAnswer(BattleWindow& pracw, const Text& answer) {
-  shell::Game& game = pracw.gameState();
+Verdict judge(const shell::GameState& game, Attempt attempt, const Text& typed) {
   const int p = game.problemSet, s = game.monsterSlot;
   const auto& t = game.problems;
+  const Text& name = game.heroName;
 
-  int match = 0;
-  for (int e = 1; e <= t.answerCount[s][p] && e <= 10; ++e) {
-    if (t.answerCode[s][p][e] == answer) {
-      match = e;
+  Verdict v;
+  switch (attempt) {
+    case Attempt::failedFlight:
+      v = hurt(U"22", U"逃げられるわけないだろう！！", name, t.wrongDamage[s][p]);
       break;
-    }
+    case Attempt::noAnswer:
+      v.effect = U"20";
+      v.remark = U"なにをやっているんだ！！";
+      v.result = U"ちゃんと答えろよ";
+      break;
+    case Attempt::timeUp:
+      v = hurt(U"23", U"まだできないのかよ！！", name, t.wrongDamage[s][p]);
+      break;
+    case Attempt::answered:
+      if (const int e = matchingEntry(t, s, p, typed); e == 0) {
+        v = hurt(U"24", U"残念だがまちがってるぞ！！", name, t.wrongDamage[s][p]);
+      } else if (t.answerDamage[s][p][e] == -1) {
+        v.effect = U"3";
+        v.remark = t.answerRemark[s][p][e];
+        v.experience = t.expReward[s][p];
+        v.gold = t.goldReward[s][p];
+        v.result = rewardLine(name, v.experience, v.gold);
+        v.outcome = Outcome::won;
+      } else {
+        v = hurt(U"1", t.answerRemark[s][p][e], name, t.answerDamage[s][p][e]);
+      }
+      break;
   }
-
-  Text remark, result;
-  int damage = 0;
-  int result99 = 0;
-  const char32_t* effect;
-  if (answer == Text(1, failedFlight)) {
-    effect = U"22";
-    remark = U"逃げられるわけないだろう！！";
-    damage = t.wrongDamage[s][p];
-    result = damageLine(game.heroName, damage);
-  } else if (answer == Text(1, noAnswer)) {
-    effect = U"20";
-    remark = U"なにをやっているんだ！！";
-    result = U"ちゃんと答えろよ";
-  } else if (answer == Text(1, timeUp)) {
-    effect = U"23";
-    remark = U"まだできないのかよ！！";
-    damage = t.wrongDamage[s][p];
-    result = damageLine(game.heroName, damage);
-  } else if (match == 0) {
-    effect = U"24";
-    remark = U"残念だがまちがってるぞ！！";
-    damage = t.wrongDamage[s][p];
-    result = damageLine(game.heroName, damage);
-  } else if (t.answerDamage[s][p][match] == -1) {
-    effect = U"3";
-    remark = t.answerRemark[s][p][match];
-    game.heroExp = shell::addPoints(game.heroExp, t.expReward[s][p]);
-    game.heroGold = shell::addPoints(game.heroGold, t.goldReward[s][p]);
-    result = rewardLine(game.heroName, t.expReward[s][p], t.goldReward[s][p]);
-    result99 = 99;
-  } else {
-    effect = U"1";
-    remark = t.answerRemark[s][p][match];
-    damage = t.answerDamage[s][p][match];
-    result = damageLine(game.heroName, damage);
-  }
-
-  sound::playEffect(game, effect);
-  pracw["msg1"].caption = remark;
-  pracw["msg2"].caption = result;
-  game.heroHp = static_cast<shell::I2>(game.heroHp - damage);
-  int r = result99;
-  if (game.heroHp <= 0) {
-    game.heroHp = 0;
-    r = -1;
-  }
-  pracw.showBattleStatus();
-
-  pracw.setClock(false);
-  pracw.waitForClick();
-  pracw["kaitouw"].picture.clear();
-  pracw.setClock(true);
-  return r;
+  // Whatever the verdict, a hero with no hit points left has lost.
+  if (hitPointsAfter(game.heroHp, v.damage) == 0) v.outcome = Outcome::lost;
+  return v;
 }
 
 }  // namespace battle

@@ -1,21 +1,45 @@
-// The judge: an answer compared with the answers the monster knows, the verdict's sound, remark,
-// damage or reward, and the OK notice.
+// The judge: an attempt at the current problem weighed against the answers the monster knows,
+// giving the verdict the battle window then carries out.
 #pragma once
 
 #include "base/text.h"
 
+namespace shell {
+struct GameState;
+}
+
 namespace battle {
 
-class BattleWindow;
+// How the hero met the problem. Only an answered attempt carries a typed answer.
+enum class Attempt { answered, noAnswer, failedFlight, timeUp };
 
-// Special codes the battle sends instead of a typed answer.
-constexpr char32_t failedFlight = U'\x01';
-constexpr char32_t noAnswer = U'\r';
-constexpr char32_t timeUp = U'\x1b';
+// The answer the formula routine gives when nothing was typed.
+constexpr char32_t emptyAnswer = U'\r';
 
-// Judges an answer (or a special code) for problem problemSet of slot monsterSlot: 99 won, -1 the
-// hero has no hit points left, 0 the battle goes on.
-int judgeAnswer(BattleWindow& pracw, const base::Text& answer);
+// An answer from the formula routine as an attempt: an empty formula is no answer.
+Attempt attemptOf(const base::Text& typed);
+
+enum class Outcome { goesOn, won, lost };
+
+// What one attempt brings: the effect to play, the monster's remark, the result line, the hit
+// points taken and the experience and gold won (amounts won, not totals), and how the battle goes.
+struct Verdict {
+  base::Text effect;
+  base::Text remark;
+  base::Text result;
+  int damage = 0;
+  int experience = 0;
+  int gold = 0;
+  Outcome outcome = Outcome::goesOn;
+
+  bool operator==(const Verdict&) const = default;
+};
+
+// The verdict on an attempt at problem problemSet of slot monsterSlot for the hero as he stands.
+Verdict judge(const shell::GameState& game, Attempt attempt, const base::Text& typed = {});
+
+// The hit points left after a damage, in the game's 16-bit width; none left is 0.
+int hitPointsAfter(int heroHp, int damage);
 
 // "<name>は   7の精神的ダメ－ジを受けた！": the size of the damage in four columns.
 base::Text damageLine(const base::Text& heroName, int damage);
