@@ -469,6 +469,52 @@ TEST_F(BattleTest, ASecondBattleWithTheSameMonsterReadsNoFile) {
   EXPECT_EQ(game().problemSet, 2);
 }
 
+// The monster and glyph strips are read at the first battle and shared by every later one.
+TEST_F(BattleTest, TheStripsAreReadOnceForTheWholeGame) {
+  base::Picture monsters, glyphs;
+  windows().then("pracw", [&](Form& w) {
+    monsters = w["monw"].picture;
+    glyphs = w["numw"].picture;
+  });
+  answer(U"x=3");
+  okNotice();
+  meetMonster();
+  ASSERT_GT(monsters.width(), 0);
+  ASSERT_GT(glyphs.width(), 0);
+
+  f.t.install.remove("GRA1/monsters.ppm");
+  f.t.install.remove("GRA1/glyphs.ppm");
+  windows().then("pracw", [&](Form& w) {
+    EXPECT_EQ(w["monw"].picture.kept(), monsters.kept());
+    EXPECT_EQ(w["numw"].picture.kept(), glyphs.kept());
+    EXPECT_EQ(w["numw"].picture.width(), glyphs.width());
+  });
+  answer(U"x=3");
+  okNotice();
+  meetMonster();
+  EXPECT_EQ(msg1, U"right you are");
+}
+
+// A strip missing at the first battle names its file, and the next battle looks for it again.
+TEST_F(BattleTest, AMissingStripNamesItsFileAtEachBattle) {
+  const std::string strip = f.t.install.read("GRA1/monsters.ppm");
+  f.t.install.remove("GRA1/monsters.ppm");
+  for (int tries = 0; tries < 2; ++tries) {
+    try {
+      meetMonster();
+      ADD_FAILURE() << "fought without the monster strip";
+    } catch (const base::DataError& e) {
+      EXPECT_EQ(e.file(), "GRA1/monsters.ppm");
+      EXPECT_EQ(e.problem(), "the picture is missing");
+    }
+  }
+  f.t.install.writeBytes("GRA1/monsters.ppm", strip);
+  answer(U"x=3");
+  okNotice();
+  meetMonster();
+  EXPECT_EQ(msg1, U"right you are");
+}
+
 // A monster map may leave a slot empty only where no roll reaches it.
 TEST_F(BattleTest, AnEmptySlotThatARollReachesNamesTheMapsLine) {
   game().mapMonsters[1] = U"";

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "base/control_table.h"
-#include "base/files.h"
 #include "battle/deadw.h"
 #include "battle/portrait.h"
 #include "belongings/bags.h"
@@ -48,13 +47,12 @@ base::Control& frame(BattleWindow& w, std::string name, int left, int top, int w
 }
 
 // A picture box for a sheet the window carries but never shows, beyond its right edge.
-base::Control& sheet(BattleWindow& w, std::string name, const shell::Game& game, const char* file) {
-  std::filesystem::path dir = game.graDir;
-  base::Picture picture = base::loadPicture(base::findFile(dir, file).value_or(dir / file));
+base::Control& sheet(BattleWindow& w, std::string name, shell::Game& game, const char* file) {
+  const base::Picture& picture = game.pictures.sheet(game.graDir, file);
   auto& c =
       w.add(base::pictureBox(std::move(name), w.width, 0, picture.width() * base::twipsPerPixel,
                              picture.height() * base::twipsPerPixel, black));
-  c.picture = std::move(picture);
+  c.picture = picture;
   c.visible = false;
   return c;
 }

@@ -1,7 +1,6 @@
 #include "battle/pracw.h"
 
 #include "base/control_table.h"
-#include "base/files.h"
 #include "formula/answer_code.h"
 #include "shell/game.h"
 #include "shell/quitting.h"
@@ -55,12 +54,10 @@ Pracw::Pracw(shell::Game& game) : base::Form("pracw"), game(game) {
   add(keypadButton(formula::enterKey));
 
   // The glyph strip is never shown; it lies beyond the window's right edge.
-  std::filesystem::path dir = game.graDir;
-  base::Picture strip =
-      base::loadPicture(base::findFile(dir, "glyphs.ppm").value_or(dir / "glyphs.ppm"));
+  const base::Picture& strip = game.pictures.sheet(game.graDir, "glyphs.ppm");
   base::Control& numw = add(formulaBox("numw", width, 0, strip.width() * base::twipsPerPixel,
                                        strip.height() * base::twipsPerPixel));
-  numw.picture = std::move(strip);
+  numw.picture = strip;
   numw.visible = false;
 
   setKeypadEnabled(false);

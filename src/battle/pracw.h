@@ -15,7 +15,7 @@ namespace battle {
 
 class Pracw : public base::Form {
  public:
-  // Reads the glyph strip glyphs.ppm from the game's picture directory.
+  // Takes the glyph strip glyphs.ppm of the game's picture directory, read at the first battle.
   explicit Pracw(shell::Game& game);
 
   // The 32 keypad buttons and enter are usable together, and the keyboard preview with them.

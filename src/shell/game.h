@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "base/clock.h"
+#include "base/picture_shelf.h"
 #include "base/windows.h"
 #include "shell/game_state.h"
 #include "sound/mixer.h"
@@ -27,6 +28,8 @@ class Game : public GameState {
 
   // The main window, which is first the title screen and then the field.
   std::unique_ptr<Rpgw> rpgw;
+  // The battle's monster and glyph strips, read at the first battle.
+  base::PictureShelf pictures;
 };
 
 }  // namespace shell
