@@ -31,8 +31,6 @@ struct Verdict {
   int experience = 0;
   int gold = 0;
   Outcome outcome = Outcome::goesOn;
-
-  bool operator==(const Verdict&) const = default;
 };
 
 // The verdict on an attempt at problem problemSet of slot monsterSlot for the hero as he stands.
