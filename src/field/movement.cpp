@@ -41,8 +41,8 @@ void meetRoughGround(shell::Game& game) {
   } else if (c != TileClass::rough1) {
     stepBack(game);
   } else if (game.passLevel == 0) {
-    // Turned back from the water the hero is on foot; a passLevel below 0, which only a save
-    // edited by hand holds, lets him onto it unchanged.
+    // Turned back from the water the hero is on foot; a passLevel below 0 lets him onto it as he
+    // is.
     game.heroMode = 1;
     stepBack(game);
   }
