@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "base/data_error.h"
+#include "battle/encounter_roll.h"
 #include "field/map_file.h"
 #include "field/tiles.h"
 #include "field_fixture.h"
@@ -98,7 +99,7 @@ TEST_F(MapFileTest, TheTwentiethCodeIsTheRestOfTheLine) {
   GameState s = load(m);
   EXPECT_EQ(s.tileCode[20][2], U"83,84,85");
   EXPECT_EQ(field::tileClass(s.tileCode[20][2]), field::TileClass::wall);
-  EXPECT_EQ(field::encounterWeight(s.tileCode[20][2]), 5);
+  EXPECT_EQ(battle::encounterWeight(s.tileCode[20][2]), 5);
 }
 
 TEST_F(MapFileTest, TileCodesThatStartWithANumberAreRead) {
@@ -156,7 +157,7 @@ TEST(TileClassTest, CodesFallIntoTheirClasses) {
   };
   for (const auto& c : cases) {
     EXPECT_EQ(field::tileClass(base::Text(c.code)), c.c) << base::toUtf8(c.code);
-    EXPECT_EQ(field::encounterWeight(c.code), c.weight) << base::toUtf8(c.code);
+    EXPECT_EQ(battle::encounterWeight(c.code), c.weight) << base::toUtf8(c.code);
   }
 }
 

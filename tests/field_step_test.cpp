@@ -92,8 +92,18 @@ TEST_F(StepTest, SquaresActByTheirClass) {
   struct Case {
     const char* code;
     bool entered;
-  } cases[] = {{"45", true},  {"60", true},  {"101", true}, {"100", false},
-               {"83", false}, {"31", false}, {"35", false}};
+  } cases[] = {{"45", true},
+               {"60", true},
+               {"101", true},
+               {"100", false},
+               {"83", false},
+               {"31", false},
+               {"35", false},
+               // The step compares the code's value itself, not a rounded one.
+               {"59.5", true},
+               {"100.5", false},
+               {"35.5", true},
+               {"82.5", true}};
   for (const auto& c : cases) {
     FieldGame t;
     Map m;
@@ -128,6 +138,22 @@ TEST_F(StepTest, AWarpCarriesTheHeroAfterTheStepHasEndedOnTheOldMap) {
   EXPECT_EQ(effectsLoaded(), (std::vector<std::string>{"7.wav", "18.wav"}));
   EXPECT_EQ(g().stepCount, 1);
   EXPECT_EQ(f.t.windows.presents, 4);
+}
+
+// Between 100 and 101 the warp ground above 100 and the walls below 101 meet: the wall turns the
+// hero back, yet the warp is taken.
+TEST_F(StepTest, ACodeBetweenTheWallsAndTheWarpsIsBoth) {
+  Map m;
+  m.tile(6, 5, "100.5");
+  m.warps = {{6, 5, 8, 2, 2}};
+  Map there;
+  there.writeTo(f.t.install, 8);
+  f.enter(m, 7, 5, 5);
+  step("button2");
+  EXPECT_EQ(g().mapNo, U"8");
+  EXPECT_EQ(g().heroX, 2);
+  EXPECT_EQ(g().heroY, 2);
+  EXPECT_EQ(g().stepCount, 0);  // the step itself was refused
 }
 
 TEST_F(StepTest, APersonOnAWarpSquareRefusesTheHeroYetTheWarpIsTaken) {
@@ -184,8 +210,15 @@ TEST_F(StepTest, RoughGroundNeedsItsPassLevel) {
     int passLevel;
     bool entered;
     int mode;
-  } cases[] = {{"74", 0, false, 1}, {"74", 1, true, 2}, {"75", 1, false, 1}, {"75", 2, true, 3},
-               {"80", 2, false, 1}, {"80", 3, true, 4}, {"82", 3, true, 4}};
+  } cases[] = {{"74", 0, false, 1},
+               {"74", 1, true, 2},
+               {"75", 1, false, 1},
+               {"75", 2, true, 3},
+               {"80", 2, false, 1},
+               {"80", 3, true, 4},
+               {"82", 3, true, 4},
+               // Only a passLevel of exactly 0 turns the hero back from the water.
+               {"74", -1, true, 1}};
   for (const auto& c : cases) {
     FieldGame t;
     Map m;

@@ -1,6 +1,7 @@
 // The 調べる command: the chest on the hero's square gives gold, an item, a crest or food, is
 // locked, springs as a monster, or is empty already.
 #include <algorithm>
+#include <array>
 #include <cstdint>
 
 #include "battle/battle.h"
@@ -30,6 +31,11 @@ void sayTwo(shell::Game& game, const Text& page1, const Text& page2) {
   shell::showMessage(game, 2);
 }
 
+// The first page of every chest that holds something.
+Text foundSomething(const shell::Game& game) {
+  return game.heroName + U"は何かを見つけました！";
+}
+
 // A monster chest fights like an encounter, on any map and while the command runs.
 void springMonster(shell::Game& game) {
   int m = static_cast<int>(game.random.next() * 4) + 1;
@@ -47,30 +53,62 @@ void springMonster(shell::Game& game) {
   battle::openFight(game);
 }
 
-void openItemChest(shell::Game& game, int c, bool locked, int used) {
-  const Text found = game.heroName + U"は何かを見つけました！";
+// The words of a locked chest of items or of gold; the food chest's lack the full stop.
+constexpr const char32_t* lockedChest = U"しかし、鍵がかかっています。";
+
+// What a chest of items and a chest of food say and do differently; the rest they share.
+struct BagChest {
+  Text (*name)(const shell::Game&, int);
+  std::array<shell::I2, 9> shell::GameState::*bag;
+  int (*openBag)(shell::Game&);
+  const char32_t* locked;
+  const char32_t* foundWhenFull;
+  const char32_t* makeRoom;
+  const char32_t* keepAll;
+  const char32_t* swapped;  // between the name of what leaves the bag and the new one's
+};
+
+const BagChest itemChestText{itemName,
+                             &shell::GameState::itemBag,
+                             belongings::openItemBag,
+                             lockedChest,
+                             U"をみつけました！",
+                             U"しかし、これ以上もてません、何か捨てますか？",
+                             U"そうですね。もったいないですよね。",
+                             U"を捨てて"};
+
+const BagChest foodChestText{foodName,
+                             &shell::GameState::foodBag,
+                             belongings::openFoodBag,
+                             U"しかし、鍵がかかっています",
+                             U"をみつけました。",
+                             U"しかし、これ以上食べ物をもてません、何か食べますか？",
+                             U"そうですね。おなかいっぱいですものね。",
+                             U"食べて"};
+
+// Into the bag, or with a full bag the offer to make room by opening it.
+void openBagChest(shell::Game& game, int c, bool locked, const BagChest& kind) {
+  const Text found = foundSomething(game);
+  auto& bag = game.*kind.bag;
+  const int used = usedSlots(bag);
   int t = game.chestContent[c];
-  Text name = itemName(game, t);
+  Text name = kind.name(game, t);
   if (locked) {
-    sayTwo(game, found, U"しかし、鍵がかかっています。");
-  } else if (t >= 24 && t <= 26) {
-    game.crests[static_cast<std::size_t>(t - 23)] = static_cast<shell::I2>(t);
-    sayTwo(game, found, game.heroName + U"は、" + name + U"を手に入れました");
-    game.chestLock[c] = opened;
+    sayTwo(game, found, kind.locked);
   } else if (used < 8) {
     sayTwo(game, found, game.heroName + U"は" + name + U"を手に入れました。");
-    game.itemBag[static_cast<std::size_t>(used + 1)] = static_cast<shell::I2>(t);
+    bag[static_cast<std::size_t>(used + 1)] = static_cast<shell::I2>(t);
     game.chestLock[c] = opened;
   } else {
-    sayTwo(game, found, game.heroName + U"は" + name + U"をみつけました！");
-    game.messageText[1] = U"しかし、これ以上もてません、何か捨てますか？";
+    sayTwo(game, found, game.heroName + U"は" + name + kind.foundWhenFull);
+    game.messageText[1] = kind.makeRoom;
     game.messageText[9] = U"鞄の中を調べましょう。";
-    game.messageText[10] = U"そうですね。もったいないですよね。";
+    game.messageText[10] = kind.keepAll;
     shell::askYesNo(game, 1);
-    if (game.yesNoAnswer == 1 && belongings::openItemBag(game) > 0) {
-      say(game, game.heroName + U"は" + itemName(game, game.itemBag[0]) + U"を捨てて" + name +
-                    U"を手に入れた");
-      game.itemBag[8] = static_cast<shell::I2>(t);
+    if (game.yesNoAnswer == 1 && kind.openBag(game) > 0) {
+      say(game,
+          game.heroName + U"は" + kind.name(game, bag[0]) + kind.swapped + name + U"を手に入れた");
+      bag[8] = static_cast<shell::I2>(t);
       game.chestLock[c] = opened;
     } else {
       say(game, game.heroName + U"は" + name + U"をあきらめました。");
@@ -78,37 +116,23 @@ void openItemChest(shell::Game& game, int c, bool locked, int used) {
   }
 }
 
-void openFoodChest(shell::Game& game, int c, bool locked, int used) {
-  const Text found = game.heroName + U"は何かを見つけました！";
+// A crest goes to the crests, never into the bag.
+void openItemChest(shell::Game& game, int c, bool locked) {
   int t = game.chestContent[c];
-  Text name = foodName(game, t);
-  if (locked) {
-    sayTwo(game, found, U"しかし、鍵がかかっています");
-  } else if (used < 8) {
-    sayTwo(game, found, game.heroName + U"は" + name + U"を手に入れました。");
-    game.foodBag[static_cast<std::size_t>(used + 1)] = static_cast<shell::I2>(t);
-    game.chestLock[c] = opened;
-  } else {
-    sayTwo(game, found, game.heroName + U"は" + name + U"をみつけました。");
-    game.messageText[1] = U"しかし、これ以上食べ物をもてません、何か食べますか？";
-    game.messageText[9] = U"鞄の中を調べましょう。";
-    game.messageText[10] = U"そうですね。おなかいっぱいですものね。";
-    shell::askYesNo(game, 1);
-    if (game.yesNoAnswer == 1 && belongings::openFoodBag(game) > 0) {
-      say(game, game.heroName + U"は" + foodName(game, game.foodBag[0]) + U"食べて" + name +
-                    U"を手に入れた");
-      game.foodBag[8] = static_cast<shell::I2>(t);
-      game.chestLock[c] = opened;
-    } else {
-      say(game, game.heroName + U"は" + name + U"をあきらめました。");
-    }
+  if (locked || t < 24 || t > 26) {
+    openBagChest(game, c, locked, itemChestText);
+    return;
   }
+  game.crests[static_cast<std::size_t>(t - 23)] = static_cast<shell::I2>(t);
+  sayTwo(game, foundSomething(game),
+         game.heroName + U"は、" + itemName(game, t) + U"を手に入れました");
+  game.chestLock[c] = opened;
 }
 
 void openGoldChest(shell::Game& game, int c, bool locked) {
-  const Text found = game.heroName + U"は何かを見つけました！";
+  const Text found = foundSomething(game);
   if (locked) {
-    sayTwo(game, found, U"しかし、鍵がかかっています。");
+    sayTwo(game, found, lockedChest);
     return;
   }
   int t = game.chestContent[c];
@@ -123,8 +147,6 @@ void openGoldChest(shell::Game& game, int c, bool locked) {
 
 void openChest(shell::Game& game) {
   int best = keyLevel(game, 4);
-  int used = usedSlots(game.itemBag);
-  int usedFood = usedSlots(game.foodBag);
   int c = game.chestAt[game.heroX][game.heroY];
   if (c <= 0 || c > 100) {
     say(game, U"ここには何もありません。");
@@ -144,10 +166,10 @@ void openChest(shell::Game& game) {
       springMonster(game);
       break;
     case itemChest:
-      openItemChest(game, c, locked, used);
+      openItemChest(game, c, locked);
       break;
     case foodChest:
-      openFoodChest(game, c, locked, usedFood);
+      openBagChest(game, c, locked, foodChestText);
       break;
     case goldChest:
       openGoldChest(game, c, locked);

@@ -8,6 +8,7 @@
 #include "field/map_file.h"
 #include "field/music.h"
 #include "field/status_lines.h"
+#include "field/tiles.h"
 #include "shell/master_tables.h"
 #include "shell/rpgw.h"
 #include "sound/sound.h"
@@ -21,8 +22,30 @@ void stepBack(shell::Game& game) {
   game.heroY = game.prevY;
 }
 
-double codeHere(const shell::Game& game) {
-  return base::numericValue(game.tileCode[game.heroX][game.heroY]);
+// Read anew at each test: a step back puts the hero on another square.
+bool standsOn(const shell::Game& game, TileClass c) {
+  return tileIs(base::numericValue(game.tileCode[game.heroX][game.heroY]), c);
+}
+
+TileClass classHere(const shell::Game& game) {
+  return tileClass(game.tileCode[game.heroX][game.heroY]);
+}
+
+// Rough ground opens with its passLevel and shows the hero in its mode; leaving it he walks again.
+void meetRoughGround(shell::Game& game) {
+  const TileClass c = classHere(game);
+  if (!isRough(c)) {
+    if (game.heroMode > 1) game.heroMode = 1;
+  } else if (game.passLevel >= neededPassLevel(c)) {
+    game.heroMode = static_cast<shell::I2>(roughHeroMode(c));
+  } else if (c != TileClass::rough1) {
+    stepBack(game);
+  } else if (game.passLevel == 0) {
+    // Turned back from the water the hero is on foot; a passLevel below 0 lets him onto it as he
+    // is.
+    game.heroMode = 1;
+    stepBack(game);
+  }
 }
 
 void takeWarp(shell::Game& game, int w) {
@@ -144,44 +167,19 @@ void afterStep(shell::Game& game) {
     return;
   }
 
-  double c = codeHere(game);
-  int w = game.warpAt[game.heroX][game.heroY];
-  if (c >= 40 && c < 60 && w != 0) takeWarp(game, w);
-  if (c > 100 && w != 0) takeWarp(game, w);
+  if (int w = game.warpAt[game.heroX][game.heroY]; w != 0 && standsOn(game, TileClass::warpGround))
+    takeWarp(game, w);
 
-  if (codeHere(game) >= 83 && codeHere(game) < 101) stepBack(game);
+  if (standsOn(game, TileClass::wall)) stepBack(game);
 
   if (int n = game.personAt[game.heroX][game.heroY]; n > 0) {
     stepBack(game);
     runPersonEvent(game, personEvent(game, n), n);
   }
 
-  c = codeHere(game);
-  if (c >= 80 && c <= 82) {
-    if (game.passLevel > 2) {
-      game.heroMode = 4;
-    } else {
-      stepBack(game);
-    }
-  } else if (c == 75) {
-    if (game.passLevel > 1) {
-      game.heroMode = 3;
-    } else {
-      stepBack(game);
-    }
-  } else if (c == 74) {
-    if (game.passLevel > 0) {
-      game.heroMode = 2;
-    } else if (game.passLevel == 0) {
-      game.heroMode = 1;
-      stepBack(game);
-    }
-  } else if (game.heroMode > 1) {
-    game.heroMode = 1;
-  }
+  meetRoughGround(game);
 
-  c = codeHere(game);
-  if (c >= 31 && c <= 35) events::doorCheck(game);
+  if (standsOn(game, TileClass::door)) events::doorCheck(game);
 
   if (game.heroX != game.prevX || game.heroY != game.prevY) {
     checkEncounter(game);

@@ -13,8 +13,10 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "art_book.h"
+#include "field/tiles.h"
 #include "sheets.h"
 
 namespace fs = std::filesystem;
@@ -68,13 +70,43 @@ std::string table(const std::vector<std::vector<int>>& rows) {
 }
 
 std::string tileClass(int code) {
-  if (code >= 31 && code <= 35) return "door";
-  if ((code >= 40 && code <= 59) || code >= 101) return "warp";
-  if (code == 74) return "rough 1 (boat)";
-  if (code == 75) return "rough 2 (marsh)";
-  if (code >= 80 && code <= 82) return "rough 3 (mountain)";
-  if (code >= 83 && code <= 100) return "wall";
-  return "ground";
+  switch (field::tileClass(code)) {
+    case field::TileClass::door:
+      return "door";
+    case field::TileClass::warpGround:
+      return "warp";
+    case field::TileClass::rough1:
+      return "rough 1 (boat)";
+    case field::TileClass::rough2:
+      return "rough 2 (marsh)";
+    case field::TileClass::rough3:
+      return "rough 3 (mountain)";
+    case field::TileClass::wall:
+      return "wall";
+    default:
+      return "ground";
+  }
+}
+
+// Ascending codes as runs: "0..30, 36..39".
+std::string runs(const std::vector<int>& list) {
+  std::string out;
+  for (std::size_t i = 0; i < list.size();) {
+    std::size_t j = i;
+    while (j + 1 < list.size() && list[j + 1] == list[j] + 1) ++j;
+    out += (out.empty() ? "" : ", ") + std::to_string(list[i]) +
+           (j > i ? ".." + std::to_string(list[j]) : "");
+    i = j + 1;
+  }
+  return out;
+}
+
+// The map codes of a class, as the game's table sorts them.
+std::string codesOf(field::TileClass c) {
+  std::vector<int> list;
+  for (int code = 0; code <= field::kHighestTileCode; ++code)
+    if (field::tileClass(code) == c) list.push_back(code);
+  return runs(list);
 }
 
 std::string tilesDoc(const Sheets& s) {
@@ -99,15 +131,21 @@ std::string tilesDoc(const Sheets& s) {
      << "  (meadow); do not use one.\n\n"
      << "| Class | Codes | The hero stepping on it |\n"
      << "|---|---|---|\n"
-     << "| ground | 0..30, 36..39, 60..73, 76..79 | walks on |\n"
-     << "| door | 31..35 | the key door check: 31 silver key, 32 gold key, 33 magic key, 34 a door "
+     << "| ground | " << codesOf(field::TileClass::ground) << " | walks on |\n"
+     << "| door | " << codesOf(field::TileClass::door)
+     << " | the key door check: 31 silver key, 32 gold key, 33 magic key, 34 a door "
         "no key opens, 35 the adventure door (all three crests) |\n"
-     << "| warp | 40..59, 101..120 | is carried to the warp's map when one of the map's four warp "
+     << "| warp | " << codesOf(field::TileClass::warpGround)
+     << " | is carried to the warp's map when one of the map's four warp "
         "records names the square; elsewhere plain ground |\n"
-     << "| rough 1 | 74 | needs the small boat (`passLevel` 1); hero pictures 9, 10 |\n"
-     << "| rough 2 | 75 | needs the marsh boots (`passLevel` 2); hero pictures 11, 12 |\n"
-     << "| rough 3 | 80..82 | needs the climbing gear (`passLevel` 3); hero pictures 13, 14 |\n"
-     << "| wall | 83..100 | steps back; 98 is also the night that covers the field at the inn |\n\n"
+     << "| rough 1 | " << codesOf(field::TileClass::rough1)
+     << " | needs the small boat (`passLevel` 1); hero pictures 9, 10 |\n"
+     << "| rough 2 | " << codesOf(field::TileClass::rough2)
+     << " | needs the marsh boots (`passLevel` 2); hero pictures 11, 12 |\n"
+     << "| rough 3 | " << codesOf(field::TileClass::rough3)
+     << " | needs the climbing gear (`passLevel` 3); hero pictures 13, 14 |\n"
+     << "| wall | " << codesOf(field::TileClass::wall)
+     << " | steps back; 98 is also the night that covers the field at the inn |\n\n"
      << "## Building with them\n\n"
      << "- A house: one or two rows of roof (88) over a row of house wall (87) holding a house "
         "door\n"
@@ -134,14 +172,7 @@ std::string tilesDoc(const Sheets& s) {
   }
   for (const std::string& picture : order) {
     const auto& list = byPicture[picture];
-    std::string ranges;
-    for (std::size_t i = 0; i < list.size();) {
-      std::size_t j = i;
-      while (j + 1 < list.size() && list[j + 1] == list[j] + 1) ++j;
-      ranges += (ranges.empty() ? "" : ", ") + std::to_string(list[i]) +
-                (j > i ? ".." + std::to_string(list[j]) : "");
-      i = j + 1;
-    }
+    std::string ranges = runs(list);
     const TileCode* first = nullptr;
     for (const TileCode& t : s.codes)
       if (t.picture == picture && !first) first = &t;
