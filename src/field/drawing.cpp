@@ -3,6 +3,7 @@
 #include "base/data_error.h"
 #include "base/files.h"
 #include "field/map_file.h"
+#include "field/tiles.h"
 #include "shell/rpgw.h"
 
 namespace field {
@@ -87,11 +88,12 @@ int personPicture(const shell::Game& game, int i, int phase) {
 
 void drawTile(shell::Game& game, int x, int y) {
   int c = base::wholeValue(game.tileCode[x][y]);
-  if (c < 0 || c > 120) {
+  if (c < 0 || c > highestTileCode) {
     throw base::DataError("MAP1/" + mapFileName(game.mapNo), 0,
                           "square (" + std::to_string(x) + ", " + std::to_string(y) +
                               ") has tile code " + base::toUtf8(game.tileCode[x][y]) +
-                              ", which has no picture (codes are 0 to 120)");
+                              ", which has no picture (codes are 0 to " +
+                              std::to_string(highestTileCode) + ")");
   }
   mapBox(game).blit(cell * (x - 1), cell * (y - 1), cell, cell, sheet(game, "Picture1"),
                     cell * game.tileSheetX[c], cell * game.tileSheetY[c], base::RasterOp::copy);

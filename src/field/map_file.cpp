@@ -2,6 +2,7 @@
 
 #include "base/data_error.h"
 #include "base/records.h"
+#include "field/tiles.h"
 
 namespace field {
 
@@ -128,16 +129,16 @@ bool startsWithNumber(const Text& code) {
   return i < code.size() && code[i] >= U'0' && code[i] <= U'9';
 }
 
-// The tile sheet holds the pictures of codes 0 to 120.
+// The tile sheet holds the pictures of codes 0 to highestTileCode.
 void checkTileCode(RecordReader& file, const Text& code, int x) {
   if (!startsWithNumber(code)) {
     file.fail("expected a number as tile code " + std::to_string(x) + ", found \"" +
               base::toUtf8(code) + "\"");
   }
   int c = base::wholeValue(code);
-  if (c < 0 || c > 120) {
-    file.fail("expected a tile code from 0 to 120 as tile code " + std::to_string(x) +
-              ", found \"" + base::toUtf8(code) + "\"");
+  if (c < 0 || c > highestTileCode) {
+    file.fail("expected a tile code from 0 to " + std::to_string(highestTileCode) +
+              " as tile code " + std::to_string(x) + ", found \"" + base::toUtf8(code) + "\"");
   }
 }
 

@@ -21,7 +21,7 @@ enum class TileClass {
 };
 
 // Map files hold whole codes from 0 up to this one; the tile-sheet tables are indexed by them.
-inline constexpr int kHighestTileCode = 120;
+inline constexpr int highestTileCode = 120;
 
 // A stretch of code values. The step compares the code's numeric value, not a rounded one, so a
 // stretch says for each end whether it is included.
@@ -51,7 +51,7 @@ struct TileRow {
 // Everything no row holds is ordinary ground. The stretches of warp ground above 100 and of the
 // walls overlap between 100 and 101, where no whole code lies: a step there takes the warp and is
 // turned back by the wall; as a class such a code is warp ground, the earlier row.
-inline constexpr std::array<TileRow, 7> kTileRows{{
+inline constexpr std::array<TileRow, 7> tileRows{{
     {TileClass::door, codes(31, 35)},
     {TileClass::warpGround, fromBelow(40, 60)},
     {TileClass::warpGround, above(100)},
@@ -64,18 +64,18 @@ inline constexpr std::array<TileRow, 7> kTileRows{{
 // Whether a row of the class holds the code value; a value may answer yes for two classes.
 constexpr bool tileIs(double code, TileClass c) {
   if (c == TileClass::ground) {
-    for (const TileRow& row : kTileRows)
+    for (const TileRow& row : tileRows)
       if (row.values.holds(code)) return false;
     return true;
   }
-  for (const TileRow& row : kTileRows)
+  for (const TileRow& row : tileRows)
     if (row.tileClass == c && row.values.holds(code)) return true;
   return false;
 }
 
 // The class of a code value: the first row that holds it.
 constexpr TileClass tileClass(double code) {
-  for (const TileRow& row : kTileRows)
+  for (const TileRow& row : tileRows)
     if (row.values.holds(code)) return row.tileClass;
   return TileClass::ground;
 }

@@ -104,7 +104,7 @@ std::string runs(const std::vector<int>& list) {
 // The map codes of a class, as the game's table sorts them.
 std::string codesOf(field::TileClass c) {
   std::vector<int> list;
-  for (int code = 0; code <= field::kHighestTileCode; ++code)
+  for (int code = 0; code <= field::highestTileCode; ++code)
     if (field::tileClass(code) == c) list.push_back(code);
   return runs(list);
 }

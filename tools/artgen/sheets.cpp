@@ -53,7 +53,7 @@ void readTileCodes(Sheets& s, const Sheet& tiles, const std::filesystem::path& p
       int from = toNumber(range.substr(0, dash), where);
       int to = dash == std::string::npos ? from : toNumber(range.substr(dash + 1), where);
       for (int code = from; code <= to; ++code) {
-        if (code > kHighestTileCode) throw ArtError(where + ": tile codes end at 120");
+        if (code > highestTileCode) throw ArtError(where + ": tile codes end at 120");
         if (!seen.insert(code).second)
           throw ArtError(where + ": code " + std::to_string(code) + " twice");
         s.codes.push_back({code, parts[1], cell, parts[2], parts[3]});

@@ -18,7 +18,7 @@ constexpr int kGlyphStripWidth = 303;
 constexpr int kGlyphStripHeight = 19;
 constexpr int kMonsterColumns = 16;
 constexpr int kMonsterRows = 4;
-constexpr int kHighestTileCode = 120;
+constexpr int highestTileCode = 120;
 constexpr int kTileTableRows = 100;
 // The banner between the title screen's controls and its status box, on the window's navy.
 constexpr int kTitleWidth = 640;

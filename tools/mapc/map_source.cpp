@@ -136,9 +136,9 @@ void addLegend(const Parser& p, Legend& legend) {
   for (char c : code) {
     if (c < '0' || c > '9') p.fail("expected a tile code of digits, found \"" + code + "\"");
   }
-  if (code.empty() || std::stoi(code) > field::kHighestTileCode)
-    p.fail("expected a tile code from 0 to " + std::to_string(field::kHighestTileCode) +
-           ", found " + code);
+  if (code.empty() || std::stoi(code) > field::highestTileCode)
+    p.fail("expected a tile code from 0 to " + std::to_string(field::highestTileCode) + ", found " +
+           code);
   legend[key[0]] = base::fromUtf8(code);
 }
 
