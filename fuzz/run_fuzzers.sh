@@ -23,19 +23,22 @@ for program in build-fuzz/fuzz/fuzz_*; do targets+=("${program##*/fuzz_}"); done
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:symbolize=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$(mktemp -d)}"
-runs=build-fuzz/runs
+# The game enters its own program directory at start-up, so every path the fuzzer is given is whole.
+top="$PWD"
+runs="$top/build-fuzz/runs"
 rm -rf "$runs"
 mkdir -p "$runs"
 pids=()
 for t in "${targets[@]}"; do
   # The kept corpus seeds the run; what the run adds stays in build-fuzz/, not in the repository.
-  mkdir -p "$runs/$t/corpus" "build-fuzz/findings/$t"
+  mkdir -p "$runs/$t/corpus" "$top/build-fuzz/findings/$t"
   seeds=()
-  [[ -d fuzz/corpus/$t ]] && seeds+=("fuzz/corpus/$t")
-  [[ -d fuzz/reproducers/$t ]] && seeds+=("fuzz/reproducers/$t")
-  (cd "$runs/$t" && exec "../../fuzz/fuzz_$t" -max_total_time="$seconds" -timeout=25 \
-    -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="../../findings/$t/" \
-    corpus "${seeds[@]/#/../../../}") >"$runs/$t/log" 2>&1 &
+  for folder in corpus reproducers; do
+    [[ -d $top/fuzz/$folder/$t ]] && seeds+=("$top/fuzz/$folder/$t")
+  done
+  (cd "$runs/$t" && exec "$top/build-fuzz/fuzz/fuzz_$t" -max_total_time="$seconds" -timeout=25 \
+    -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$top/build-fuzz/findings/$t/" \
+    "$runs/$t/corpus" "${seeds[@]}") >"$runs/$t/log" 2>&1 &
   pids+=($!)
 done
 

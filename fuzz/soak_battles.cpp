@@ -85,6 +85,10 @@ int main() {
       return 1;
     }
     ++fought;
+    // The test doubles note every call; what they noted is no memory of the game's.
+    t.mixer.calls.clear();
+    windows.opened.clear();
+    windows.log.clear();
     if (battle == 100) after100 = residentBytes();
   }
   const long after10000 = residentBytes();

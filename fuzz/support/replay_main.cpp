@@ -1,5 +1,6 @@
 // Feeds every file of the folders named on the command line to the fuzz target once, the way the
 // fuzzer would, so that the kept corpus and the reproducers run as ordinary tests.
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -24,6 +25,7 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
+  std::sort(inputs.begin(), inputs.end());
   for (const auto& path : inputs) {
     std::ifstream in(path, std::ios::binary);
     std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
