@@ -33,8 +33,10 @@ class FileSwap {
 
 struct FuzzGame {
   explicit FuzzGame(FuzzInput& in);
-  // The main window's start-up, up to the title screen waiting for the player.
-  void startUp() { game.rpgw->load(); }
+  // The main window's start-up, up to the title screen waiting for the player. The start-up reads
+  // every sheet of pictures, which would take most of each input's time: the first game of the
+  // process runs it, and every later one starts as a copy of what it left.
+  void startUp();
 
   MonkeyWindows windows;
   testing_support::FakeClock clock;
