@@ -30,7 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (std::size_t e = 1; e <= static_cast<std::size_t>(count); ++e)
       any = any || !tables.answerCode[s][p][e].empty();
     if (!any) {
-      std::fprintf(stderr, "problem %zu was read with no answer to compare\n", p);
+      std::fprintf(stderr, "finding: problem %zu was read with no answer to compare\n", p);
       std::abort();
     }
   }

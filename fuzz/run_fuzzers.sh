@@ -37,7 +37,7 @@ for t in "${targets[@]}"; do
     [[ -d $top/fuzz/$folder/$t ]] && seeds+=("$top/fuzz/$folder/$t")
   done
   (cd "$runs/$t" && exec "$top/build-fuzz/fuzz/fuzz_$t" -max_total_time="$seconds" -timeout=25 \
-    -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$top/build-fuzz/findings/$t/" \
+    -rss_limit_mb=2048 -dict="$top/fuzz/data.dict" -print_final_stats=1 -artifact_prefix="$top/build-fuzz/findings/$t/" \
     "$runs/$t/corpus" "${seeds[@]}") >"$runs/$t/log" 2>&1 &
   pids+=($!)
 done
@@ -53,8 +53,11 @@ for k in "${!targets[@]}"; do
   else
     failed=1
     printf '%-14s %10s executions, FINDING (exit %d):\n' "$t" "${executions:-?}" "$status"
-    grep -E 'ERROR|SUMMARY|Test unit written|^    #[0-9]+ .* in (base|shell|field|events|belongings|battle|formula|sound)::' \
-      "$runs/$t/log" | head -n 20 | sed 's/^/    /'
+    grep -E -A1 '^finding: ' "$runs/$t/log" | head -n 2 | sed 's/^/    /'
+    grep -E 'runtime error|Assertion|ERROR: (AddressSanitizer|LeakSanitizer|libFuzzer)|Test unit written' \
+      "$runs/$t/log" | head -n 4 | sed 's/^/    /'
+    grep -E '^    #[0-9]+ .* in (base|shell|field|events|belongings|battle|formula|sound)::' \
+      "$runs/$t/log" | head -n 6 | sed -E 's/^ +#[0-9]+ 0x[0-9a-f]+ in /      at /'
   fi
 done
 

@@ -37,7 +37,7 @@ void walkToChest(shell::Game& game, int n) {
 }
 
 [[noreturn]] void finding(const char* what, const std::string& detail) {
-  std::fprintf(stderr, "%s\n%s\n", what, detail.c_str());
+  std::fprintf(stderr, "finding: %s\n%s\n", what, detail.c_str());
   std::abort();
 }
 
