@@ -29,6 +29,8 @@ runs="$top/build-fuzz/runs"
 rm -rf "$runs"
 mkdir -p "$runs"
 pids=()
+# A run stopped half way takes its fuzzers with it.
+trap 'for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done' EXIT
 for t in "${targets[@]}"; do
   # The kept corpus seeds the run; what the run adds stays in build-fuzz/, not in the repository.
   mkdir -p "$runs/$t/corpus" "$top/build-fuzz/findings/$t"
@@ -53,11 +55,14 @@ for k in "${!targets[@]}"; do
   else
     failed=1
     printf '%-14s %10s executions, FINDING (exit %d):\n' "$t" "${executions:-?}" "$status"
-    grep -E -A1 '^finding: ' "$runs/$t/log" | head -n 2 | sed 's/^/    /'
-    grep -E 'runtime error|Assertion|ERROR: (AddressSanitizer|LeakSanitizer|libFuzzer)|Test unit written' \
-      "$runs/$t/log" | head -n 4 | sed 's/^/    /'
-    grep -E '^    #[0-9]+ .* in (base|shell|field|events|belongings|battle|formula|sound)::' \
-      "$runs/$t/log" | head -n 6 | sed -E 's/^ +#[0-9]+ 0x[0-9a-f]+ in /      at /'
+    # A summary from the log; a short read of it is no failure of the script.
+    {
+      grep -E -A1 '^finding: ' "$runs/$t/log" | head -n 2 | sed 's/^/    /'
+      grep -E 'runtime error|Assertion|ERROR: (AddressSanitizer|LeakSanitizer)|Test unit written' \
+        "$runs/$t/log" | head -n 3 | sed 's/^/    /'
+      grep -E '^    #[0-9]+ .* in (base|shell|field|events|belongings|battle|formula|sound)::' \
+        "$runs/$t/log" | head -n 6 | sed -E 's/^ +#[0-9]+ 0x[0-9a-f]+ in /      at /'
+    } || true
   fi
 done
 
