@@ -93,3 +93,7 @@ for save, chests in [
         ('"ミルカ",1,20,0,100,0,1\r\n"201",3,3,"101"\r\n0,0,0,0,0,0,0,0\r\n'
          '0,0,0,0,0,0,0,0\r\n1,1,1\r\n', b"")]:
     put("save_slot", save.encode("cp932") + b"\0" + chests + b"\0" + actions(40))
+
+# Names typed into the name box, two bytes a character.
+for name in ["たろう", "はなこ", "ミルカドラ", "Taro", "ｱｲｳ"]:
+    put("name_box", b"".join(ord(c).to_bytes(2, "big") for c in name))
