@@ -1,8 +1,10 @@
 // The shipped world walked by the input: a map and a square to start on, then steps on the arrow
 // pads, keys, the field's one-second timer and the player's clicks, with the dice the input
 // throws deciding the encounters.
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
+#include <iterator>
 #include <string>
 #include <vector>
 
