@@ -1,7 +1,12 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs every test headless. ./test.sh --sanitize runs them under ASan+UBSan.
+# Sets up, builds and runs every test headless. ./test.sh --sanitize runs them under ASan+UBSan;
+# ./test.sh --fuzz [SECONDS] runs every fuzz target that long (60 s unless told) and the soak.
 set -euo pipefail
 cd "$(dirname "$0")"
+if [[ "${1:-}" == "--fuzz" ]]; then
+  scripts/setup.sh --fuzz
+  exec fuzz/run_fuzzers.sh "${2:-60}"
+fi
 scripts/setup.sh
 
 build_dir=build

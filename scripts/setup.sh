@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the game needs to build, run and test, when missing.
+# Installs the Debian packages the game needs to build, run and test, when missing. --fuzz adds
+# clang and its libFuzzer runtime (a few hundred MB), which only the fuzz mode of the tests needs.
 set -euo pipefail
 
 packages=(
@@ -8,6 +9,9 @@ packages=(
   fonts-ipafont-gothic fonts-noto-cjk
   xvfb xauth xdotool imagemagick
 )
+if [[ "${1:-}" == "--fuzz" ]]; then
+  packages+=(clang libclang-rt-14-dev)
+fi
 
 missing=()
 for p in "${packages[@]}"; do
