@@ -161,6 +161,12 @@ void MonkeyWindows::fatal(const base::Text&) {
   throw base::ProgramEnd(1);
 }
 
+void MonkeyWindows::refuseToStart(const base::Text&, const std::string&) {
+  ended_ = true;
+  status_ = 1;
+  throw base::ProgramEnd(1);
+}
+
 void MonkeyWindows::advance(int milliseconds) {
   // Time passes for the window on top; once it has closed, its caller goes on instead.
   base::Form* top = modalStack_.empty() ? nullptr : modalStack_.back();

@@ -45,10 +45,11 @@ class MonkeyWindows : public base::Windows {
   void helpTopic(int) override {}
   void helpQuit() override {}
   void messageBox(const base::Text&, const base::Text&) override {}
-  bool anotherInstanceRunning() override { return false; }
+  bool anotherInstanceRunning(const std::string&) override { return false; }
   std::string programDirectory() override { return directory_; }
   [[noreturn]] void endProgram() override;
   [[noreturn]] void fatal(const base::Text& message) override;
+  [[noreturn]] void refuseToStart(const base::Text& message, const std::string& technical) override;
 
   // The actions one input may take in all, so that no input plays for ever.
   int actionsLeft = 3000;
