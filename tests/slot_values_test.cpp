@@ -122,6 +122,8 @@ TEST_F(SlotValueTest, AValueNoTableOrSquareHoldsIsToldOnItsLineBeforeItIsUsed) {
        "DATA1/SAVE3.DAT line 1: expected a level from 1 to 50, found 9999"},
       {1, "\"はなこ \",-100,20,40,100,0,1", goodChests, step,
        "DATA1/SAVE3.DAT line 1: expected a level from 1 to 50, found -100"},
+      {1, "\"はなこ \",,20,40,100,0,1", goodChests, eat,
+       "DATA1/SAVE3.DAT line 1: expected a level from 1 to 50, found an empty field"},
       {1, "\"はなこ \",3,20,40,100,0,7", goodChests, nothing,
        "DATA1/SAVE3.DAT line 1: expected a ground mode from 1 to 4, found 7"},
       {2, "\"7\",21,5,\"7\"", goodChests, examine,

@@ -109,9 +109,10 @@ std::int64_t RecordReader::readNumber(std::int64_t low, std::int64_t high, const
   bool quoted = false;
   Text field = rawField(quoted);
   std::string shown = toUtf8(field);
-  // An empty field reads as 0, as the run time reads it.
-  if (!quoted && field.empty()) return 0;
-  bool valid = !quoted;
+  // An empty field reads as 0, as the run time reads it, and the 0 must be in range too.
+  const bool empty = !quoted && field.empty();
+  if (empty) shown = "an empty field";
+  bool valid = !quoted && !empty;
   std::size_t i = 0;
   bool negative = false;
   if (valid && (field[0] == U'-' || field[0] == U'+')) {
@@ -128,7 +129,7 @@ std::int64_t RecordReader::readNumber(std::int64_t low, std::int64_t high, const
     value = value * 10 + (field[i] - U'0');
     if (value > 9999999999LL) value = 9999999999LL;
   }
-  if (!valid) fail("expected a whole number, found \"" + shown + "\"");
+  if (!valid && !empty) fail("expected a whole number, found \"" + shown + "\"");
   if (negative) value = -value;
   if (value < low || value > high) {
     fail(std::string("expected ") + what + " from " + std::to_string(low) + " to " +
