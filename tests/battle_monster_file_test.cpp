@@ -125,6 +125,8 @@ TEST(MonsterFile, BrokenFilesNameTheirLine) {
       {head + "60,7,5,12\nend\n", 7,
        "MON7.DAT line 7: expected an answer line of problem 1 (an answer, a comma, the damage, a "
        "comma and the remark), found the end of its answers"},
+      {head + "60,7,5,12\n,-1,right but empty\nend\n", 7,
+       "MON7.DAT line 7: expected an answer code before the first comma, found none"},
       {head + "60,7,5,12\nx=1,4,close\nx=2,4,no\nend\n", 7,
        "MON7.DAT line 7: expected a right answer (damage -1) among the answers of problem 1"},
       {head + "60,7,5,12\nx=1,-1,\nx=2,40000,no\nend\n", 8,

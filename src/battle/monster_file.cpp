@@ -85,6 +85,11 @@ void readAnswers(base::RecordReader& in, ProblemTables& t, int p, int s) {
                             "expected an answer, a comma, the damage, a comma and the remark");
     }
     t.answerCode[s][p][e] = firstQToComma(line.substr(0, first));
+    // No typed answer is empty, so an empty code could never be matched.
+    if (t.answerCode[s][p][e].empty()) {
+      throw base::DataError(in.fileName(), lineNo,
+                            "expected an answer code before the first comma, found none");
+    }
     t.answerDamage[s][p][e] = answerDamage(in, lineNo, line.substr(first + 1, second - first - 1));
     t.answerRemark[s][p][e] = line.substr(second + 1);
     right = right || t.answerDamage[s][p][e] == -1;

@@ -57,8 +57,10 @@ void loadMasterTables(Game& game) {
 
   auto mapban = RecordReader::open(game.graDir, "mapban.dat");
   readRows(mapban, 1, 100, [&](int k) {
-    game.tileList[k] = mapban.readI2();
-    checkTileCode(mapban, game.tileList[k]);
+    // Checked before it is kept: a code out of range never reaches the table it indexes.
+    auto code = mapban.readI2();
+    checkTileCode(mapban, code);
+    game.tileList[k] = code;
   });
 
   // Line k of mapxy.dat places the tile code on line k of mapban.dat; a line without a partner
