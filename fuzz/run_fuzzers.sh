@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The fuzz mode of test.sh: builds every fuzz target with clang into build-fuzz/, runs them all at
-# once for SECONDS each, then the battle soak from the plain build. Fails on any crash, leak or
+# once for SECONDS each, then the battle soak and hundreds of kills during saves from the plain build.
 # hang; a finding's input is kept under build-fuzz/findings/<target>/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -68,8 +68,11 @@ done
 
 # The soak measures the program's own memory, so it runs from the plain build.
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMIRUKADORA_WERROR=ON >/dev/null
-cmake --build build --target soak_battles
+cmake --build build --target soak_battles mirukadora_tests
 (cd build && ./fuzz/soak_battles) || failed=1
+# Hundreds of kills in the middle of a save: every slot reads back as the old pair or the new one.
+MIRUKADORA_SAVE_KILLS=500 build/tests/mirukadora_tests --gtest_filter='SaveKill*' --gtest_brief=1 ||
+  failed=1
 
 if ((failed)); then
   echo "fuzzing found faults: the logs are in $runs/<target>/log, the inputs in build-fuzz/findings/"
