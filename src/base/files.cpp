@@ -16,12 +16,6 @@ namespace base {
 
 namespace {
 
-std::string lowerAscii(std::string s) {
-  std::transform(s.begin(), s.end(), s.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return s;
-}
-
 bool writeAll(int fd, const std::string& bytes) {
   std::size_t done = 0;
   while (done < bytes.size()) {
@@ -37,6 +31,16 @@ bool writeAll(int fd, const std::string& bytes) {
 }
 
 }  // namespace
+
+std::string lowerAscii(std::string s) {
+  std::transform(s.begin(), s.end(), s.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return s;
+}
+
+bool sameFileName(const std::string& a, const std::string& b) {
+  return lowerAscii(a) == lowerAscii(b);
+}
 
 std::optional<std::filesystem::path> findFile(const std::filesystem::path& dir,
                                               const std::string& name) {

@@ -8,6 +8,10 @@
 
 namespace base {
 
+// File names as the game matches them: ASCII letters without regard to case.
+std::string lowerAscii(std::string s);
+bool sameFileName(const std::string& a, const std::string& b);
+
 // The file in dir whose name equals name without regard to ASCII letter case; an exact match wins.
 std::optional<std::filesystem::path> findFile(const std::filesystem::path& dir,
                                               const std::string& name);

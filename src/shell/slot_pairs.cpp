@@ -43,16 +43,6 @@ namespace shell {
 
 namespace {
 
-std::string lowerAscii(std::string s) {
-  std::transform(s.begin(), s.end(), s.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return s;
-}
-
-bool sameName(const std::string& a, const std::string& b) {
-  return lowerAscii(a) == lowerAscii(b);
-}
-
 std::string recordName(const std::string& slot) {
   return "SAVING" + slot + ".DAT";
 }
@@ -104,7 +94,7 @@ bool isTemporarySlotFile(const std::string& name) {
   for (int k = 1; k <= 8; ++k) {
     std::string n = std::to_string(k);
     for (const std::string& file : {"SAVE" + n + ".DAT", "TAKARA" + n + ".DAT", recordName(n)}) {
-      if (sameName(*of, file)) return true;
+      if (base::sameFileName(*of, file)) return true;
     }
   }
   return false;
@@ -153,7 +143,7 @@ void repairSlot(const std::filesystem::path& folder, int slot) {
     PendingFile file;
     file.line = record.line();
     file.target = base::toUtf8(record.readText());
-    if (!sameName(file.target, expected)) record.fail("expected the name " + expected);
+    if (!base::sameFileName(file.target, expected)) record.fail("expected the name " + expected);
     file.temporary = base::toUtf8(record.readText());
     auto of = temporaryOf(file.temporary);
     if (!of || *of != file.target) record.fail("expected a temporary file of " + file.target);
