@@ -471,10 +471,11 @@ TEST_F(BattleTest, ASecondBattleWithTheSameMonsterReadsNoFile) {
 
 // The monster and glyph strips are read at the first battle and shared by every later one.
 TEST_F(BattleTest, TheStripsAreReadOnceForTheWholeGame) {
-  base::Picture monsters, glyphs;
+  base::Picture monsters, glyphs, portrait;
   windows().then("pracw", [&](Form& w) {
     monsters = w["monw"].picture;
     glyphs = w["numw"].picture;
+    portrait = w["sp"].picture;
   });
   answer(U"x=3");
   okNotice();
@@ -484,7 +485,9 @@ TEST_F(BattleTest, TheStripsAreReadOnceForTheWholeGame) {
 
   f.t.install.remove("GRA1/monsters.ppm");
   f.t.install.remove("GRA1/glyphs.ppm");
+  f.t.install.remove("GRA1/hero.ppm");
   windows().then("pracw", [&](Form& w) {
+    EXPECT_EQ(w["sp"].picture.kept(), portrait.kept());
     EXPECT_EQ(w["monw"].picture.kept(), monsters.kept());
     EXPECT_EQ(w["numw"].picture.kept(), glyphs.kept());
     EXPECT_EQ(w["numw"].picture.width(), glyphs.width());

@@ -9,8 +9,8 @@ class Game;
 
 namespace battle {
 
-// Draws the portrait at the top left of a picture box's picture; a missing portrait is a data
-// error.
-void drawHeroPortrait(const shell::Game& game, base::Picture& picture);
+// Draws the portrait, read once a game, at the top left of a picture box's picture; a missing
+// portrait is a data error.
+void drawHeroPortrait(shell::Game& game, base::Picture& picture);
 
 }  // namespace battle
