@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The fuzz mode of test.sh: builds every fuzz target with clang into build-fuzz/, runs them all at
 # once for SECONDS each, then the battle soak and hundreds of kills during saves from the plain build.
-# hang; a finding's input is kept under build-fuzz/findings/<target>/.
+# Fails on any crash, leak or hang; a finding's input is kept under build-fuzz/findings/<target>/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${1:-60}"
