@@ -60,7 +60,7 @@ TEST_F(StepTest, LeavingOverAnEdgeArrivesAtTheOppositeEdgeOrAtTheEdgeExit) {
     EXPECT_EQ(t.t.windows.presents, 0);
     EXPECT_EQ(std::count(t.t.mixer.calls.begin(), t.t.mixer.calls.end(), "play 2 wave 0 loops 0"),
               0);
-    EXPECT_TRUE(t.game().lastEffectFile.empty());
+    EXPECT_TRUE(t.game().sound.lastEffect.empty());
   }
 }
 

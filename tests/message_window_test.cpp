@@ -16,7 +16,7 @@ using testing_support::TestGame;
 struct MessageTest : ::testing::Test {
   MessageTest() {
     game().soundDir = t.install.appDir() + "MCI/";
-    sound::initSound(game());
+    sound::initSound(game().sound, game().windows);
   }
   shell::Game& game() { return t.game; }
   const Lines& shown(base::Form& textw) { return textw["mado"].picture.printedLines(); }
@@ -90,7 +90,7 @@ TEST_F(MessageTest, PagesAreAddedUnderEachOtherAndTheLastPushCloses) {
 
 TEST_F(MessageTest, OpeningPlaysItsEffectEvenWhenItWasTheLastOne) {
   game().messageText[1] = U"もういちど";
-  sound::playEffect(game(), U"16");
+  sound::playEffect(game().sound, game().soundDir, U"16");
   t.mixer.calls.clear();
   t.windows.thenClick("textw", "push");
   shell::showMessage(game(), 1);

@@ -31,9 +31,9 @@ TEST_F(SoundTest, StartUpOpensTwoChannelsAndLoopsTheOpeningMusic) {
   shell::startUpSound(game());
   EXPECT_EQ(calls(), (Calls{"openSession 2", "activate", "openWave open.wav", "openChannel 1",
                             "play 1 wave 101 loops -1"}));
-  EXPECT_EQ(game().waveSession, 7);
-  EXPECT_EQ(game().waveHandles, (std::vector<shell::I4>{0, 101}));
-  EXPECT_EQ(game().soundOff, 0);
+  EXPECT_EQ(game().sound.session, 7);
+  EXPECT_EQ(game().sound.waves, (std::vector<shell::I4>{0, 101}));
+  EXPECT_FALSE(game().sound.off);
   EXPECT_TRUE(t.windows.log.empty());
 }
 
@@ -56,53 +56,54 @@ TEST_F(SoundTest, WithoutADeviceOneMessageThenSilence) {
     EXPECT_EQ(fresh.mixer.calls, c.atStart) << c.what;
     EXPECT_EQ(fresh.windows.log, Calls{"message box ミルカドラ: サウンドは使用できません"})
         << c.what;
-    EXPECT_EQ(g.soundOff, -1) << c.what;
-    EXPECT_EQ(g.waveSession, 0) << c.what;
+    EXPECT_TRUE(g.sound.off) << c.what;
+    EXPECT_EQ(g.sound.session, 0) << c.what;
 
     fresh.mixer.calls.clear();
-    sound::playEffect(g, U"3");
-    sound::loadWave(g, g.soundDir + "fbgm.wav", 1);
-    sound::playWave(g, 1, -1);
-    sound::stopChannel(g, 1);
+    sound::playEffect(g.sound, g.soundDir, U"3");
+    sound::loadWave(g.sound, g.soundDir + "fbgm.wav", 1);
+    sound::playWave(g.sound, 1, -1);
+    sound::stopChannel(g.sound, 1);
     g.rpgw->minimised = true;
     g.rpgw->resize();
-    sound::closeSound(g);
+    sound::closeSound(g.sound);
     EXPECT_TRUE(fresh.mixer.calls.empty()) << c.what;
-    EXPECT_FALSE(sound::initSound(g)) << c.what;
+    EXPECT_FALSE(sound::initSound(g.sound, g.windows)) << c.what;
     EXPECT_EQ(fresh.windows.log.size(), 1u) << c.what;  // the message is shown once
   }
 }
 
 TEST_F(SoundTest, AnEffectLoadsItsFileOnlyWhenTheNumberChanges) {
-  sound::initSound(game());
-  EXPECT_EQ(callsOf([&] { sound::playEffect(game(), U"16"); }),
+  sound::initSound(game().sound, game().windows);
+  EXPECT_EQ(callsOf([&] { sound::playEffect(game().sound, game().soundDir, U"16"); }),
             (Calls{"openWave 16.wav", "openChannel 2", "play 2 wave 101 loops 0"}));
-  EXPECT_EQ(callsOf([&] { sound::playEffect(game(), U"16"); }), (Calls{"play 2 wave 101 loops 0"}));
+  EXPECT_EQ(callsOf([&] { sound::playEffect(game().sound, game().soundDir, U"16"); }),
+            (Calls{"play 2 wave 101 loops 0"}));
   // Another effect cuts off the one before on the same channel; the music channel is untouched.
   EXPECT_EQ(
-      callsOf([&] { sound::playEffect(game(), U"6"); }),
+      callsOf([&] { sound::playEffect(game().sound, game().soundDir, U"6"); }),
       (Calls{"flush 2", "free 101", "openWave 6.wav", "openChannel 2", "play 2 wave 102 loops 0"}));
-  EXPECT_EQ(game().lastEffectFile, U"6");
+  EXPECT_EQ(game().sound.lastEffect, U"6");
 
   // The battle's warning takes slot 2 and names itself by its path, so effect 6 is loaded again.
-  sound::loadWave(game(), game().soundDir + "warning.wav", 2);
-  sound::playWave(game(), 2, -1);
-  game().lastEffectFile = base::fromUtf8(game().soundDir + "warning.wav");
+  sound::loadWave(game().sound, game().soundDir + "warning.wav", 2);
+  sound::playWave(game().sound, 2, -1);
+  game().sound.lastEffect = base::fromUtf8(game().soundDir + "warning.wav");
   EXPECT_EQ(
-      callsOf([&] { sound::playEffect(game(), U"6"); }),
+      callsOf([&] { sound::playEffect(game().sound, game().soundDir, U"6"); }),
       (Calls{"flush 2", "free 103", "openWave 6.wav", "openChannel 2", "play 2 wave 104 loops 0"}));
 }
 
 TEST_F(SoundTest, SlotsGrowAndAnUnknownSlotPlaysNothing) {
-  sound::initSound(game());
-  EXPECT_TRUE(callsOf([&] { sound::playWave(game(), 1, -1); }).empty());
-  sound::loadWave(game(), game().soundDir + "fbgm.wav", 4);
-  EXPECT_EQ(game().waveHandles, (std::vector<shell::I4>{0, 0, 0, 0, 101}));
-  EXPECT_TRUE(callsOf([&] { sound::playWave(game(), 5, 0); }).empty());
+  sound::initSound(game().sound, game().windows);
+  EXPECT_TRUE(callsOf([&] { sound::playWave(game().sound, 1, -1); }).empty());
+  sound::loadWave(game().sound, game().soundDir + "fbgm.wav", 4);
+  EXPECT_EQ(game().sound.waves, (std::vector<shell::I4>{0, 0, 0, 0, 101}));
+  EXPECT_TRUE(callsOf([&] { sound::playWave(game().sound, 5, 0); }).empty());
   // A file that cannot be opened leaves its slot empty.
   t.mixer.lastWave = -1;
-  sound::loadWave(game(), game().soundDir + "none.wav", 4);
-  EXPECT_EQ(game().waveHandles[4], 0);
+  sound::loadWave(game().sound, game().soundDir + "none.wav", 4);
+  EXPECT_EQ(game().sound.waves[4], 0);
 }
 
 TEST_F(SoundTest, MinimisingSilencesTheMusicAndRestoringStartsItAgain) {
@@ -118,14 +119,14 @@ TEST_F(SoundTest, MinimisingSilencesTheMusicAndRestoringStartsItAgain) {
 
 TEST_F(SoundTest, CloseStopsAndFreesEveryWaveOnceAndEndsTheSession) {
   shell::startUpSound(game());
-  sound::playEffect(game(), U"18");
-  EXPECT_EQ(callsOf([&] { sound::closeSound(game()); }),
+  sound::playEffect(game().sound, game().soundDir, U"18");
+  EXPECT_EQ(callsOf([&] { sound::closeSound(game().sound); }),
             (Calls{"flush 1", "free 101", "flush 2", "free 102", "closeSession"}));
-  EXPECT_EQ(game().waveSession, 0);
+  EXPECT_EQ(game().sound.session, 0);
   EXPECT_TRUE(callsOf([&] {
-                sound::closeSound(game());
-                sound::playWave(game(), 1, -1);
-                sound::stopChannel(game(), 2);
+                sound::closeSound(game().sound);
+                sound::playWave(game().sound, 1, -1);
+                sound::stopChannel(game().sound, 2);
               }).empty());
 }
 

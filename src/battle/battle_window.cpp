@@ -176,9 +176,9 @@ void BattleWindow::poseProblem() {
 }
 
 void BattleWindow::openBattleWindow() {
-  sound::playEffect(game, U"6");
+  sound::playEffect(game.sound, game.soundDir, U"6");
   promptCommand();
-  sound::stopChannel(game, 1);
+  sound::stopChannel(game.sound, 1);
   game.windows.runModal(*this);
 }
 
@@ -214,7 +214,7 @@ void BattleWindow::heroDefeated() {
   deadw["Label1"].caption = game.heroName + U"は力尽きてしまいました";
   formulaInput(U"\r", 3);
   showBattleStatus();
-  sound::playEffect(game, U"12");
+  sound::playEffect(game.sound, game.soundDir, U"12");
   deadw.left = left + (width - deadw.width) / 2;
   deadw.top = top + (height - deadw.height) / 2;
   game.windows.runModal(deadw);
@@ -232,10 +232,10 @@ void BattleWindow::endBattle(int result) {
     // A warp stepped on before the fight must not carry the waking hero off (19, 6).
     game.arriveX = 0;
     game.arriveY = 0;
-    sound::playWave(game, 1, -1);
+    sound::playWave(game.sound, 1, -1);
     field::changeMap(game);
   }
-  sound::playWave(game, 1, -1);
+  sound::playWave(game.sound, 1, -1);
   field::drawField(game);
   field::drawHero(game);
   field::drawPeople(game);
@@ -265,7 +265,7 @@ void BattleWindow::timer(const std::string& control) {
 void BattleWindow::carryOut(const Verdict& verdict) {
   game.heroExp = shell::addPoints(game.heroExp, verdict.experience);
   game.heroGold = shell::addPoints(game.heroGold, verdict.gold);
-  sound::playEffect(game, verdict.effect);
+  sound::playEffect(game.sound, game.soundDir, verdict.effect);
   (*this)["msg1"].caption = verdict.remark;
   (*this)["msg2"].caption = verdict.result;
   game.heroHp = static_cast<shell::I2>(hitPointsAfter(game.heroHp, verdict.damage));
@@ -319,7 +319,7 @@ void BattleWindow::runAway() {
   const int m = base::wholeValue(game.mapMonsters[game.monsterSlot]);
   if (r > 6 && m < game.heroLevel) {
     (*this)["lmado"].caption = game.heroName + U"は問題を解かずに逃げ出しました。";
-    sound::playEffect(game, U"14");
+    sound::playEffect(game.sound, game.soundDir, U"14");
     waitForClick();
     endBattle(0);
     return;
@@ -339,15 +339,15 @@ void BattleWindow::clockTick() {
   game.timeLeft = static_cast<shell::I2>(game.timeLeft - 5);
   if (game.timeLeft < 16 && game.warningOn == 0) {
     const std::string warning = game.soundDir + "warning.wav";
-    sound::loadWave(game, warning, 2);
-    sound::playWave(game, 2, -1);
-    game.lastEffectFile = base::fromUtf8(warning);
+    sound::loadWave(game.sound, warning, 2);
+    sound::playWave(game.sound, 2, -1);
+    game.sound.lastEffect = base::fromUtf8(warning);
     game.warningOn = -1;
   }
   if (game.timeLeft < 0) game.timeLeft = 0;
   (*this)["ato"].caption = secondsText(game.timeLeft);
   if (game.timeLeft > 0) return;
-  sound::stopChannel(game, 2);
+  sound::stopChannel(game.sound, 2);
   carryOut(judge(game, Attempt::timeUp));
 }
 

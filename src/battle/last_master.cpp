@@ -39,7 +39,7 @@ void fightLastMaster(shell::Game& game) {
   const int pages = static_cast<int>(last) - 7;
   for (int k = 1; k <= pages; ++k) game.messageText[static_cast<std::size_t>(k)] = story[6 + k];
   shell::showMessage(game, pages);
-  sound::playEffect(game, U"5");
+  sound::playEffect(game.sound, game.soundDir, U"5");
   // The battle window's labels went with the window; only the field's status lines remain.
   field::showStatus(game);
   sayAlone(game, story[last]);

@@ -58,7 +58,7 @@ void Convw::load() {
   }
   foodSlotsUsed = static_cast<shell::I2>(usedSlots(game_.foodBag));
   pendingGoods = -1;
-  sound::playEffect(game_, U"16");
+  sound::playEffect(game_.sound, game_.soundDir, U"16");
 }
 
 void Convw::printLines(const base::Text& text, std::size_t n) {
@@ -84,7 +84,7 @@ void Convw::click(const std::string& control) {
     self["Command1"].visible = false;
     self["Command2"].visible = false;
     pendingGoods = -1;
-    sound::playEffect(game_, U"16");
+    sound::playEffect(game_.sound, game_.soundDir, U"16");
   } else if (control == "List1") {
     auto& list = self["List1"];
     if (list.listIndex < 0) return;
@@ -135,7 +135,7 @@ void Convw::buy() {
   printLines(text, storeLine);
   self["push"].caption = U"OK";
   self["push"].visible = true;
-  sound::playEffect(game_, U"16");
+  sound::playEffect(game_.sound, game_.soundDir, U"16");
 }
 
 void Convw::queryUnload(int reason) {
@@ -151,7 +151,7 @@ void visitStore(shell::Game& game) {
   // A question waits for the player's choice: no button holds the focus, so an Enter pressed as
   // the store opens answers nothing.
   convw.setFocus("mado");
-  sound::playEffect(game, U"16");
+  sound::playEffect(game.sound, game.soundDir, U"16");
   game.windows.runModal(convw);
   field::showStatus(game);
 }

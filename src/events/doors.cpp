@@ -57,7 +57,7 @@ void doorCheck(shell::Game& game) {
     }
   }
   if (passed) {
-    sound::playEffect(game, U"22");
+    sound::playEffect(game.sound, game.soundDir, U"22");
     game.heroX = doorX;
     game.heroY = doorY;
   }

@@ -27,7 +27,7 @@ Text riseOfTen(shell::Game& game) {
 void levelUp(shell::Game& game) {
   // Thirty is as high as a hero goes, though the table holds more rows.
   if (game.heroLevel >= 30) return;
-  sound::playEffect(game, U"5");
+  sound::playEffect(game.sound, game.soundDir, U"5");
   ++game.heroLevel;
   int maximum = game.levelMaxHp[static_cast<std::size_t>(game.heroLevel)];
   game.heroHp = static_cast<shell::I2>(maximum);

@@ -53,7 +53,7 @@ void takeWarp(shell::Game& game, int w) {
   game.mapChangeDue = static_cast<shell::I2>(w);
   game.arriveX = game.warpX[w];
   game.arriveY = game.warpY[w];
-  sound::playEffect(game, U"7");
+  sound::playEffect(game.sound, game.soundDir, U"7");
 }
 
 void runPersonEvent(shell::Game& game, PersonEvent event, int n) {
@@ -225,7 +225,7 @@ void playFootstep(shell::Game& game) {
   } else {
     return;
   }
-  sound::playEffect(game, effect);
+  sound::playEffect(game.sound, game.soundDir, effect);
 }
 
 }  // namespace field

@@ -13,9 +13,9 @@ void changeMusic(shell::Game& game) {
   // Each region has its own file, so the same file means the same region.
   if (now == regionMusic(game.musicMap)) return;
   if (now.empty()) return;
-  sound::stopChannel(game, 1);
-  sound::loadWave(game, game.soundDir + now, 1);
-  sound::playWave(game, 1, -1);
+  sound::stopChannel(game.sound, 1);
+  sound::loadWave(game.sound, game.soundDir + now, 1);
+  sound::playWave(game.sound, 1, -1);
 }
 
 }  // namespace field

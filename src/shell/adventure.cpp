@@ -60,8 +60,8 @@ void beginAdventure(Game& game, int difficulty) {
 
   // A map in no region plays again whatever slot 1 holds: the opening music.
   std::string music = field::regionMusic(game.mapNo);
-  if (!music.empty()) sound::loadWave(game, game.soundDir + music, 1);
-  sound::playWave(game, 1, -1);
+  if (!music.empty()) sound::loadWave(game.sound, game.soundDir + music, 1);
+  sound::playWave(game.sound, 1, -1);
   game.musicMap = game.mapNo;
 }
 

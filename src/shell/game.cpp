@@ -8,7 +8,7 @@ Game::Game(base::Windows& windows, base::Clock& clock, base::Random& random, sou
     : windows(windows),
       clock(clock),
       random(random),
-      mixer(mixer),
+      sound(mixer),
       rpgw(std::make_unique<Rpgw>(*this)) {}
 
 Game::~Game() = default;

@@ -7,7 +7,7 @@
 #include "base/picture_shelf.h"
 #include "base/windows.h"
 #include "shell/game_state.h"
-#include "sound/mixer.h"
+#include "sound/sound.h"
 
 namespace shell {
 
@@ -24,7 +24,8 @@ class Game : public GameState {
   base::Windows& windows;
   base::Clock& clock;
   base::Random& random;
-  sound::Mixer& mixer;
+  // The music and the effects, played through the mixer the game was given.
+  sound::SoundLayer sound;
 
   // The main window, which is first the title screen and then the field.
   std::unique_ptr<Rpgw> rpgw;

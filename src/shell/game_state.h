@@ -4,7 +4,6 @@
 #include <array>
 #include <cstdint>
 #include <string>
-#include <vector>
 
 #include "base/text.h"
 #include "battle/problem_tables.h"
@@ -112,7 +111,7 @@ struct GameState {
   bool wasInactive = false;
   I2 personTurn = 0;
 
-  // Belongings, battle, messages and sound.
+  // Belongings, battle and messages.
   I2 bagAction = 0;
   I2 bagPick = 0;
   I2 monsterSlot = 0;
@@ -129,10 +128,6 @@ struct GameState {
   // Whether the question "end without saving?" is open, so that a close request reaching it does
   // not ask again.
   bool closeQuestionOpen = false;
-  I4 waveSession = 0;
-  std::vector<I4> waveHandles = std::vector<I4>(1, 0);
-  I2 soundOff = 0;
-  Text lastEffectFile;
   formula::FormulaState formulaState;
 };
 

@@ -96,7 +96,7 @@ void Textw::load() {
     (*this)["push"].visible = true;
     setFocus("push");
   }
-  sound::playEffect(game_, U"16");
+  sound::playEffect(game_.sound, game_.soundDir, U"16");
 }
 
 void Textw::printText(const Text& text) {
@@ -128,7 +128,7 @@ void Textw::turnPage() {
     (*this)["iie"].visible = true;
     setFocus(answersFocus_);
   }
-  sound::playEffect(game_, U"16");
+  sound::playEffect(game_.sound, game_.soundDir, U"16");
 }
 
 void Textw::answer(int yes) {
@@ -138,7 +138,7 @@ void Textw::answer(int yes) {
   (*this)["iie"].visible = false;
   setFocus("push");
   game_.yesNoAnswer = static_cast<I2>(yes);
-  sound::playEffect(game_, U"16");
+  sound::playEffect(game_.sound, game_.soundDir, U"16");
 }
 
 void Textw::click(const std::string& control) {
@@ -158,7 +158,7 @@ void Textw::click(const std::string& control) {
       return;
     }
     printText(messageEntry(game_, messagePage));
-    sound::playEffect(game_, U"16");
+    sound::playEffect(game_.sound, game_.soundDir, U"16");
   }
 }
 

@@ -58,7 +58,7 @@ void quitCommand(Game& game) {
 
 void endGame(Game& game) {
   game.windows.helpQuit();
-  sound::closeSound(game);
+  sound::closeSound(game.sound);
   game.windows.endProgram();
 }
 
@@ -81,20 +81,20 @@ void helpButton(Game& game) {
 }
 
 void startUpSound(Game& game) {
-  if (sound::initSound(game)) {
-    sound::loadWave(game, game.soundDir + "open.wav", 1);
-    sound::playWave(game, 1, -1);
+  if (sound::initSound(game.sound, game.windows)) {
+    sound::loadWave(game.sound, game.soundDir + "open.wav", 1);
+    sound::playWave(game.sound, 1, -1);
   } else {
-    game.soundOff = -1;
+    game.sound.off = true;
   }
 }
 
 void resizeSound(Game& game, bool moved) {
-  if (game.waveSession == 0) return;
+  if (game.sound.session == 0) return;
   if (moved) {
-    sound::playWave(game, 1, -1);
+    sound::playWave(game.sound, 1, -1);
   } else {
-    sound::stopChannel(game, 1);
+    sound::stopChannel(game.sound, 1);
   }
 }
 

@@ -1,86 +1,81 @@
 #include "sound/sound.h"
 
-#include <cstdint>
 #include <filesystem>
 
 #include "base/files.h"
-#include "shell/game.h"
 
 namespace sound {
 
 namespace {
 
-bool slotInUse(const shell::Game& game, int slot) {
-  return slot >= 0 && slot < static_cast<int>(game.waveHandles.size()) &&
-         game.waveHandles[static_cast<std::size_t>(slot)] != 0;
+bool slotInUse(const SoundLayer& sound, int slot) {
+  return slot >= 0 && slot < static_cast<int>(sound.waves.size()) &&
+         sound.waves[static_cast<std::size_t>(slot)] != 0;
 }
 
 }  // namespace
 
-bool initSound(shell::Game& game) {
-  if (game.soundOff == -1) return false;
-  game.waveHandles.assign(1, 0);
-  game.waveSession = game.mixer.openSession(2);
-  bool active = game.waveSession != 0 && game.mixer.activate(game.waveSession);
+bool initSound(SoundLayer& sound, base::Windows& windows) {
+  if (sound.off) return false;
+  sound.waves.assign(1, 0);
+  sound.session = sound.mixer.openSession(2);
+  bool active = sound.session != 0 && sound.mixer.activate(sound.session);
   if (!active) {
-    game.windows.messageBox(U"ミルカドラ", U"サウンドは使用できません");
-    if (game.waveSession != 0) game.mixer.closeSession(game.waveSession);
-    game.waveSession = 0;
+    windows.messageBox(U"ミルカドラ", U"サウンドは使用できません");
+    if (sound.session != 0) sound.mixer.closeSession(sound.session);
+    sound.session = 0;
     return false;
   }
   return true;
 }
 
-void loadWave(shell::Game& game, const std::string& path, int slot) {
-  if (game.soundOff == -1 || slot < 0) return;
-  if (slot >= static_cast<int>(game.waveHandles.size())) {
-    game.waveHandles.resize(static_cast<std::size_t>(slot) + 1, 0);
+void loadWave(SoundLayer& sound, const std::string& path, int slot) {
+  if (sound.off || slot < 0) return;
+  if (slot >= static_cast<int>(sound.waves.size())) {
+    sound.waves.resize(static_cast<std::size_t>(slot) + 1, 0);
   }
-  auto& handle = game.waveHandles[static_cast<std::size_t>(slot)];
-  if (handle != 0) {
-    stopChannel(game, slot);
-    game.mixer.freeWave(game.waveSession, handle);
+  auto& wave = sound.waves[static_cast<std::size_t>(slot)];
+  if (wave != 0) {
+    stopChannel(sound, slot);
+    sound.mixer.freeWave(sound.session, wave);
   }
   // Wave files are found like every other data file, without regard to letter case.
   std::filesystem::path wanted(path);
   auto found = base::findFile(wanted.parent_path(), wanted.filename().string());
-  handle = game.mixer.openWave(game.waveSession, found ? found->string() : path);
-  game.mixer.openChannel(game.waveSession, slot);
+  wave = sound.mixer.openWave(sound.session, found ? found->string() : path);
+  sound.mixer.openChannel(sound.session, slot);
 }
 
-void playWave(shell::Game& game, int slot, int loops) {
-  if (game.soundOff == -1 || game.waveSession == 0) return;
-  if (slot < 0 || slot >= static_cast<int>(game.waveHandles.size())) return;
+void playWave(SoundLayer& sound, int slot, int loops) {
+  if (sound.off || sound.session == 0) return;
+  if (slot < 0 || slot >= static_cast<int>(sound.waves.size())) return;
   // The loop count travels as a 16-bit word, so -1 is the endless value.
   int loopWord = static_cast<std::int16_t>(loops);
-  game.mixer.play(game.waveSession, slot, game.waveHandles[static_cast<std::size_t>(slot)],
-                  loopWord);
+  sound.mixer.play(sound.session, slot, sound.waves[static_cast<std::size_t>(slot)], loopWord);
 }
 
-void stopChannel(shell::Game& game, int channel) {
-  if (game.soundOff == -1 || game.waveSession == 0) return;
-  game.mixer.flushChannel(game.waveSession, channel);
+void stopChannel(SoundLayer& sound, int channel) {
+  if (sound.off || sound.session == 0) return;
+  sound.mixer.flushChannel(sound.session, channel);
 }
 
-void closeSound(shell::Game& game) {
-  if (game.soundOff == -1 || game.waveSession == 0) return;
-  for (int i = 0; i < static_cast<int>(game.waveHandles.size()); ++i) {
-    if (!slotInUse(game, i)) continue;
-    stopChannel(game, i);
-    game.mixer.freeWave(game.waveSession, game.waveHandles[static_cast<std::size_t>(i)]);
-    game.waveHandles[static_cast<std::size_t>(i)] = 0;
+void closeSound(SoundLayer& sound) {
+  if (sound.off || sound.session == 0) return;
+  for (int i = 0; i < static_cast<int>(sound.waves.size()); ++i) {
+    if (!slotInUse(sound, i)) continue;
+    stopChannel(sound, i);
+    sound.mixer.freeWave(sound.session, sound.waves[static_cast<std::size_t>(i)]);
+    sound.waves[static_cast<std::size_t>(i)] = 0;
   }
-  game.mixer.closeSession(game.waveSession);
-  game.waveSession = 0;
+  sound.mixer.closeSession(sound.session);
+  sound.session = 0;
 }
 
-void playEffect(shell::Game& game, const base::Text& number) {
-  if (game.soundOff == -1) return;
-  if (number != game.lastEffectFile) {
-    loadWave(game, game.soundDir + base::toUtf8(number) + ".wav", 2);
-  }
-  playWave(game, 2, 0);
-  game.lastEffectFile = number;
+void playEffect(SoundLayer& sound, const std::string& dir, const base::Text& number) {
+  if (sound.off) return;
+  if (number != sound.lastEffect) loadWave(sound, dir + base::toUtf8(number) + ".wav", 2);
+  playWave(sound, 2, 0);
+  sound.lastEffect = number;
 }
 
 std::string musicFile(double mapNumber) {

@@ -43,6 +43,6 @@ int main(int argc, char** argv) {
   shell::Game game(windows, clock, random, mixer);
   int status = ui::runGame(*game.rpgw, windows, parser.isSet(exitAtTitle));
   // The quit paths close the sound themselves; an end after a data error has not.
-  sound::closeSound(game);
+  sound::closeSound(game.sound);
   return status;
 }
