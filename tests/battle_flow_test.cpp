@@ -15,6 +15,7 @@
 #include "field/movement.h"
 #include "field_fixture.h"
 #include "formula/answer_code.h"
+#include "shell/message_window.h"
 
 namespace {
 
@@ -577,7 +578,7 @@ class LastMasterTest : public BattleTest {
   }
   void readOn() {
     windows().then("textw", [this](Form& t) {
-      said.push_back(base::toUtf8(game().messageText[1]));
+      said.push_back(base::toUtf8(dynamic_cast<shell::Textw&>(t).message().pages.at(0)));
       t.userClick("push");
     });
   }

@@ -6,6 +6,7 @@
 #include "belongings/bags.h"
 #include "belongings/itemw.h"
 #include "field_fixture.h"
+#include "shell/message_window.h"
 #include "shell/rpgw.h"
 
 namespace {
@@ -87,8 +88,9 @@ struct BagTest : ::testing::Test {
   // Reads the one page of the message window and closes it.
   void readMessage() {
     windows().then("textw", [this](base::Form& textw) {
-      pages.push_back(g().messageText[1]);
-      EXPECT_EQ(g().messagePages, 1);
+      const auto& shown = dynamic_cast<shell::Textw&>(textw).message().pages;
+      ASSERT_EQ(shown.size(), 1u);
+      pages.push_back(shown[0]);
       textw.userClick("push");
     });
   }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "field_fixture.h"
+#include "shell/message_window.h"
 
 namespace events_fixture {
 
@@ -46,15 +47,14 @@ struct EventGame {
   void thenAnswer(bool yes) {
     windows().then("textw", [this, yes](base::Form& w) {
       note(w);
-      shown.back().pages.push_back(game().messageText[yes ? 9 : 10]);
+      const auto& message = dynamic_cast<shell::Textw&>(w).message();
+      shown.back().pages.push_back(yes ? message.yesReply : message.noReply);
       w.userClick(yes ? "hai" : "iie");
       while (w.isOpen()) w.userClick("push");
     });
   }
   void note(base::Form& w) {
-    Shown s{w.caption, {}};
-    for (int k = 1; k <= game().messagePages; ++k) s.pages.push_back(game().messageText[k]);
-    shown.push_back(s);
+    shown.push_back(Shown{w.caption, dynamic_cast<shell::Textw&>(w).message().pages});
   }
   // Steps right into the person at (6, 5).
   void bump() { rpgw().userClick("button2"); }

@@ -59,7 +59,6 @@ TEST(EventsInnTest, AStayCostsThePriceAndRestoresEveryHitPoint) {
     EXPECT_EQ(t.game().heroHp, 40);
     EXPECT_EQ(t.game().heroGold, c.gold - base::wholeValue(base::fromUtf8(c.price)));
     EXPECT_EQ(t.game().fieldAnimation, 1);
-    EXPECT_EQ(t.game().yesNoAnswer, 0) << "a yes to the inn is forgotten";
     EXPECT_EQ(t.rpgw()["Label2"].caption.find(U"40") != Text::npos, true);
   }
 }
@@ -76,7 +75,6 @@ TEST(EventsInnTest, NoStayWithTooLittleGoldOrAfterNo) {
               (std::vector<Text>{U"残念ですが、お金が足りません。またのおこしをお待ちしています"}));
     EXPECT_EQ(t.game().heroHp, 5);
     EXPECT_EQ(t.game().heroGold, 9);
-    EXPECT_EQ(t.game().yesNoAnswer, 0);
   }
   {
     EventGame t;

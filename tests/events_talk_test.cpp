@@ -39,7 +39,6 @@ TEST(EventsTalkTest, AQuestionShowsTheReplyToTheAnswer) {
     EXPECT_EQ(
         t.shown[0].pages,
         (std::vector<Text>{U"算数はすき？", yes ? U"それはよかった" : U"そのうちすきになるよ"}));
-    EXPECT_EQ(t.game().yesNoAnswer, yes ? 1 : 0);
   }
 }
 

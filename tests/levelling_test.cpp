@@ -6,6 +6,7 @@
 
 #include "events/events.h"
 #include "field_fixture.h"
+#include "shell/message_window.h"
 #include "shell/rpgw.h"
 
 namespace {
@@ -27,10 +28,9 @@ struct LevelTest : ::testing::Test {
   // Reads the level-up message page by page and closes it.
   void readMessage() {
     windows().then("textw", [this](base::Form& textw) {
-      std::vector<Text> read;
-      for (int k = 1; k <= 4; ++k) read.push_back(g().messageText[static_cast<std::size_t>(k)]);
+      const auto& read = dynamic_cast<shell::Textw&>(textw).message().pages;
       messages.push_back(read);
-      EXPECT_EQ(g().messagePages, 4);
+      EXPECT_EQ(read.size(), 4u);
       // The status lines show the new level before the message opens.
       EXPECT_TRUE(f.rpgw()["Label1"].caption.ends_with(base::numText(g().heroLevel)));
       while (textw.isOpen()) textw.userClick("push");

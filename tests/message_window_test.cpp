@@ -44,19 +44,15 @@ TEST_F(MessageTest, TextsArePrintedInPiecesOfFourteenEachFollowedByAnEmptyLine) 
       {U"", {U"", U""}},
   };
   for (const auto& c : cases) {
-    game().messageText[1] = c.text;
     t.windows.then("textw", [&](base::Form& textw) {
       EXPECT_EQ(shown(textw), c.lines) << base::toUtf8(c.text);
       textw.userClick("push");
     });
-    shell::showMessage(game(), 1);
+    shell::showMessage(game(), {c.text});
   }
 }
 
 TEST_F(MessageTest, PagesAreAddedUnderEachOtherAndTheLastPushCloses) {
-  game().messageText[1] = U"ひとつめ";
-  game().messageText[2] = U"ふたつめ";
-  game().messageText[3] = U"みっつめ";
   auto& rpgw = t.rpgw();
   rpgw.left = 300;
   rpgw.top = 450;
@@ -82,34 +78,31 @@ TEST_F(MessageTest, PagesAreAddedUnderEachOtherAndTheLastPushCloses) {
     }
     EXPECT_TRUE(shown(textw).empty());
   });
-  shell::showMessage(game(), 3);
+  shell::showMessage(game(), {U"ひとつめ", U"ふたつめ", U"みっつめ"});
   EXPECT_EQ(pushes, 3);           // two to show pages 2 and 3, one to close
   EXPECT_EQ(effectsPlayed(), 2);  // one per page shown, none at the closing
-  EXPECT_EQ(game().messagePages, 3);
 }
 
 TEST_F(MessageTest, OpeningPlaysItsEffectEvenWhenItWasTheLastOne) {
-  game().messageText[1] = U"もういちど";
   sound::playEffect(game().sound, game().soundDir, U"16");
   t.mixer.calls.clear();
   t.windows.thenClick("textw", "push");
-  shell::showMessage(game(), 1);
+  shell::showMessage(game(), {U"もういちど"});
   EXPECT_EQ(t.mixer.calls, std::vector<std::string>{"play 2 wave 101 loops 0"});
 }
 
 TEST_F(MessageTest, ACallerSetsTheCaptionForTheNextOpeningOnly) {
-  game().messageText[1] = U"こんにちは";
   game().messageCaption = U"会話";
   t.windows.then("textw", [&](base::Form& textw) {
     EXPECT_EQ(textw.caption, U"会話");
     textw.userClick("push");
   });
-  shell::showMessage(game(), 1);
+  shell::showMessage(game(), {U"こんにちは"});
   t.windows.then("textw", [&](base::Form& textw) {
     EXPECT_EQ(textw.caption, U"メッセージ");
     textw.userClick("push");
   });
-  shell::showMessage(game(), 1);
+  shell::showMessage(game(), {U"こんにちは"});
 }
 
 TEST_F(MessageTest, EitherAnswerShowsItsReplyAndOnlyPushAfterIt) {
@@ -119,10 +112,6 @@ TEST_F(MessageTest, EitherAnswerShowsItsReplyAndOnlyPushAfterIt) {
     Text reply;
   } cases[] = {{"hai", 1, U"ありがとう"}, {"iie", 0, U"ざんねん"}};
   for (const auto& c : cases) {
-    game().messageText[1] = U"とまりますか？";
-    game().messageText[9] = U"ありがとう";
-    game().messageText[10] = U"ざんねん";
-    game().yesNoAnswer = static_cast<shell::I2>(1 - c.answer);
     effectsPlayed();
     t.windows.then("textw", [&](base::Form& textw) {
       EXPECT_TRUE(textw["hai"].visible);
@@ -135,12 +124,12 @@ TEST_F(MessageTest, EitherAnswerShowsItsReplyAndOnlyPushAfterIt) {
       EXPECT_FALSE(textw["hai"].visible);
       EXPECT_FALSE(textw["iie"].visible);
       EXPECT_TRUE(textw["push"].visible);
-      EXPECT_EQ(game().yesNoAnswer, c.answer);
+      EXPECT_EQ(dynamic_cast<shell::Textw&>(textw).answer(), std::optional<bool>(c.answer == 1));
       textw.userClick("push");
       EXPECT_FALSE(textw.isOpen());
     });
-    shell::askYesNo(game(), 1);
-    EXPECT_EQ(game().yesNoAnswer, c.answer) << c.button;
+    bool yes = shell::askYesNo(game(), U"とまりますか？", U"ありがとう", U"ざんねん");
+    EXPECT_EQ(yes, c.answer == 1) << c.button;
     EXPECT_EQ(effectsPlayed(), 2) << c.button;  // opening and answer
   }
 }
@@ -157,8 +146,6 @@ TEST_F(MessageTest, APageHoldsWhatMadoShowsAndTheRestWaitsForPush) {
   const Text piece = U"あいうえおかきくけこさしすせ";
   Text six;
   for (int i = 1; i <= 6; ++i) six += piece;
-  game().messageText[1] = six;
-  game().messageText[2] = U"つぎのページ";
   std::vector<Lines> views;
   t.windows.then("textw", [&](base::Form& textw) {
     while (textw.isOpen()) {
@@ -167,7 +154,7 @@ TEST_F(MessageTest, APageHoldsWhatMadoShowsAndTheRestWaitsForPush) {
       textw.userClick("push");
     }
   });
-  shell::showMessage(game(), 2);
+  shell::showMessage(game(), {six, U"つぎのページ"});
   ASSERT_EQ(views.size(), 3u);  // one PUSH more than the two pages need
   EXPECT_EQ(views[0].size(), 9u);
   EXPECT_EQ(views[0].back(), piece);
@@ -178,8 +165,8 @@ TEST_F(MessageTest, APageHoldsWhatMadoShowsAndTheRestWaitsForPush) {
 }
 
 TEST_F(MessageTest, TheInnsReplyIsReadToItsLastLine) {
-  game().messageText[1] = U"こんにちはミルカドラの宿屋です。一泊 50Gですが、お泊まりになりますか？";
-  game().messageText[9] = U"ありがとうございます。失礼ですが、料金先払いでお願いします。";
+  const Text offer = U"こんにちはミルカドラの宿屋です。一泊 50Gですが、お泊まりになりますか？";
+  const Text thanks = U"ありがとうございます。失礼ですが、料金先払いでお願いします。";
   Text seen;
   int pushes = 0;
   t.windows.then("textw", [&](base::Form& textw) {
@@ -191,25 +178,22 @@ TEST_F(MessageTest, TheInnsReplyIsReadToItsLastLine) {
       ++pushes;
     }
   });
-  shell::askYesNo(game(), 1);
-  EXPECT_EQ(seen, game().messageText[1] + game().messageText[9]);
+  bool yes = shell::askYesNo(game(), offer, thanks, Text());
+  EXPECT_EQ(seen, offer + thanks);
   EXPECT_EQ(pushes, 2);
-  EXPECT_EQ(game().yesNoAnswer, 1);
+  EXPECT_TRUE(yes);
 }
 
 TEST_F(MessageTest, AQuestionLongerThanMadoOffersItsAnswersOnlyWhenItIsReadWhole) {
   Text question;
   for (int i = 0; i < 6; ++i) question += U"とてもながいしつもんですけど";
   question += U"いいですか？";
-  game().messageText[1] = question;
-  game().messageText[10] = U"ざんねん";
-  game().yesNoAnswer = 1;
   t.windows.then("textw", [&](base::Form& textw) {
     EXPECT_FALSE(textw["hai"].visible);
     EXPECT_FALSE(textw["iie"].visible);
     EXPECT_TRUE(textw["push"].visible);
     textw.userClick("iie");  // not offered yet
-    EXPECT_EQ(game().yesNoAnswer, 1);
+    EXPECT_FALSE(dynamic_cast<shell::Textw&>(textw).answer().has_value());
     Text seen = joinedText(shown(textw));
     textw.userEnter();
     seen += joinedText(shown(textw));
@@ -224,17 +208,42 @@ TEST_F(MessageTest, AQuestionLongerThanMadoOffersItsAnswersOnlyWhenItIsReadWhole
     textw.userClick("push");
     EXPECT_FALSE(textw.isOpen());
   });
-  shell::askYesNo(game(), 1);
-  EXPECT_EQ(game().yesNoAnswer, 0);
+  EXPECT_FALSE(shell::askYesNo(game(), question, Text(), U"ざんねん"));
 }
 
 TEST_F(MessageTest, AnEarlierYesDoesNotEndTheClearedGameAtALaterPush) {
   game().gameCleared = 1;
-  game().yesNoAnswer = 1;
-  game().messageText[1] = U"いい天気だね";
+  t.windows.then("textw", [](base::Form& textw) {
+    textw.userClick("hai");
+    textw.userClick("push");
+  });
+  ASSERT_TRUE(shell::askYesNo(game(), U"算数はすき？", U"それはよかった", U"ざんねん"));
   t.windows.thenClick("textw", "push");
-  shell::showMessage(game(), 1);
+  shell::showMessage(game(), {U"いい天気だね"});
   EXPECT_FALSE(t.windows.ended);
+}
+
+TEST_F(MessageTest, NothingOfAQuestionComesBackInTheNextOpening) {
+  // Everything a player reads in each opening, page by page, up to its closing.
+  auto readAll = [&](std::vector<Lines>& views, const char* answer) {
+    t.windows.then("textw", [&views, answer, this](base::Form& textw) {
+      if (answer) textw.userClick(answer);
+      while (textw.isOpen()) {
+        views.push_back(shown(textw));
+        textw.userClick("push");
+      }
+    });
+  };
+  std::vector<Lines> first, message, second;
+  readAll(first, "iie");
+  shell::askYesNo(game(), Lines{U"とまりますか？", U"またきてね"}, U"ありがとう", U"ざんねん");
+  readAll(message, nullptr);
+  shell::showMessage(game(), {U"ひとこと"});
+  readAll(second, "iie");
+  shell::askYesNo(game(), U"もういちど？", U"よし", U"");
+  EXPECT_EQ(first.back(), (Lines{U"とまりますか？", U"", U"ざんねん", U"", U"またきてね", U""}));
+  EXPECT_EQ(message, (std::vector<Lines>{{U"ひとこと", U""}}));
+  EXPECT_EQ(second, (std::vector<Lines>{{U"もういちど？", U"", U"", U""}}));
 }
 
 TEST_F(MessageTest, ClickwClosesOnOk) {

@@ -192,28 +192,24 @@ TEST_F(QuitTest, TheMainWindowsCloseBoxAsksAndHaiClosesTheSoundAndSavesNothing) 
 
 TEST_F(QuitTest, IieToTheCloseQuestionGoesBackToTheMessageThatWasOpen) {
   // A villager's question is open when the player clicks the close box of its window.
-  game().messageText[1] = U"なにか買うかい？";
-  game().messageText[2] = U"二ページ目";
-  game().messageText[9] = U"まいど！";
-  game().messageText[10] = U"またどうぞ";
-  game().yesNoAnswer = 1;
   t.windows.then("textw", [&](base::Form& villager) {
     answerCloseQuestion(t.windows, "iie");
     villager.queryUnload(base::closeByUser);
     EXPECT_EQ(t.windows.modalStack.size(), 1u);
-    EXPECT_EQ(game().messagePages, 2);
-    EXPECT_EQ(game().yesNoAnswer, 1);
+    const auto& textw = dynamic_cast<shell::Textw&>(villager);
+    EXPECT_EQ(textw.message().pages, (std::vector<base::Text>{U"なにか買うかい？", U"二ページ目"}));
+    EXPECT_EQ(textw.message().noReply, U"またどうぞ");
+    EXPECT_FALSE(textw.answer().has_value()) << "the close question's いいえ is not the villager's";
     villager.userClick("iie");
     villager.userClick("push");
     EXPECT_EQ(villager["mado"].picture.printedLines()[2], U"またどうぞ");
     EXPECT_EQ(villager["mado"].picture.printedLines()[4], U"二ページ目");
     villager.userClick("push");
   });
-  shell::askYesNo(game(), 2);
+  bool yes = shell::askYesNo(game(), std::vector<base::Text>{U"なにか買うかい？", U"二ページ目"},
+                             U"まいど！", U"またどうぞ");
   EXPECT_FALSE(t.windows.ended);
-  EXPECT_EQ(game().yesNoAnswer, 0);
-  EXPECT_EQ(game().messageText[1], U"なにか買うかい？");
-  EXPECT_EQ(game().messageText[10], U"またどうぞ");
+  EXPECT_FALSE(yes);
 }
 
 TEST_F(QuitTest, ACloseRequestToTheCloseQuestionItselfDoesNotAskAgain) {
@@ -230,8 +226,7 @@ TEST_F(QuitTest, ACloseRequestToTheCloseQuestionItselfDoesNotAskAgain) {
 TEST_F(QuitTest, ACloseRequestInsideTwoNestedWindowsEndsAtOnceAfterHai) {
   bool afterInner = false;
   t.windows.then("endw", [&](base::Form&) {
-    game().messageText[1] = U"ちょっとまって";
-    shell::showMessage(game(), 1);
+    shell::showMessage(game(), {U"ちょっとまって"});
     afterInner = true;
   });
   t.windows.then("textw", [&](base::Form& textw) {

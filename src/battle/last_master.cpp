@@ -14,8 +14,7 @@ namespace {
 using base::Text;
 
 void sayAlone(shell::Game& game, const Text& line) {
-  game.messageText[1] = line;
-  shell::showMessage(game, 1);
+  shell::showMessage(game, {line});
 }
 
 }  // namespace
@@ -36,9 +35,8 @@ void fightLastMaster(shell::Game& game) {
   }
 
   sayAlone(game, story[6]);
-  const int pages = static_cast<int>(last) - 7;
-  for (int k = 1; k <= pages; ++k) game.messageText[static_cast<std::size_t>(k)] = story[6 + k];
-  shell::showMessage(game, pages);
+  shell::showMessage(game, std::vector<Text>(story.begin() + 7,
+                                             story.begin() + static_cast<std::ptrdiff_t>(last)));
   sound::playEffect(game.sound, game.soundDir, U"5");
   // The battle window's labels went with the window; only the field's status lines remain.
   field::showStatus(game);

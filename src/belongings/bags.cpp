@@ -40,8 +40,7 @@ std::vector<Text> namesInBag(const Bag& bag, const std::array<Text, N>& names) {
 }
 
 void showOnePage(shell::Game& game, Text text) {
-  game.messageText[1] = std::move(text);
-  shell::showMessage(game, 1);
+  shell::showMessage(game, {std::move(text)});
 }
 
 void eat(shell::Game& game) {

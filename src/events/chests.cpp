@@ -21,14 +21,11 @@ enum ChestKind { goldChest = 1, itemChest = 2, foodChest = 3, monsterChest = 9 }
 constexpr shell::I2 opened = -1;
 
 void say(shell::Game& game, const Text& page) {
-  game.messageText[1] = page;
-  shell::showMessage(game, 1);
+  shell::showMessage(game, {page});
 }
 
 void sayTwo(shell::Game& game, const Text& page1, const Text& page2) {
-  game.messageText[1] = page1;
-  game.messageText[2] = page2;
-  shell::showMessage(game, 2);
+  shell::showMessage(game, {page1, page2});
 }
 
 // The first page of every chest that holds something.
@@ -101,11 +98,8 @@ void openBagChest(shell::Game& game, int c, bool locked, const BagChest& kind) {
     game.chestLock[c] = opened;
   } else {
     sayTwo(game, found, game.heroName + U"は" + name + kind.foundWhenFull);
-    game.messageText[1] = kind.makeRoom;
-    game.messageText[9] = U"鞄の中を調べましょう。";
-    game.messageText[10] = kind.keepAll;
-    shell::askYesNo(game, 1);
-    if (game.yesNoAnswer == 1 && kind.openBag(game) > 0) {
+    bool makesRoom = shell::askYesNo(game, kind.makeRoom, U"鞄の中を調べましょう。", kind.keepAll);
+    if (makesRoom && kind.openBag(game) > 0) {
       say(game,
           game.heroName + U"は" + kind.name(game, bag[0]) + kind.swapped + name + U"を手に入れた");
       bag[8] = static_cast<shell::I2>(t);

@@ -41,19 +41,16 @@ void doorCheck(shell::Game& game) {
   if (d < 5) {
     game.messageCaption = keyName(d) + U"鍵の扉";
     passed = best >= d;
-    game.messageText[1] = passed ? game.heroName + U"は、" + keyName(best) + U"鍵を使った"
-                                 : keyName(d) + U"鍵がなければ通れません";
-    shell::showMessage(game, 1);
+    shell::showMessage(game, {passed ? game.heroName + U"は、" + keyName(best) + U"鍵を使った"
+                                     : keyName(d) + U"鍵がなければ通れません"});
   } else {
     game.messageCaption = U"冒険の扉";
     passed = allCrests(game);
     if (passed) {
-      game.messageText[1] = game.heroName + U"よ、よくぞ３つの紋章を集めたな";
-      game.messageText[2] = U"ここを通り、最後の導師のもとへ行くのじゃ";
-      shell::showMessage(game, 2);
+      shell::showMessage(game, {game.heroName + U"よ、よくぞ３つの紋章を集めたな",
+                                U"ここを通り、最後の導師のもとへ行くのじゃ"});
     } else {
-      game.messageText[1] = game.heroName + U"よ、３つの紋章を集めてくるのじゃ";
-      shell::showMessage(game, 1);
+      shell::showMessage(game, {game.heroName + U"よ、３つの紋章を集めてくるのじゃ"});
     }
   }
   if (passed) {

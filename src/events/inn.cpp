@@ -44,28 +44,22 @@ void visitInn(shell::Game& game) {
   const base::Text& priceText = game.personText[2][1];
   int price = base::wholeValue(priceText);
   base::Text shown = base::right(base::padLeft(priceText + U"G", 4), 4);
-  game.messageText[1] =
-      U"こんにちは" + name + U"です。一泊" + shown + U"ですが、お泊まりになりますか？";
-  game.messageText[9] = U"ありがとうございます。失礼ですが、料金先払いでお願いします。";
-  game.messageText[10] = U"そうですか、それではお体を大切にして下さい";
-  shell::askYesNo(game, 1);
-  if (game.yesNoAnswer != 1) return;
+  bool stays = shell::askYesNo(
+      game, U"こんにちは" + name + U"です。一泊" + shown + U"ですが、お泊まりになりますか？",
+      U"ありがとうございます。失礼ですが、料金先払いでお願いします。",
+      U"そうですか、それではお体を大切にして下さい");
+  if (!stays) return;
   if (price > game.heroGold) {
-    game.messageText[1] = U"残念ですが、お金が足りません。またのおこしをお待ちしています";
-    shell::showMessage(game, 1);
+    shell::showMessage(game, {U"残念ですが、お金が足りません。またのおこしをお待ちしています"});
   } else {
     innNight(game);
-    game.messageText[1] = U"では、ごゆっくりおくつろぎ下さい。";
-    game.messageText[2] = U"夜が更けていきます。";
-    game.messageText[3] = U"おはようございます。それではお気をつけてお出かけ下さい。";
-    shell::showMessage(game, 3);
+    shell::showMessage(game, {U"では、ごゆっくりおくつろぎ下さい。", U"夜が更けていきます。",
+                              U"おはようございます。それではお気をつけてお出かけ下さい。"});
     game.heroHp = game.levelMaxHp[static_cast<std::size_t>(game.heroLevel)];
     game.heroGold -= price;
     game.fieldAnimation = 1;
     field::showStatus(game);
   }
-  // A yes kept from here would let the message window end a cleared game at its next PUSH.
-  game.yesNoAnswer = 0;
 }
 
 }  // namespace events

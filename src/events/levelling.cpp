@@ -32,14 +32,14 @@ void levelUp(shell::Game& game) {
   int maximum = game.levelMaxHp[static_cast<std::size_t>(game.heroLevel)];
   game.heroHp = static_cast<shell::I2>(maximum);
 
-  game.messageText[1] = game.heroName + U"のレベルが１つ上がった！";
+  std::vector<Text> pages{game.heroName + U"のレベルが１つ上がった！"};
   // Four characters wide whatever the number: three digits and P.
-  game.messageText[2] =
-      U"体力が最大" + base::right(U"    " + withSign(maximum) + U"P", 4) + U"になった！";
-  game.messageText[3] = U"かしこさが" + riseOfTen(game) + U"上がった！";
-  game.messageText[4] = U"運の良さが" + riseOfTen(game) + U"上がった！";
+  pages.push_back(U"体力が最大" + base::right(U"    " + withSign(maximum) + U"P", 4) +
+                  U"になった！");
+  pages.push_back(U"かしこさが" + riseOfTen(game) + U"上がった！");
+  pages.push_back(U"運の良さが" + riseOfTen(game) + U"上がった！");
   field::showStatus(game);
-  shell::showMessage(game, 4);
+  shell::showMessage(game, std::move(pages));
 }
 
 }  // namespace events

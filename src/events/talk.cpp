@@ -19,8 +19,8 @@ void talkWithCondition(shell::Game& game, const Text& text1, const Text& text2,
   Offer offer = cutOffer(game, text1, who + "'s text 1");
   bool goalMet = isCrest(offer.n2) ? crestOwned(game, offer.n2) : bagHolds(game, offer.n2);
   if (goalMet) {
-    game.messageText[1] = fitted(itemName(game, offer.n2), 8) + U"をてにいれたのなら、先を急いで！";
-    shell::showMessage(game, 1);
+    shell::showMessage(game,
+                       {fitted(itemName(game, offer.n2), 8) + U"をてにいれたのなら、先を急いで！"});
     return;
   }
   bool holds;
@@ -33,9 +33,7 @@ void talkWithCondition(shell::Game& game, const Text& text1, const Text& text2,
   }
   auto [page1, page2] = holds ? splitAtPlus(game, text2, who + "'s text 2")
                               : splitAtPlus(game, offer.rest, who + "'s text 1");
-  game.messageText[1] = page1;
-  game.messageText[2] = page2;
-  shell::showMessage(game, 2);
+  shell::showMessage(game, {page1, page2});
 }
 
 }  // namespace
@@ -47,25 +45,19 @@ void talkTo(shell::Game& game, int n) {
   std::string who = "person " + std::to_string(n);
   if (!text1.empty() && text1[0] == U'?') {
     auto [yes, no] = splitAtPlus(game, text2, who + "'s text 2");
-    game.messageText[1] = text1.substr(1);
-    game.messageText[9] = yes;
-    game.messageText[10] = no;
-    shell::askYesNo(game, 1);
+    shell::askYesNo(game, text1.substr(1), yes, no);
   } else if (!text1.empty() && text1[0] == U'/') {
     talkWithCondition(game, text1, text2, who);
   } else {
-    game.messageText[1] = text1;
-    game.messageText[2] = text2;
-    shell::showMessage(game, 2);
+    shell::showMessage(game, {text1, text2});
   }
 }
 
 void talkAfterClear(shell::Game& game, int n) {
   game.messageCaption = U"会話";
   if (n > 4 || n < 1) n = 4;
-  game.messageText[1] = withHeroName(game, game.endingLines[1][n]);
-  game.messageText[2] = withHeroName(game, game.endingLines[2][n]);
-  shell::showMessage(game, 2);
+  shell::showMessage(game, {withHeroName(game, game.endingLines[1][n]),
+                            withHeroName(game, game.endingLines[2][n])});
 }
 
 }  // namespace events

@@ -23,8 +23,7 @@ void crossingItem(shell::Game& game, int t) {
 }
 
 void say(shell::Game& game, const Text& page) {
-  game.messageText[1] = page;
-  shell::showMessage(game, 1);
+  shell::showMessage(game, {page});
 }
 
 void buy(shell::Game& game, int price, int t, const Text& w) {
@@ -37,11 +36,11 @@ void buy(shell::Game& game, int price, int t, const Text& w) {
     field::showStatus(game);
     return;
   }
-  game.messageText[1] = U"しかし、これ以上もてません、何か捨てますか？";
-  game.messageText[9] = U"持ち物を調べましょう。";
-  game.messageText[10] = game.heroName + U"は" + w + U"をあきらめました";
-  shell::askYesNo(game, 1);
-  if (game.yesNoAnswer != 1) return;
+  if (!shell::askYesNo(game, U"しかし、これ以上もてません、何か捨てますか？",
+                       U"持ち物を調べましょう。",
+                       game.heroName + U"は" + w + U"をあきらめました")) {
+    return;
+  }
   if (belongings::openItemBag(game) > 0) {
     say(game, game.heroName + U"は" + fitted(itemName(game, game.itemBag[0]), 8) + U"を捨てて" + w +
                   U"を手に入れた");
@@ -88,15 +87,11 @@ void visitTrader(shell::Game& game, int n) {
   }
   if (!canPay) {
     auto [a1, a2] = splitAtPlus(game, offer.rest, who + "'s text 1");
-    game.messageText[1] = a1;
-    game.messageText[2] = a2;
-    shell::showMessage(game, 2);
+    shell::showMessage(game, {a1, a2});
     return;
   }
   auto [b1, b2] = splitAtPlus(game, text2, who + "'s text 2");
-  game.messageText[1] = b1;
-  game.messageText[2] = b2;
-  shell::showMessage(game, 2);
+  shell::showMessage(game, {b1, b2});
 
   if (give > goldAbove && get < goldAbove) {
     buy(game, give, get, w);

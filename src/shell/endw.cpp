@@ -21,16 +21,15 @@ base::Control onBlue(base::Control c) {
 // again (after freeing the disk, say) or quit without saving.
 void tellSaveFailure(Game& game, const SaveFailure& failure) {
   Text file = base::fromUtf8(failure.file());
+  Text first, last;
   if (failure.partly()) {
-    game.messageText[1] = U"記録がとちゅうまでしかできませんでした。";
-    game.messageText[4] = U"宝箱の記録が前のままです。もう一度記録してください。";
+    first = U"記録がとちゅうまでしかできませんでした。";
+    last = U"宝箱の記録が前のままです。もう一度記録してください。";
   } else {
-    game.messageText[1] = U"記録できませんでした。前の記録はそのまま残っています。";
-    game.messageText[4] = U"もう一度記録するか、記録せずに終了してください。";
+    first = U"記録できませんでした。前の記録はそのまま残っています。";
+    last = U"もう一度記録するか、記録せずに終了してください。";
   }
-  game.messageText[2] = file + U" に書きこめません。";
-  game.messageText[3] = base::fromUtf8(failure.what());
-  showMessage(game, 4);
+  showMessage(game, {first, file + U" に書きこめません。", base::fromUtf8(failure.what()), last});
 }
 
 }  // namespace

@@ -120,9 +120,6 @@ struct GameState {
   battle::ProblemTables problems;
   I2 timeLeft = 0;
   I2 warningOn = 0;
-  std::array<Text, 14> messageText{};
-  I2 messagePages = 0;
-  I2 yesNoAnswer = 0;
   // The caption the message window opens with next; each opening puts it back to "メッセージ".
   Text messageCaption = U"メッセージ";
   // Whether the question "end without saving?" is open, so that a close request reaching it does

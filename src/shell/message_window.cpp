@@ -19,26 +19,19 @@ constexpr int windowHeight = 3330;
 constexpr int clickwWidth = 1900;
 constexpr int clickwHeight = 1710;
 
-const Text& messageEntry(const Game& game, int k) {
-  static const Text none;
-  return k >= 0 && k < static_cast<int>(game.messageText.size())
-             ? game.messageText[static_cast<std::size_t>(k)]
-             : none;
-}
-
-void openMessage(Game& game, int pages, bool question) {
-  Textw textw(game);
+bool openMessage(Game& game, Message message) {
+  bool question = message.question;
+  Textw textw(game, std::move(message));
   const auto& main = *game.rpgw;
   textw.left = main.left + (main.width - textw.width) / 2;
   textw.top = main.top + (main.height - textw.height) / 2;
   textw.width = windowWidth;
   textw.height = windowHeight;
-  game.messagePages = static_cast<I2>(pages);
   if (!question) {
     textw["push"].visible = true;
     textw.setFocus("push");
   }
-  textw.printText(messageEntry(game, 1));
+  textw.printText(textw.message().pages.empty() ? Text() : textw.message().pages.front());
   if (question) {
     textw["hai"].visible = true;
     textw["iie"].visible = true;
@@ -47,6 +40,7 @@ void openMessage(Game& game, int pages, bool question) {
     textw.setFocus("mado");
   }
   game.windows.runModal(textw);
+  return textw.answer().value_or(false);
 }
 
 }  // namespace
@@ -60,15 +54,20 @@ std::vector<Text> messageLines(const Text& text) {
   return lines;
 }
 
-void showMessage(Game& game, int pages) {
-  openMessage(game, pages, false);
+void showMessage(Game& game, std::vector<Text> pages) {
+  openMessage(game, Message{std::move(pages), false, Text(), Text()});
 }
 
-void askYesNo(Game& game, int pages) {
-  openMessage(game, pages, true);
+bool askYesNo(Game& game, const Text& question, const Text& yesReply, const Text& noReply) {
+  return askYesNo(game, std::vector<Text>{question}, yesReply, noReply);
 }
 
-Textw::Textw(Game& game) : Form("textw"), game_(game) {
+bool askYesNo(Game& game, std::vector<Text> pages, const Text& yesReply, const Text& noReply) {
+  return openMessage(game, Message{std::move(pages), true, yesReply, noReply});
+}
+
+Textw::Textw(Game& game, Message message)
+    : Form("textw"), game_(game), message_(std::move(message)) {
   caption = game.messageCaption;
   // A caption set for one message is not carried over to the next.
   game.messageCaption = U"メッセージ";
@@ -131,33 +130,40 @@ void Textw::turnPage() {
   sound::playEffect(game_.sound, game_.soundDir, U"16");
 }
 
-void Textw::answer(int yes) {
-  printText(messageEntry(game_, yes ? 9 : 10));
+const Text& Textw::page(int k) const {
+  static const Text none;
+  return k >= 1 && k <= static_cast<int>(message_.pages.size())
+             ? message_.pages[static_cast<std::size_t>(k - 1)]
+             : none;
+}
+
+void Textw::giveAnswer(bool yes) {
+  printText(yes ? message_.yesReply : message_.noReply);
   (*this)["push"].visible = true;
   (*this)["hai"].visible = false;
   (*this)["iie"].visible = false;
   setFocus("push");
-  game_.yesNoAnswer = static_cast<I2>(yes);
+  answer_ = yes;
   sound::playEffect(game_.sound, game_.soundDir, U"16");
 }
 
 void Textw::click(const std::string& control) {
   if (control == "hai") {
-    answer(1);
+    giveAnswer(true);
   } else if (control == "iie") {
-    answer(0);
+    giveAnswer(false);
   } else if (control == "push") {
     if (!held_.empty()) {
       turnPage();
       return;
     }
     ++messagePage;
-    if (messagePage > game_.messagePages) {
+    if (messagePage > static_cast<int>(message_.pages.size())) {
       (*this)["mado"].picture.clear();
       close();
       return;
     }
-    printText(messageEntry(game_, messagePage));
+    printText(page(messagePage));
     sound::playEffect(game_.sound, game_.soundDir, U"16");
   }
 }

@@ -1,18 +1,31 @@
 // The message window textw (paged messages and yes/no questions) and the small notice clickw.
 #pragma once
 
+#include <optional>
+#include <vector>
+
 #include "base/form.h"
 #include "shell/game.h"
 
 namespace shell {
 
-// Shows messageText(1..pages), one page per PUSH, and returns when the window has closed. The
-// window opens with game.messageCaption, which a caller may set just before.
-void showMessage(Game& game, int pages);
+// What one opening of the message window shows. Each opening is given all of it, so nothing of
+// an earlier message or question can come back in the next.
+struct Message {
+  std::vector<Text> pages;
+  bool question = false;
+  Text yesReply, noReply;
+};
 
-// Asks the question messageText(1) with はい and いいえ, shows the reply (messageText(9) or (10))
-// and returns when PUSH has closed the window; the answer is in yesNoAnswer.
-void askYesNo(Game& game, int pages);
+// Shows the pages, one per PUSH, and returns when the window has closed. The window opens with
+// game.messageCaption, which a caller may set just before.
+void showMessage(Game& game, std::vector<Text> pages);
+
+// Asks the question with はい and いいえ, shows the reply to the answer and returns whether it was
+// はい once PUSH has closed the window.
+bool askYesNo(Game& game, const Text& question, const Text& yesReply, const Text& noReply);
+// The same with pages after the reply, read with PUSH before the window closes.
+bool askYesNo(Game& game, std::vector<Text> pages, const Text& yesReply, const Text& noReply);
 
 // Cuts a text into the lines the message window prints: pieces of 14 characters, each followed by
 // an empty line. An empty text is one empty piece. The pieces follow the Japanese rules of line
@@ -21,7 +34,7 @@ std::vector<Text> messageLines(const Text& text);
 
 class Textw : public base::Form {
  public:
-  explicit Textw(Game& game);
+  explicit Textw(Game& game, Message message = {});
   void load() override;
   void click(const std::string& control) override;
   void queryUnload(int reason) override;
@@ -33,12 +46,19 @@ class Textw : public base::Form {
   const std::vector<Text>& heldLines() const { return held_; }
   // The page shown last; 1 at each opening.
   I2 messagePage = 1;
+  // What this opening was given to show.
+  const Message& message() const { return message_; }
+  // The player's answer to the question, once given.
+  std::optional<bool> answer() const { return answer_; }
 
  private:
-  void answer(int yes);
+  void giveAnswer(bool yes);
+  const Text& page(int k) const;
   void showHeldLines();
   void turnPage();
   Game& game_;
+  Message message_;
+  std::optional<bool> answer_;
   std::vector<Text> held_;
   // A question whose end did not fit waits with its answers until PUSH has shown all of it.
   bool answersWaiting_ = false;

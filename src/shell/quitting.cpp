@@ -12,27 +12,18 @@ namespace {
 const Text endingReply = U"それでは終了します。";
 const Text goingOnReply = U"それではもうしばらくお楽しみください。";
 
-// Asks whether to end without saving. The question borrows the message window, which may be open
-// below it with a message of its own: that message's pages and answer come back untouched.
+// Asks whether to end without saving. The question may open over a message window of its own,
+// which keeps its pages and answer.
 bool playerEndsWithoutSaving(Game& game) {
-  auto texts = game.messageText;
-  I2 pages = game.messagePages;
-  I2 answer = game.yesNoAnswer;
-  game.messageText[1] = U"記録しないで終了しますか？";
-  game.messageText[9] = endingReply;
-  game.messageText[10] = goingOnReply;
   game.closeQuestionOpen = true;
+  bool ends = false;
   try {
-    askYesNo(game, 1);
+    ends = askYesNo(game, U"記録しないで終了しますか？", endingReply, goingOnReply);
   } catch (...) {
     game.closeQuestionOpen = false;
     throw;
   }
   game.closeQuestionOpen = false;
-  bool ends = game.yesNoAnswer == 1;
-  game.messageText = texts;
-  game.messagePages = pages;
-  game.yesNoAnswer = answer;
   return ends;
 }
 
@@ -42,12 +33,10 @@ void quitCommand(Game& game) {
   game.fieldPaused = -1;
   game.commandOpen = 1;
   if (game.gameCleared == 1) {
-    game.messageText[1] = U"お疲れさまでしたこれでゲームを終了しますか？";
-    game.messageText[9] = endingReply;
-    game.messageText[10] = goingOnReply;
-    askYesNo(game, 1);
-    // Only this question ends the game: a はい given to a villager earlier must not.
-    if (game.yesNoAnswer == 1) endGame(game);
+    if (askYesNo(game, U"お疲れさまでしたこれでゲームを終了しますか？", endingReply,
+                 goingOnReply)) {
+      endGame(game);
+    }
   } else {
     Endw endw(game);
     game.windows.runModal(endw);

@@ -38,8 +38,7 @@ Text nameRefusal(Game& game) {
 }
 
 void tellAboutName(Game& game, const Text& why) {
-  game.messageText[1] = why;
-  showMessage(game, 1);
+  showMessage(game, {why});
   game.rpgw->setFocus("Text1");
 }
 
@@ -63,13 +62,11 @@ void clearChoice(Game& game) {
 // then as the teacher needs it, and chooses again.
 void tellUnreadableSlot(Game& game, const base::DataError& error) {
   Text file = base::fromUtf8(error.file());
-  game.messageText[1] = U"この冒険の書は読めません。";
-  game.messageText[2] = error.line() > 0
-                            ? file + U" の " + base::numText(error.line()) + U" 行目が読めません。"
-                            : file + U" が読めません。";
-  game.messageText[3] = base::fromUtf8(error.what());
-  game.messageText[4] = U"ほかの冒険の書をえらんでください。";
-  showMessage(game, 4);
+  showMessage(game, {U"この冒険の書は読めません。",
+                     error.line() > 0
+                         ? file + U" の " + base::numText(error.line()) + U" 行目が読めません。"
+                         : file + U" が読めません。",
+                     base::fromUtf8(error.what()), U"ほかの冒険の書をえらんでください。"});
 }
 
 }  // namespace

@@ -144,7 +144,6 @@ TEST(KeysFocusTest, EnterAloneNeverAnswersTheInnsQuestion) {
     p.game.personText[2][1] = U"10";
     p.game.heroGold = 100;
     goldBefore = 100;
-    p.game.yesNoAnswer = 0;
     p.windows.entry([&] { events::visitInn(p.game); });
   });
   steps.push_back([&] {
@@ -162,7 +161,7 @@ TEST(KeysFocusTest, EnterAloneNeverAnswersTheInnsQuestion) {
   steps.push_back([] { press(Qt::Key_Return); });
   steps.push_back([&] {
     focusAtOpen.push_back(focusName());
-    EXPECT_EQ(p.game.yesNoAnswer, 1);
+    EXPECT_EQ(dynamic_cast<shell::Textw&>(*p.topForm()).answer(), std::optional<bool>(true));
     p.end();
   });
   Player player(std::move(steps));
@@ -217,8 +216,7 @@ TEST(KeysFocusTest, EnterInEachDialogPressesOnlyItsDefaultButton) {
   Steps steps = p.beginAdventure();
   // A message: Enter is PUSH.
   steps.push_back([&] {
-    p.game.messageText[1] = U"ひとこと";
-    p.windows.entry([&] { shell::showMessage(p.game, 1); });
+    p.windows.entry([&] { shell::showMessage(p.game, {U"ひとこと"}); });
     seen.push_back("message closed");
   });
   steps.push_back([&] { seen.push_back(focusName()); });

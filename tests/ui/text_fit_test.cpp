@@ -233,9 +233,8 @@ TEST(TextFitTest, AMessageLineWithItsHangingFullStopAndTheStoresThanksAreDrawnWh
   bool checked = false;
   later([&] {
     auto& g = p.game;
-    g.messageText[1] = Text(14, U'漢') + U"。" + longestName + U"ですね。";
     shell::Textw textw(g);
-    textw.printText(g.messageText[1]);
+    textw.printText(Text(14, U'漢') + U"。" + longestName + U"ですね。");
     textw["push"].visible = true;
     later([&] {
       expectLinesWhole(p.widget(textw, "mado"));
