@@ -74,8 +74,21 @@ int lineEditRoom(QLineEdit* edit) {
   return room.width() - margins.left() - margins.right() - 2 - 2;
 }
 
+// Fitting measures the text, and the window is mirrored after every handler: a control is fitted
+// again only when its text, its font or its size has changed since the last time.
+bool fittedAlready(QWidget* widget, const QFont& font, const QString& text) {
+  QString key = font.key() + QChar(0) + text + QChar(0) + QString::number(widget->width()) +
+                QChar('x') + QString::number(widget->height());
+  if (widget->property("fittedFor").toString() == key) return true;
+  widget->setProperty("fittedFor", key);
+  return false;
+}
+
 // Each row of a list is fitted on its own, so that only a long one is narrowed.
 void fitRows(QListWidget* list, const QFont& font) {
+  QStringList rows;
+  for (int i = 0; i < list->count(); ++i) rows << list->item(i)->text();
+  if (fittedAlready(list, font, rows.join(QChar(0)))) return;
   int room = list->width() - 2 * list->frameWidth();
   int rowsHigh = list->count() * std::max(1, list->sizeHintForRow(0));
   if (rowsHigh > list->height() - 2 * list->frameWidth())
@@ -270,7 +283,8 @@ void FormWindow::syncControl(const base::Control& c, QWidget* widget) {
     case ControlKind::button: {
       auto* b = static_cast<QPushButton*>(widget);
       b->setText(qtText(c.caption));
-      showFont(fitWidth(font, b->text(), textRoom(b, QStyle::SE_PushButtonContents, b->text())));
+      if (!fittedAlready(b, font, b->text()))
+        showFont(fitWidth(font, b->text(), textRoom(b, QStyle::SE_PushButtonContents, b->text())));
       break;
     }
     case ControlKind::label: {
@@ -278,15 +292,18 @@ void FormWindow::syncControl(const base::Control& c, QWidget* widget) {
       l->setText(qtText(c.caption));
       l->setAlignment(qtAlignment(c.alignment));
       l->setWordWrap(c.height > 2 * 255);
-      showFont(l->wordWrap() ? fitBox(font, l->text(), l->size())
-                             : fitWidth(font, l->text(), l->width()));
+      if (!fittedAlready(l, font, l->text())) {
+        showFont(l->wordWrap() ? fitBox(font, l->text(), l->size())
+                               : fitWidth(font, l->text(), l->width()));
+      }
       setColours(l, c, c.ownBackColor);
       break;
     }
     case ControlKind::optionButton: {
       auto* r = static_cast<QRadioButton*>(widget);
       r->setText(qtText(c.caption));
-      showFont(fitWidth(font, r->text(), textRoom(r, QStyle::SE_RadioButtonContents, r->text())));
+      if (!fittedAlready(r, font, r->text()))
+        showFont(fitWidth(font, r->text(), textRoom(r, QStyle::SE_RadioButtonContents, r->text())));
       r->setChecked(c.value);
       setColours(r, c, c.ownBackColor);
       break;
@@ -311,7 +328,7 @@ void FormWindow::syncControl(const base::Control& c, QWidget* widget) {
       // Setting the limit puts the text again and the cursor at its end: only when it changes.
       int limit = c.maxLength > 0 ? c.maxLength : 32767;
       if (e->maxLength() != limit) e->setMaxLength(limit);
-      showFont(fitWidth(font, e->text(), lineEditRoom(e)));
+      if (!fittedAlready(e, font, e->text())) showFont(fitWidth(font, e->text(), lineEditRoom(e)));
       break;
     }
     case ControlKind::hScrollBar: {
