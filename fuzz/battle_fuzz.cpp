@@ -5,8 +5,8 @@
 #include "base/data_error.h"
 #include "base/text.h"
 #include "battle/battle.h"
+#include "services/save_files.h"
 #include "shell/adventure.h"
-#include "shell/save_files.h"
 #include "support/fuzz_game.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -15,12 +15,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   fuzzing::FuzzGame g(in);
   try {
     g.startUp();
-    shell::readSlot(g.game, 0);
+    services::readSlot(g.game, 0);
     g.game.heroName = U"たろう";
     shell::beginAdventure(g.game, difficulty);
     g.random.thrown = true;
     for (int fight = 0; fight < 8 && !in.empty(); ++fight) {
-      g.game.heroHp = static_cast<shell::I2>(1 + in.byte());
+      g.game.heroHp = static_cast<world::I2>(1 + in.byte());
       g.game.heroGold = in.byte() * 3;
       if (in.pick(16) == 0) {
         battle::fightLastMaster(g.game);
@@ -29,8 +29,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       const int slot = 1 + in.pick(4);
       g.game.mapMonsters[static_cast<std::size_t>(slot)] = base::numText(1 + in.pick(34));
       battle::loadMonsterFile(g.game, slot);
-      g.game.monsterSlot = static_cast<shell::I2>(slot);
-      g.game.problemSet = static_cast<shell::I2>(1 + in.pick(10));
+      g.game.monsterSlot = static_cast<world::I2>(slot);
+      g.game.problemSet = static_cast<world::I2>(1 + in.pick(10));
       battle::openFight(g.game);
     }
   } catch (const base::DataError&) {

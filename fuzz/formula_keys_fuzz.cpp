@@ -7,8 +7,8 @@
 #include "base/data_error.h"
 #include "base/picture.h"
 #include "formula/formula_input.h"
-#include "shell/master_tables.h"
 #include "support/fuzz_game.h"
+#include "world/master_tables.h"
 
 namespace {
 
@@ -20,7 +20,7 @@ struct Strip {
     fuzzing::FuzzInput none(std::string_view{});
     fuzzing::FuzzGame g(none);
     g.game.appDir = fuzzing::sharedInstall().appDir();
-    shell::loadMasterTables(g.game);
+    world::loadMasterTables(g.game);
     numw = base::loadPicture(fuzzing::sharedInstall().dir() / "GRA1/glyphs.ppm");
     sheetX = g.game.glyphSheetX;
     sheetY = g.game.glyphSheetY;

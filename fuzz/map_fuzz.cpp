@@ -3,8 +3,8 @@
 #include <cstdint>
 
 #include "base/data_error.h"
+#include "services/save_files.h"
 #include "shell/adventure.h"
-#include "shell/save_files.h"
 #include "support/fuzz_game.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -14,7 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   fuzzing::FuzzGame g(in);
   try {
     g.startUp();
-    shell::readSlot(g.game, 0);
+    services::readSlot(g.game, 0);
     g.game.mapNo = U"999";
     g.game.heroX = x;
     g.game.heroY = y;

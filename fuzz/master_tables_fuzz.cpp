@@ -4,8 +4,8 @@
 #include <cstdint>
 
 #include "base/data_error.h"
-#include "shell/master_tables.h"
 #include "support/fuzz_game.h"
+#include "world/master_tables.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static const std::array<const char*, 8> tables = {
@@ -19,7 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   static fuzzing::FuzzGame g(none);
   g.game.appDir = fuzzing::sharedInstall().appDir();
   try {
-    shell::loadMasterTables(g.game);
+    world::loadMasterTables(g.game);
   } catch (const base::DataError&) {
   }
   return 0;

@@ -7,13 +7,13 @@
 #include "base/cp932.h"
 #include "base/data_error.h"
 #include "battle/monster_file.h"
-#include "battle/problem_tables.h"
 #include "support/fuzz_input.h"
+#include "world/problem_tables.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   fuzzing::FuzzInput in(data, size);
   const int slot = 1 + in.pick(4);
-  static battle::ProblemTables tables;
+  static world::ProblemTables tables;
   tables = {};
   try {
     base::RecordReader reader(base::decodeCp932(in.rest(), "MON1.DAT"), "MON1.DAT");

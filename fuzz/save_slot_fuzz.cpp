@@ -9,8 +9,8 @@
 #include "base/data_error.h"
 #include "belongings/bags.h"
 #include "events/events.h"
+#include "services/save_files.h"
 #include "shell/adventure.h"
-#include "shell/save_files.h"
 #include "support/fuzz_game.h"
 
 namespace {
@@ -21,7 +21,7 @@ std::string slotBytes() {
 }
 
 // Puts the hero on the n-th chest of the map, when it has any.
-void walkToChest(shell::Game& game, int n) {
+void walkToChest(world::Game& game, int n) {
   int found = 0;
   for (int x = 1; x <= 20; ++x)
     for (int y = 1; y <= 12; ++y)
@@ -51,7 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   fuzzing::FuzzGame g(in);
   try {
     g.startUp();
-    shell::readSlot(g.game, 1);
+    services::readSlot(g.game, 1);
     shell::beginAdventure(g.game, difficulty);
     g.random.thrown = true;
     for (int scene = 0; scene < 12 && !in.empty(); ++scene) {
@@ -83,17 +83,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return 0;
   }
   try {
-    shell::saveGame(g.game, U"1");
+    services::saveGame(g.game, U"1");
   } catch (const base::DataError& e) {
     finding("the slot could not be saved", e.what());
   }
   const std::string written = slotBytes();
   try {
-    shell::readSlot(g.game, 1);
+    services::readSlot(g.game, 1);
   } catch (const base::DataError& e) {
     finding("the game cannot read the slot it has just written", e.what());
   }
-  shell::saveGame(g.game, U"1");
+  services::saveGame(g.game, U"1");
   if (slotBytes() != written) finding("the slot changed from one save to the next", written);
   return 0;
 }

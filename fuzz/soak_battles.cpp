@@ -10,8 +10,8 @@
 #include "base/data_error.h"
 #include "base/text.h"
 #include "battle/battle.h"
+#include "services/save_files.h"
 #include "shell/adventure.h"
-#include "shell/save_files.h"
 #include "support/test_game.h"
 
 namespace {
@@ -28,7 +28,7 @@ struct Answers {
   base::Text right, wrong;
 };
 
-Answers answersOf(const shell::Game& game, int slot, int set) {
+Answers answersOf(const world::Game& game, int slot, int set) {
   const auto s = static_cast<std::size_t>(slot), p = static_cast<std::size_t>(set);
   Answers a;
   for (std::size_t e = 1; e <= static_cast<std::size_t>(game.problems.answerCount[s][p]); ++e) {
@@ -49,7 +49,7 @@ int main() {
   auto& windows = t.windows;
   try {
     t.startUp();
-    shell::readSlot(game, 0);
+    services::readSlot(game, 0);
     game.heroName = U"たろう";
     shell::beginAdventure(game, 2);
   } catch (const base::DataError& e) {
@@ -64,7 +64,7 @@ int main() {
     game.mapMonsters[1] = base::numText(monster);
     battle::loadMonsterFile(game, 1);
     game.monsterSlot = 1;
-    game.problemSet = static_cast<shell::I2>(set);
+    game.problemSet = static_cast<world::I2>(set);
     const Answers answers = answersOf(game, 1, set);
     if (answers.right.empty()) continue;
     auto type = [&windows](const base::Text& code) {

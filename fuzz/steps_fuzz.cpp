@@ -12,8 +12,8 @@
 #include "base/text.h"
 #include "field/keys_timer.h"
 #include "field/movement.h"
+#include "services/save_files.h"
 #include "shell/adventure.h"
-#include "shell/save_files.h"
 #include "support/fuzz_game.h"
 
 namespace {
@@ -43,7 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   fuzzing::FuzzGame g(in);
   try {
     g.startUp();
-    shell::readSlot(g.game, 0);
+    services::readSlot(g.game, 0);
     g.game.mapNo = base::fromUtf8(map);
     g.game.heroX = x;
     g.game.heroY = y;

@@ -4,7 +4,7 @@
 
 #include "base/cp932.h"
 #include "base/data_error.h"
-#include "events/story_files.h"
+#include "battle/story_files.h"
 #include "support/fuzz_game.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -25,9 +25,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   g.game.endingLines = {};
   try {
     if (last) {
-      (void)events::readLastMessages(g.game);
+      (void)battle::readLastMessages(g.game);
     } else {
-      events::readEndingLines(g.game);
+      battle::readEndingLines(g.game);
     }
   } catch (const base::DataError&) {
   }

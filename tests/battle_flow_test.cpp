@@ -15,7 +15,8 @@
 #include "field/movement.h"
 #include "field_fixture.h"
 #include "formula/answer_code.h"
-#include "shell/message_window.h"
+#include "maps/change_map.h"
+#include "services/message_window.h"
 
 namespace {
 
@@ -49,7 +50,7 @@ class BattleTest : public ::testing::Test {
     mixer().calls.clear();
   }
 
-  shell::Game& game() { return f.game(); }
+  world::Game& game() { return f.game(); }
   testing_support::ScriptedWindows& windows() { return f.t.windows; }
   testing_support::RecordingMixer& mixer() { return f.t.mixer; }
 
@@ -63,9 +64,9 @@ class BattleTest : public ::testing::Test {
   void walkOnto(const field_fixture::Map& map, int number, int x, int y) {
     map.writeTo(f.t.install, number);
     game().mapNo = base::numText(number);
-    game().heroX = static_cast<shell::I2>(x);
-    game().heroY = static_cast<shell::I2>(y);
-    field::changeMap(game());
+    game().heroX = static_cast<world::I2>(x);
+    game().heroY = static_cast<world::I2>(y);
+    maps::changeMap(game());
   }
 
   bool played(const std::string& call) const {
@@ -533,7 +534,7 @@ TEST_F(BattleTest, AnEmptySlotThatARollReachesNamesTheMapsLine) {
 
 TEST(EncounterRoll, GuardsWeightsAndSlots) {
   testing_support::TestGame test;
-  shell::Game& game = test.game;
+  world::Game& game = test.game;
   game.monstersOn = 1;
   game.heroX = 3;
   game.heroY = 4;
@@ -555,7 +556,7 @@ TEST(EncounterRoll, GuardsWeightsAndSlots) {
   EXPECT_EQ(test.random.reseeds, 2 * static_cast<int>(std::size(rolls)));
 
   game.tileCode[3][4] = U"109";
-  for (auto guard : {&shell::GameState::gameCleared, &shell::GameState::commandOpen}) {
+  for (auto guard : {&world::GameState::gameCleared, &world::GameState::commandOpen}) {
     game.*guard = 1;
     test.random.values = {0.99, 0.99};
     EXPECT_EQ(battle::encounterRoll(game), 0);
@@ -578,7 +579,7 @@ class LastMasterTest : public BattleTest {
   }
   void readOn() {
     windows().then("textw", [this](Form& t) {
-      said.push_back(base::toUtf8(dynamic_cast<shell::Textw&>(t).message().pages.at(0)));
+      said.push_back(base::toUtf8(dynamic_cast<services::Textw&>(t).message().pages.at(0)));
       t.userClick("push");
     });
   }
@@ -650,7 +651,7 @@ TEST_F(LastMasterTest, FiveAnswersEndTheGameWithANewBag) {
   EXPECT_EQ(said.size(), 9u);
   EXPECT_EQ(said.back(), "L8 たろう");
   EXPECT_TRUE(effect("5"));
-  EXPECT_EQ(game().itemBag, (std::array<shell::I2, 9>{0, 3, 27, 30, 0, 0, 0, 0, 0}));
+  EXPECT_EQ(game().itemBag, (std::array<world::I2, 9>{0, 3, 27, 30, 0, 0, 0, 0, 0}));
   EXPECT_EQ(game().endingLines[1][2], U"b1");
   EXPECT_EQ(game().endingLines[2][1], U"a2");
   EXPECT_EQ(game().lastMasterBeaten, 1);

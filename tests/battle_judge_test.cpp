@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/judge.h"
-#include "shell/game_state.h"
+#include "world/game_state.h"
 
 namespace {
 
@@ -14,10 +14,10 @@ using battle::Verdict;
 
 // Problem 3 of slot 2: 7 points for an unknown answer, 5 experience and 12 gold. Entry 3 repeats
 // the right answer with a damage and is never reached; entry 6 lies beyond the answers compared.
-shell::GameState heroBeforeTheMonster(int heroHp) {
-  shell::GameState game;
+world::GameState heroBeforeTheMonster(int heroHp) {
+  world::GameState game;
   game.heroName = U"たろう";
-  game.heroHp = static_cast<shell::I2>(heroHp);
+  game.heroHp = static_cast<world::I2>(heroHp);
   game.monsterSlot = 2;
   game.problemSet = 3;
   auto& t = game.problems;
@@ -83,7 +83,7 @@ TEST(Judge, EachAttemptGetsItsVerdict) {
       {"time up over a right answer", Attempt::timeUp, U"x=3",
        verdict(U"23", U"まだできないのかよ！！", hurt7, 7, 0, 0, Outcome::goesOn)},
   };
-  const shell::GameState game = heroBeforeTheMonster(20);
+  const world::GameState game = heroBeforeTheMonster(20);
   for (const auto& c : cases) {
     const Verdict v = battle::judge(game, c.attempt, c.typed);
     EXPECT_EQ(v.effect, c.expected.effect) << c.what;

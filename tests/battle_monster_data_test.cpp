@@ -11,8 +11,8 @@
 
 #include "base/records.h"
 #include "battle/monster_file.h"
-#include "battle/problem_tables.h"
 #include "formula/formula_input.h"
+#include "world/problem_tables.h"
 
 namespace {
 
@@ -365,7 +365,7 @@ TEST(MonsterData, EveryShippedProblemCanBeAnsweredOnTheKeypadAndIsRight) {
       const std::string name = entry.path().filename().string();
       SCOPED_TRACE(std::string(dir) + "/" + name);
       ++files;
-      battle::ProblemTables t;
+      world::ProblemTables t;
       base::RecordReader in = base::RecordReader::open(entry.path().parent_path(), name);
       battle::readMonsterRecords(t, 1, in);
       for (int p = 1; p <= 10; ++p) {

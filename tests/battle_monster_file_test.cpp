@@ -11,13 +11,13 @@ namespace {
 
 using base::Text;
 
-battle::ProblemTables readText(const std::string& utf8Lines, int slot = 2) {
+world::ProblemTables readText(const std::string& utf8Lines, int slot = 2) {
   Text content;
   for (char32_t c : base::fromUtf8(utf8Lines)) {
     if (c == U'\n') content += U'\r';
     content += c;
   }
-  battle::ProblemTables t;
+  world::ProblemTables t;
   base::RecordReader in(content, "MON7.DAT");
   battle::readMonsterRecords(t, slot, in);
   return t;

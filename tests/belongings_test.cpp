@@ -6,8 +6,8 @@
 #include "belongings/bags.h"
 #include "belongings/itemw.h"
 #include "field_fixture.h"
-#include "shell/message_window.h"
-#include "shell/rpgw.h"
+#include "services/message_window.h"
+#include "world/rpgw.h"
 
 namespace {
 
@@ -73,8 +73,8 @@ struct BagTest : ::testing::Test {
     g().heroLevel = 3;
     g().encounterSteps = 30000;
   }
-  shell::Game& g() { return f.game(); }
-  shell::Rpgw& w() { return f.rpgw(); }
+  world::Game& g() { return f.game(); }
+  world::Rpgw& w() { return f.rpgw(); }
   testing_support::ScriptedWindows& windows() { return f.t.windows; }
 
   // In the bag window: pick line `row`, press `action`, then OK.
@@ -88,7 +88,7 @@ struct BagTest : ::testing::Test {
   // Reads the one page of the message window and closes it.
   void readMessage() {
     windows().then("textw", [this](base::Form& textw) {
-      const auto& shown = dynamic_cast<shell::Textw&>(textw).message().pages;
+      const auto& shown = dynamic_cast<services::Textw&>(textw).message().pages;
       ASSERT_EQ(shown.size(), 1u);
       pages.push_back(shown[0]);
       textw.userClick("push");
@@ -173,16 +173,16 @@ TEST_F(BagTest, EatingHealsUpToTheMaximumAndTellsTheAmount) {
   };
   for (const auto& c : cases) {
     g().foodNames[static_cast<std::size_t>(c.food)] = c.name;
-    g().foodHeal[static_cast<std::size_t>(c.food)] = static_cast<shell::I2>(c.heal);
-    g().heroHp = static_cast<shell::I2>(c.hp);
-    g().foodBag = {0, 5, static_cast<shell::I2>(c.food), 0, 0, 0, 0, 0, 0};
+    g().foodHeal[static_cast<std::size_t>(c.food)] = static_cast<world::I2>(c.heal);
+    g().heroHp = static_cast<world::I2>(c.hp);
+    g().foodBag = {0, 5, static_cast<world::I2>(c.food), 0, 0, 0, 0, 0, 0};
     choose(1, "Command1");
     readMessage();
     EXPECT_EQ(belongings::openFoodBag(g()), 2) << base::toUtf8(c.name);
     EXPECT_EQ(g().heroHp, c.hpAfter) << base::toUtf8(c.name);
     ASSERT_FALSE(pages.empty());
     EXPECT_EQ(pages.back(), U"たろうは" + c.said) << base::toUtf8(pages.back());
-    EXPECT_EQ(g().foodBag, (Bag{static_cast<shell::I2>(c.food), 5, 0, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(g().foodBag, (Bag{static_cast<world::I2>(c.food), 5, 0, 0, 0, 0, 0, 0, 0}));
     EXPECT_TRUE(w()["Label2"].caption.starts_with(U" 体力 ：" + base::numText(c.hpAfter) + U"/"))
         << base::toUtf8(c.name);
   }

@@ -10,7 +10,7 @@ namespace {
 using base::Text;
 using events_fixture::EventGame;
 using events_fixture::Shown;
-using Bag = std::array<shell::I2, 9>;
+using Bag = std::array<world::I2, 9>;
 
 const Text found = U"たろうは何かを見つけました！";
 const Text lockedText = U"しかし、鍵がかかっています。";
@@ -20,9 +20,9 @@ struct ChestGame {
   void place(int kind, int content, int lock) {
     t.enter(field_fixture::Map());
     t.game().chestCount = 7;
-    t.game().chestKind[7] = static_cast<shell::I2>(kind);
-    t.game().chestContent[7] = static_cast<shell::I2>(content);
-    t.game().chestLock[7] = static_cast<shell::I2>(lock);
+    t.game().chestKind[7] = static_cast<world::I2>(kind);
+    t.game().chestContent[7] = static_cast<world::I2>(content);
+    t.game().chestLock[7] = static_cast<world::I2>(lock);
     t.game().chestAt[5][5] = 7;
   }
   void examine() {
@@ -42,7 +42,7 @@ TEST(EventsChestsTest, NothingHereOrAnEmptyChest) {
   t.thenRead();
   examine();
   for (int kind : {1, 2, 3, 9}) {
-    t.game().chestKind[3] = static_cast<shell::I2>(kind);
+    t.game().chestKind[3] = static_cast<world::I2>(kind);
     t.game().chestLock[3] = -1;
     t.game().chestAt[5][5] = 3;
     t.thenRead();
@@ -126,7 +126,7 @@ TEST(EventsChestsTest, ChestsOpenByKindAndLockWhenTheBestKeyIsGoodEnough) {
       EXPECT_EQ(g.foodBag[1], c.content) << c.name;
     }
     if (!c.opens) {
-      EXPECT_EQ(g.crests, (std::array<shell::I2, 4>{})) << c.name;
+      EXPECT_EQ(g.crests, (std::array<world::I2, 4>{})) << c.name;
     }
   }
 }

@@ -21,7 +21,7 @@ bool played22(EventGame& t) {
 TEST(EventsDoorsTest, AKeyDoorOpensForItsKeyOrABetterOneAndNamesTheKeyUsed) {
   struct Case {
     std::string code;
-    std::array<shell::I2, 9> bag;
+    std::array<world::I2, 9> bag;
     bool passes;
     Shown said;
   } cases[] = {
@@ -52,7 +52,7 @@ TEST(EventsDoorsTest, AKeyDoorOpensForItsKeyOrABetterOneAndNamesTheKeyUsed) {
 
 TEST(EventsDoorsTest, TheDoorOfTheAdventureWantsAllThreeCrests) {
   struct Case {
-    std::array<shell::I2, 4> crests;
+    std::array<world::I2, 4> crests;
     bool passes;
     std::vector<Text> pages;
   } cases[] = {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "field_fixture.h"
-#include "shell/message_window.h"
+#include "services/message_window.h"
 
 namespace events_fixture {
 
@@ -20,8 +20,8 @@ struct Shown {
 
 struct EventGame {
   EventGame() { f.t.startUp(); }
-  shell::Game& game() { return f.game(); }
-  shell::Rpgw& rpgw() { return f.rpgw(); }
+  world::Game& game() { return f.game(); }
+  world::Rpgw& rpgw() { return f.rpgw(); }
   testing_support::ScriptedWindows& windows() { return f.t.windows; }
 
   // The hero named たろう at (x, y) of a fixture map numbered 7.
@@ -47,14 +47,14 @@ struct EventGame {
   void thenAnswer(bool yes) {
     windows().then("textw", [this, yes](base::Form& w) {
       note(w);
-      const auto& message = dynamic_cast<shell::Textw&>(w).message();
+      const auto& message = dynamic_cast<services::Textw&>(w).message();
       shown.back().pages.push_back(yes ? message.yesReply : message.noReply);
       w.userClick(yes ? "hai" : "iie");
       while (w.isOpen()) w.userClick("push");
     });
   }
   void note(base::Form& w) {
-    shown.push_back(Shown{w.caption, dynamic_cast<shell::Textw&>(w).message().pages});
+    shown.push_back(Shown{w.caption, dynamic_cast<services::Textw&>(w).message().pages});
   }
   // Steps right into the person at (6, 5).
   void bump() { rpgw().userClick("button2"); }

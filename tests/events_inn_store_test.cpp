@@ -156,7 +156,7 @@ TEST(EventsStoreTest, RefusalsAndLinesNotConfirmedBuyNothing) {
   struct Case {
     std::string name;
     int gold;
-    std::array<shell::I2, 9> bag;
+    std::array<world::I2, 9> bag;
     std::function<void(base::Form&)> actions;
     std::vector<Text> lines;
   } cases[] = {
@@ -219,7 +219,7 @@ TEST(EventsStoreTest, ASecondBuyAfterARefusalDoesNothingUntilALineIsPickedAgain)
   struct Case {
     std::string name;
     int gold;
-    std::array<shell::I2, 9> bag;
+    std::array<world::I2, 9> bag;
     int row;  // too dear, or any line with a full bag
     std::vector<Text> refusal;
   } cases[] = {

@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "base/data_error.h"
+#include "battle/story_files.h"
 #include "events/events.h"
-#include "events/story_files.h"
 #include "events_fixture.h"
 
 namespace {
@@ -48,8 +48,8 @@ TEST(EventsTalkTest, TheConditionFormHurriesOnOrSpeaksByWhatTheHeroHolds) {
     std::string name;
     std::string text1;
     int gold;
-    std::array<shell::I2, 9> bag;
-    std::array<shell::I2, 4> crests;
+    std::array<world::I2, 9> bag;
+    std::array<world::I2, 4> crests;
     std::vector<Text> pages;
   } cases[] = {
       {"holding the goal", "/50/12/X+Y", 0, {0, 5, 12}, {}, {hurry}},
@@ -136,10 +136,10 @@ TEST(EventsTalkTest, TheStoryFilesAreReadWithTheHerosName) {
   for (int k = 0; k < 9; ++k) story += "\"L" + std::to_string(k) + "の*と*\"\n";
   t.f.t.install.writeData("DATA1/lastmesg.txt", story);
   t.game().heroName = U"はな";
-  events::readEndingLines(t.game());
+  battle::readEndingLines(t.game());
   EXPECT_EQ(t.game().endingLines[1][1], U"*、おかえり") << "the name is given when spoken";
   EXPECT_EQ(t.game().endingLines[2][2], U"行目");
-  auto lines = events::readLastMessages(t.game());
+  auto lines = battle::readLastMessages(t.game());
   ASSERT_EQ(lines.size(), 9u);
   EXPECT_EQ(lines[0], U"L0のはなと*");
   EXPECT_EQ(lines[8], U"L8のはなと*");
@@ -147,15 +147,15 @@ TEST(EventsTalkTest, TheStoryFilesAreReadWithTheHerosName) {
   std::string tooLong;
   for (int k = 0; k < 15; ++k) tooLong += "\"L\"\n";
   t.f.t.install.writeData("DATA1/lastmesg.txt", tooLong);
-  EXPECT_THROW(events::readLastMessages(t.game()), base::DataError);
+  EXPECT_THROW(battle::readLastMessages(t.game()), base::DataError);
   t.f.t.install.writeData("DATA1/MESSAGE.DAT", "a,b\nc,d\ne,f\ng,h\ni,j\n");
-  EXPECT_THROW(events::readEndingLines(t.game()), base::DataError);
+  EXPECT_THROW(battle::readEndingLines(t.game()), base::DataError);
 }
 
 TEST(EventsTalkTest, TheShippedStoryFilesCanBeRead) {
   EventGame t;
-  EXPECT_GE(events::readLastMessages(t.game()).size(), 9u);
-  events::readEndingLines(t.game());
+  EXPECT_GE(battle::readLastMessages(t.game()).size(), 9u);
+  battle::readEndingLines(t.game());
   for (int r = 1; r <= 4; ++r) EXPECT_FALSE(t.game().endingLines[1][r].empty()) << r;
 }
 

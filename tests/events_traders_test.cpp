@@ -9,18 +9,18 @@ namespace {
 
 using base::Text;
 using events_fixture::EventGame;
-using Bag = std::array<shell::I2, 9>;
+using Bag = std::array<world::I2, 9>;
 
 struct Deal {
   std::string name;
   std::string text1;
   int gold;
   Bag bag;
-  std::array<shell::I2, 4> crests;
+  std::array<world::I2, 4> crests;
   std::vector<std::vector<Text>> pages;  // each message in order
   int goldAfter;
   Bag bagAfter;
-  std::array<shell::I2, 4> crestsAfter;
+  std::array<world::I2, 4> crestsAfter;
   int passLevelAfter;
 };
 
@@ -210,7 +210,7 @@ TEST(EventsTradersTest, ADealWithoutAnItemOrGoldOnASideIsABrokenMap) {
           << e.what();
     }
     EXPECT_EQ(t.game().heroGold, 500) << text1;
-    EXPECT_EQ(t.game().itemBag, (std::array<shell::I2, 9>{0, 12})) << text1;
+    EXPECT_EQ(t.game().itemBag, (std::array<world::I2, 9>{0, 12})) << text1;
   }
 }
 
@@ -229,7 +229,7 @@ TEST(EventsTradersTest, AFullPurseStaysFullWhenATraderPays) {
   t.thenRead();
   t.bump();
   EXPECT_EQ(t.game().heroGold, 2147483647);
-  EXPECT_EQ(t.game().itemBag, (std::array<shell::I2, 9>{12}));
+  EXPECT_EQ(t.game().itemBag, (std::array<world::I2, 9>{12}));
 }
 
 }  // namespace

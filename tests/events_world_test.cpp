@@ -1,8 +1,8 @@
 // The world check of the events' data: chest rows, monster chests and the talk mark-up.
 #include <gtest/gtest.h>
 
-#include "field/world_check.h"
 #include "field_fixture.h"
+#include "maps/world_check.h"
 #include "support/install.h"
 
 namespace {
@@ -47,7 +47,7 @@ TEST(EventsWorldTest, TheCheckFindsBrokenChestsAndTalk) {
     file.replace(file.find("\n0,0,0\n"), 7, "\n3,3,2\n");
     install.writeData("MAP1/MAP61.DAT", file);
     install.writeData("DATA1/TAKARA0.DAT", c.takara);
-    auto problems = field::checkWorld(install.dir());
+    auto problems = maps::checkWorld(install.dir());
     EXPECT_NE(std::find(problems.begin(), problems.end(), c.problem), problems.end())
         << c.name << ":\n"
         << testing::PrintToString(problems);

@@ -5,7 +5,7 @@
 #include <set>
 
 #include "field_fixture.h"
-#include "shell/rpgw.h"
+#include "world/rpgw.h"
 
 namespace {
 
@@ -41,7 +41,7 @@ TEST(ArrowPadsTest, ThePadsAreGreyedUntilTheAdventureBeginsAndAlikeOtherwise) {
   }
 
   // Disabled again, each pad shows exactly its title-screen picture.
-  shell::enableArrowPads(f.rpgw(), false);
+  world::enableArrowPads(f.rpgw(), false);
   for (std::size_t i = 0; i < 4; ++i) {
     EXPECT_FALSE(f.rpgw()[pads[i]].enabled);
     EXPECT_EQ(f.rpgw()[pads[i]].picture.screen(), onTitle[i].screen()) << pads[i];

@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "base/data_error.h"
-#include "field/drawing.h"
-#include "field/people.h"
 #include "field_fixture.h"
-#include "shell/rpgw.h"
+#include "maps/drawing.h"
+#include "maps/people.h"
+#include "world/rpgw.h"
 
 namespace {
 
@@ -15,7 +15,7 @@ using field_fixture::FieldGame;
 using field_fixture::Map;
 
 struct DrawingTest : ::testing::Test {
-  shell::Game& g() { return f.game(); }
+  world::Game& g() { return f.game(); }
   base::Picture& box() { return f.rpgw()["mapw"].picture; }
   const base::Picture& sheet(const char* name) { return f.rpgw()[name].picture; }
 
@@ -69,7 +69,7 @@ TEST_F(DrawingTest, APersonOnTheHerosSquareIsDrawnAtItsNextPointAfterTheEighthCo
   m.people = {{"3", "", "", {{2, 2}, {3, 2}, {4, 2}, {5, 2}, {6, 2}, {7, 2}, {8, 2}, {9, 2}}}};
   f.enter(m, 7, 9, 2);  // the hero stands on route point 8
   g().personPoint[1] = 8;
-  field::drawPeople(g());
+  maps::drawPeople(g());
   EXPECT_EQ(g().personPoint[1], 1);
   EXPECT_EQ(square(2, 2, true), tile(0, 12 + 2 * 3 + 1));
   EXPECT_EQ(g().personAt[2][2], 1);  // the map's mark is not moved by drawing
@@ -77,7 +77,7 @@ TEST_F(DrawingTest, APersonOnTheHerosSquareIsDrawnAtItsNextPointAfterTheEighthCo
   g().personPoint[1] = 3;
   g().heroAt[9][2] = 0;
   g().heroAt[4][2] = 1;
-  field::drawPeople(g());
+  maps::drawPeople(g());
   EXPECT_EQ(g().personPoint[1], 4);
 }
 
@@ -85,9 +85,9 @@ TEST_F(DrawingTest, WithoutPeopleTheHeroStandsStill) {
   f.enter(Map(), 7, 5, 5);
   ASSERT_EQ(g().fieldAnimation, -1);
   auto before = square(5, 5, true);
-  shell::I2 phase = g().heroPhase;
-  field::animateHero(g());
-  field::animatePeople(g());
+  world::I2 phase = g().heroPhase;
+  maps::animateHero(g());
+  maps::animatePeople(g());
   EXPECT_EQ(square(5, 5, true), before);
   EXPECT_EQ(g().heroPhase, phase);
 }
@@ -98,8 +98,8 @@ TEST_F(DrawingTest, TheHeroAndThePeopleAlternateTheirPicturesInPlace) {
   g().heroFacing = 0;
   f.enter(m, 5, 5, 5);
   ASSERT_EQ(g().heroPhase, 2);
-  field::animateHero(g());
-  field::animatePeople(g());
+  maps::animateHero(g());
+  maps::animatePeople(g());
   EXPECT_EQ(square(5, 5, true), tile(0, 2));
   EXPECT_EQ(g().heroPhase, 1);
   EXPECT_EQ(square(8, 8, true), tile(0, 12 + 2 * 5 + 2));
@@ -107,7 +107,7 @@ TEST_F(DrawingTest, TheHeroAndThePeopleAlternateTheirPicturesInPlace) {
 
   g().heroPhase = 0;
   auto before = square(5, 5, true);
-  field::animateHero(g());
+  maps::animateHero(g());
   EXPECT_EQ(square(5, 5, true), before);
   EXPECT_EQ(g().heroPhase, 0);
 }
@@ -118,9 +118,9 @@ TEST_F(DrawingTest, TheSlideShowsFourFramesEachWithItsPause) {
   f.t.windows.paused = {};
   g().prevX = 5, g().prevY = 5;
   g().heroX = 6, g().heroFacing = 2;
-  field::stepSlide(g());
+  maps::stepSlide(g());
   EXPECT_EQ(f.t.windows.log, std::vector<std::string>(4, "present Rpgw"));
-  auto pause = field::subStepPause(g());
+  auto pause = maps::subStepPause(g());
   EXPECT_EQ(f.t.windows.paused, 4 * pause);
   EXPECT_EQ(square(6, 5, true), tile(0, 5));  // the first picture of facing right
   EXPECT_EQ(square(5, 5, true), tile(0));     // the old square repainted
@@ -129,7 +129,7 @@ TEST_F(DrawingTest, TheSlideShowsFourFramesEachWithItsPause) {
 
   // A facing outside 0..3 leaves no picture: the frames stay on the old square, repainted last.
   g().prevX = 6, g().heroX = 7, g().heroFacing = 7;
-  field::stepSlide(g());
+  maps::stepSlide(g());
   EXPECT_EQ(square(6, 5, true), tile(0));
   EXPECT_EQ(square(7, 5, true), tile(0));
 }
@@ -141,7 +141,7 @@ TEST_F(DrawingTest, AWalkingPersonLeavesNothingBehindOnTheSquareItLeaves) {
   f.enter(m, 7, 15, 10);
   g().fieldPaused = 0;
   g().personTurn = 0;
-  const int k = field::personPicture(g(), 1, g().peoplePhase);
+  const int k = maps::personPicture(g(), 1, g().peoplePhase);
   // Squares (4, 4) and (5, 4) as one strip: both grounds, with the person shifted right by dx.
   auto strip = [&](int dx) {
     std::vector<Rgb> out;
@@ -167,7 +167,7 @@ TEST_F(DrawingTest, AWalkingPersonLeavesNothingBehindOnTheSquareItLeaves) {
   ASSERT_EQ(shown(), strip(0));
   std::vector<std::vector<Rgb>> frames;
   f.t.windows.onPresent = [&](base::Form&) { frames.push_back(shown()); };
-  field::stepPerson(g());
+  maps::stepPerson(g());
   f.t.windows.onPresent = nullptr;
   ASSERT_EQ(frames.size(), 4u);
   for (int i = 1; i <= 4; ++i) EXPECT_TRUE(frames[i - 1] == strip(8 * i)) << "frame " << i;
@@ -178,12 +178,12 @@ TEST_F(DrawingTest, AWalkingPersonLeavesNothingBehindOnTheSquareItLeaves) {
 TEST_F(DrawingTest, TheSubStepPauseIsTheSameOnSlowAndFastMachines) {
   for (int loops : {1000, 1000000, 200000000}) {
     g().loopsPerSecond = loops;
-    auto pause = field::subStepPause(g());
+    auto pause = maps::subStepPause(g());
     EXPECT_GE(pause.count(), 30000) << loops;
     EXPECT_LE(pause.count(), 60000) << loops;
   }
   g().loopsPerSecond = 0;
-  EXPECT_EQ(field::subStepPause(g()).count(), 0);
+  EXPECT_EQ(maps::subStepPause(g()).count(), 0);
 }
 
 // Tiles and people are drawn from cells picked by the numbers the map gives; a number that picks
@@ -207,7 +207,7 @@ TEST_F(DrawingTest, NumbersWithoutACellStopTheMapBeforeItIsDrawn) {
     m.people = {{c.kind, "", "", {{8, 8}, {9, 8}}}};
     try {
       f.enter(m, 7, 5, 5);
-      field::animatePeople(f.game());
+      maps::animatePeople(f.game());
       ADD_FAILURE() << "drawn: " << c.message;
     } catch (const base::DataError& e) {
       EXPECT_EQ(std::string(e.what()), c.message);

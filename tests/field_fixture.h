@@ -91,8 +91,8 @@ struct FieldGame {
     game().heroMode = 1;
     shell::beginAdventure(game(), 2);
   }
-  shell::Game& game() { return t.game; }
-  shell::Rpgw& rpgw() { return t.rpgw(); }
+  world::Game& game() { return t.game; }
+  world::Rpgw& rpgw() { return t.rpgw(); }
   testing_support::TestGame t;
 };
 

@@ -3,7 +3,7 @@
 
 #include "field/keys_timer.h"
 #include "field_fixture.h"
-#include "shell/rpgw.h"
+#include "world/rpgw.h"
 
 namespace {
 
@@ -11,8 +11,8 @@ using field_fixture::FieldGame;
 using field_fixture::Map;
 
 struct KeysTimerTest : ::testing::Test {
-  shell::Game& g() { return f.game(); }
-  shell::Rpgw& w() { return f.rpgw(); }
+  world::Game& g() { return f.game(); }
+  world::Rpgw& w() { return f.rpgw(); }
   std::vector<std::string>& log() { return f.t.windows.log; }
   FieldGame f;
 };

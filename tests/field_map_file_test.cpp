@@ -5,24 +5,24 @@
 
 #include "base/data_error.h"
 #include "battle/encounter_roll.h"
-#include "field/map_file.h"
-#include "field/tiles.h"
 #include "field_fixture.h"
-#include "shell/game_state.h"
+#include "maps/map_file.h"
+#include "maps/tiles.h"
 #include "support/install.h"
+#include "world/game_state.h"
 
 namespace {
 
 using field_fixture::Map;
 using field_fixture::Person;
-using shell::GameState;
+using world::GameState;
 
 struct MapFileTest : ::testing::Test {
   GameState load(const Map& map, int number = 7) {
     map.writeTo(install, number);
     GameState s;
     s.mapDir = install.appDir() + "MAP1/";
-    field::loadMap(s, base::numText(number));
+    maps::loadMap(s, base::numText(number));
     return s;
   }
   testing_support::TempInstall install;
@@ -98,7 +98,7 @@ TEST_F(MapFileTest, TheTwentiethCodeIsTheRestOfTheLine) {
   m.tile(20, 2, "83,84,85");
   GameState s = load(m);
   EXPECT_EQ(s.tileCode[20][2], U"83,84,85");
-  EXPECT_EQ(field::tileClass(s.tileCode[20][2]), field::TileClass::wall);
+  EXPECT_EQ(maps::tileClass(s.tileCode[20][2]), maps::TileClass::wall);
   EXPECT_EQ(battle::encounterWeight(s.tileCode[20][2]), 5);
 }
 
@@ -107,7 +107,7 @@ TEST_F(MapFileTest, TileCodesThatStartWithANumberAreRead) {
   m.tile(1, 1, " 84").tile(2, 1, "7a").tile(3, 1, "+5").tile(4, 1, ".5");
   GameState s = load(m);
   EXPECT_EQ(s.tileCode[1][1], U" 84");
-  EXPECT_EQ(field::tileClass(s.tileCode[1][1]), field::TileClass::wall);
+  EXPECT_EQ(maps::tileClass(s.tileCode[1][1]), maps::TileClass::wall);
   EXPECT_EQ(s.tileCode[2][1], U"7a");
   EXPECT_EQ(s.tileCode[3][1], U"+5");
   EXPECT_EQ(s.tileCode[4][1], U".5");
@@ -138,7 +138,7 @@ TEST_F(MapFileTest, AMapWithoutMonstersMayLeaveItsSlotsEmpty) {
 }
 
 TEST(TileClassTest, CodesFallIntoTheirClasses) {
-  using field::TileClass;
+  using maps::TileClass;
   struct Case {
     const char32_t* code;
     TileClass c;
@@ -156,7 +156,7 @@ TEST(TileClassTest, CodesFallIntoTheirClasses) {
       {U"", TileClass::ground, 0},        {U"7a", TileClass::ground, 0},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(field::tileClass(base::Text(c.code)), c.c) << base::toUtf8(c.code);
+    EXPECT_EQ(maps::tileClass(base::Text(c.code)), c.c) << base::toUtf8(c.code);
     EXPECT_EQ(battle::encounterWeight(c.code), c.weight) << base::toUtf8(c.code);
   }
 }
@@ -255,7 +255,7 @@ TEST_F(MapFileTest, BrokenMapFilesNameTheFileAndTheLine) {
     GameState s;
     s.mapDir = install.appDir() + "MAP1/";
     try {
-      field::loadMap(s, U"7");
+      maps::loadMap(s, U"7");
       ADD_FAILURE() << c.name << " loaded";
     } catch (const base::DataError& e) {
       EXPECT_EQ(std::string(e.what()), c.message) << c.name;
@@ -266,8 +266,8 @@ TEST_F(MapFileTest, BrokenMapFilesNameTheFileAndTheLine) {
   five.writeTo(install, 8);
   GameState s;
   s.mapDir = install.appDir() + "MAP1/";
-  EXPECT_THROW(field::loadMap(s, U"8"), base::DataError);
-  EXPECT_THROW(field::loadMap(s, U"99"), base::DataError);  // no such file
+  EXPECT_THROW(maps::loadMap(s, U"8"), base::DataError);
+  EXPECT_THROW(maps::loadMap(s, U"99"), base::DataError);  // no such file
 }
 
 }  // namespace

@@ -6,9 +6,9 @@
 
 #include "base/data_error.h"
 #include "field/movement.h"
-#include "field/status_lines.h"
 #include "field_fixture.h"
-#include "shell/rpgw.h"
+#include "maps/status_lines.h"
+#include "world/rpgw.h"
 
 namespace {
 
@@ -16,7 +16,7 @@ using field_fixture::FieldGame;
 using field_fixture::Map;
 
 struct StepTest : ::testing::Test {
-  shell::Game& g() { return f.game(); }
+  world::Game& g() { return f.game(); }
   void step(const char* pad) { f.rpgw().userClick(pad); }
   std::vector<std::string>& calls() { return f.t.mixer.calls; }
   // The effects loaded since the calls were last cleared, in order.
@@ -199,7 +199,7 @@ TEST_F(StepTest, PersonKindsChooseTheirEvent) {
                {U"1", 1, PersonEvent::talkAfterClear}};
   for (const auto& c : cases) {
     g().personKind[2] = c.kind;
-    g().gameCleared = static_cast<shell::I2>(c.cleared);
+    g().gameCleared = static_cast<world::I2>(c.cleared);
     EXPECT_EQ(field::personEvent(g(), 2), c.event) << base::toUtf8(c.kind) << " " << c.cleared;
   }
 }
@@ -224,7 +224,7 @@ TEST_F(StepTest, RoughGroundNeedsItsPassLevel) {
     Map m;
     m.tile(6, 5, c.code);
     t.enter(m, 7, 5, 5);
-    t.game().passLevel = static_cast<shell::I2>(c.passLevel);
+    t.game().passLevel = static_cast<world::I2>(c.passLevel);
     t.rpgw().userClick("button2");
     EXPECT_EQ(t.game().heroX, c.entered ? 6 : 5) << c.code << " " << c.passLevel;
     EXPECT_EQ(t.game().heroMode, c.mode) << c.code << " " << c.passLevel;
@@ -362,11 +362,11 @@ TEST(StatusLinesTest, TheThreeLinesShowTheHero) {
     g.levelMaxHp[1] = 20, g.levelMaxHp[3] = 30, g.levelMaxHp[29] = 290, g.levelMaxHp[30] = 300;
     g.levelExp[2] = 10, g.levelExp[4] = 100, g.levelExp[30] = 5000;
     g.heroName = c.name;
-    g.heroLevel = static_cast<shell::I2>(c.level);
-    g.heroHp = static_cast<shell::I2>(c.hp);
+    g.heroLevel = static_cast<world::I2>(c.level);
+    g.heroHp = static_cast<world::I2>(c.hp);
     g.heroGold = c.gold;
     g.heroExp = c.exp;
-    field::showStatus(g);
+    maps::showStatus(g);
     EXPECT_EQ(t.rpgw()["Label1"].caption, c.line1);
     EXPECT_EQ(t.rpgw()["Label2"].caption, c.line2);
     EXPECT_EQ(t.rpgw()["Label4"].caption, c.line4);

@@ -6,8 +6,8 @@
 
 #include "events/events.h"
 #include "field_fixture.h"
-#include "shell/message_window.h"
-#include "shell/rpgw.h"
+#include "services/message_window.h"
+#include "world/rpgw.h"
 
 namespace {
 
@@ -22,13 +22,13 @@ struct LevelTest : ::testing::Test {
     g().encounterSteps = 30000;
     f.t.mixer.calls.clear();
   }
-  shell::Game& g() { return f.game(); }
+  world::Game& g() { return f.game(); }
   testing_support::ScriptedWindows& windows() { return f.t.windows; }
 
   // Reads the level-up message page by page and closes it.
   void readMessage() {
     windows().then("textw", [this](base::Form& textw) {
-      const auto& read = dynamic_cast<shell::Textw&>(textw).message().pages;
+      const auto& read = dynamic_cast<services::Textw&>(textw).message().pages;
       messages.push_back(read);
       EXPECT_EQ(read.size(), 4u);
       // The status lines show the new level before the message opens.
@@ -74,7 +74,7 @@ TEST_F(LevelTest, TheNewMaximumIsShownInFourCharacters) {
   };
   for (const auto& c : cases) {
     g().heroLevel = 10;
-    g().levelMaxHp[11] = static_cast<shell::I2>(c.maximum);
+    g().levelMaxHp[11] = static_cast<world::I2>(c.maximum);
     f.t.random.values = {c.roll, c.roll};
     messages.clear();
     readMessage();

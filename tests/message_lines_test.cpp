@@ -5,9 +5,9 @@
 #include <filesystem>
 
 #include "base/line_breaking.h"
-#include "events/story_files.h"
-#include "field/map_file.h"
-#include "shell/message_window.h"
+#include "battle/story_files.h"
+#include "maps/map_file.h"
+#include "services/message_window.h"
 #include "support/test_game.h"
 
 namespace {
@@ -56,17 +56,17 @@ TEST(LineBreakingTest, LinesKeepTheirMeasureButNeverBeginWithAClosingMarkOrSmall
 }
 
 TEST(LineBreakingTest, TheMessageWindowFollowsEachPieceWithAnEmptyLine) {
-  EXPECT_EQ(shell::messageLines(U"ありがとうございます。失礼ですが、料金先払いでお願いします。"),
+  EXPECT_EQ(services::messageLines(U"ありがとうございます。失礼ですが、料金先払いでお願いします。"),
             (Lines{U"ありがとうございます。失礼で", U"", U"すが、料金先払いでお願いしま", U"",
                    U"す。", U""}));
   // A fifteenth character that is a full stop stays with its sentence.
-  EXPECT_EQ(shell::messageLines(U"おはようございます勇者さま方。またね"),
+  EXPECT_EQ(services::messageLines(U"おはようございます勇者さま方。またね"),
             (Lines{U"おはようございます勇者さま方。", U"", U"またね", U""}));
 }
 
 // Every text a person or a story file of the shipped game says, with the longest hero name, as
 // the message window cuts it.
-std::vector<Text> textsOfTheGame(shell::Game& game) {
+std::vector<Text> textsOfTheGame(world::Game& game) {
   const Text longestName = U"ＭＷＭＷＭＷＭＷ";
   auto withName = [&](Text text) {
     if (auto star = text.find(U'*'); star != Text::npos) text.replace(star, 1, longestName);
@@ -87,16 +87,16 @@ std::vector<Text> textsOfTheGame(shell::Game& game) {
   };
   for (const auto& entry : std::filesystem::directory_iterator(game.appDir + "MAP1")) {
     std::string name = entry.path().filename().string();
-    shell::GameState s;
+    world::GameState s;
     s.mapDir = game.appDir + "MAP1/";
-    field::loadMap(s, base::fromUtf8(name.substr(3, name.size() - 7)));
+    maps::loadMap(s, base::fromUtf8(name.substr(3, name.size() - 7)));
     for (int n = 1; n <= 4; ++n) {
       addPages(s.personText[1][n]);
       addPages(s.personText[2][n]);
     }
   }
-  for (const auto& line : events::readLastMessages(game)) addPages(line);
-  events::readEndingLines(game);
+  for (const auto& line : battle::readLastMessages(game)) addPages(line);
+  battle::readEndingLines(game);
   for (int r = 1; r <= 4; ++r) {
     addPages(game.endingLines[1][r]);
     addPages(game.endingLines[2][r]);
@@ -112,7 +112,7 @@ TEST(LineBreakingTest, EveryTextOfTheGameIsCutWholeAndByTheRules) {
   std::size_t longest = 0;
   for (const auto& text : texts) {
     Lines lines;
-    for (const auto& line : shell::messageLines(text))
+    for (const auto& line : services::messageLines(text))
       if (!line.empty()) lines.push_back(line);
     EXPECT_EQ(joined(lines), text) << base::toUtf8(text);
     for (std::size_t i = 0; i < lines.size(); ++i) {

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "shell/message_window.h"
+#include "services/message_window.h"
 #include "sound/sound.h"
 #include "support/test_game.h"
 
@@ -18,7 +18,7 @@ struct MessageTest : ::testing::Test {
     game().soundDir = t.install.appDir() + "MCI/";
     sound::initSound(game().sound, game().windows);
   }
-  shell::Game& game() { return t.game; }
+  world::Game& game() { return t.game; }
   const Lines& shown(base::Form& textw) { return textw["mado"].picture.printedLines(); }
   // Effects played on the effect channel since the last call.
   int effectsPlayed() {
@@ -48,7 +48,7 @@ TEST_F(MessageTest, TextsArePrintedInPiecesOfFourteenEachFollowedByAnEmptyLine) 
       EXPECT_EQ(shown(textw), c.lines) << base::toUtf8(c.text);
       textw.userClick("push");
     });
-    shell::showMessage(game(), {c.text});
+    services::showMessage(game(), {c.text});
   }
 }
 
@@ -78,7 +78,7 @@ TEST_F(MessageTest, PagesAreAddedUnderEachOtherAndTheLastPushCloses) {
     }
     EXPECT_TRUE(shown(textw).empty());
   });
-  shell::showMessage(game(), {U"ひとつめ", U"ふたつめ", U"みっつめ"});
+  services::showMessage(game(), {U"ひとつめ", U"ふたつめ", U"みっつめ"});
   EXPECT_EQ(pushes, 3);           // two to show pages 2 and 3, one to close
   EXPECT_EQ(effectsPlayed(), 2);  // one per page shown, none at the closing
 }
@@ -87,7 +87,7 @@ TEST_F(MessageTest, OpeningPlaysItsEffectEvenWhenItWasTheLastOne) {
   sound::playEffect(game().sound, game().soundDir, U"16");
   t.mixer.calls.clear();
   t.windows.thenClick("textw", "push");
-  shell::showMessage(game(), {U"もういちど"});
+  services::showMessage(game(), {U"もういちど"});
   EXPECT_EQ(t.mixer.calls, std::vector<std::string>{"play 2 wave 101 loops 0"});
 }
 
@@ -97,12 +97,12 @@ TEST_F(MessageTest, ACallerSetsTheCaptionForTheNextOpeningOnly) {
     EXPECT_EQ(textw.caption, U"会話");
     textw.userClick("push");
   });
-  shell::showMessage(game(), {U"こんにちは"});
+  services::showMessage(game(), {U"こんにちは"});
   t.windows.then("textw", [&](base::Form& textw) {
     EXPECT_EQ(textw.caption, U"メッセージ");
     textw.userClick("push");
   });
-  shell::showMessage(game(), {U"こんにちは"});
+  services::showMessage(game(), {U"こんにちは"});
 }
 
 TEST_F(MessageTest, EitherAnswerShowsItsReplyAndOnlyPushAfterIt) {
@@ -124,11 +124,11 @@ TEST_F(MessageTest, EitherAnswerShowsItsReplyAndOnlyPushAfterIt) {
       EXPECT_FALSE(textw["hai"].visible);
       EXPECT_FALSE(textw["iie"].visible);
       EXPECT_TRUE(textw["push"].visible);
-      EXPECT_EQ(dynamic_cast<shell::Textw&>(textw).answer(), std::optional<bool>(c.answer == 1));
+      EXPECT_EQ(dynamic_cast<services::Textw&>(textw).answer(), std::optional<bool>(c.answer == 1));
       textw.userClick("push");
       EXPECT_FALSE(textw.isOpen());
     });
-    bool yes = shell::askYesNo(game(), U"とまりますか？", U"ありがとう", U"ざんねん");
+    bool yes = services::askYesNo(game(), U"とまりますか？", U"ありがとう", U"ざんねん");
     EXPECT_EQ(yes, c.answer == 1) << c.button;
     EXPECT_EQ(effectsPlayed(), 2) << c.button;  // opening and answer
   }
@@ -154,7 +154,7 @@ TEST_F(MessageTest, APageHoldsWhatMadoShowsAndTheRestWaitsForPush) {
       textw.userClick("push");
     }
   });
-  shell::showMessage(game(), {six, U"つぎのページ"});
+  services::showMessage(game(), {six, U"つぎのページ"});
   ASSERT_EQ(views.size(), 3u);  // one PUSH more than the two pages need
   EXPECT_EQ(views[0].size(), 9u);
   EXPECT_EQ(views[0].back(), piece);
@@ -178,7 +178,7 @@ TEST_F(MessageTest, TheInnsReplyIsReadToItsLastLine) {
       ++pushes;
     }
   });
-  bool yes = shell::askYesNo(game(), offer, thanks, Text());
+  bool yes = services::askYesNo(game(), offer, thanks, Text());
   EXPECT_EQ(seen, offer + thanks);
   EXPECT_EQ(pushes, 2);
   EXPECT_TRUE(yes);
@@ -193,7 +193,7 @@ TEST_F(MessageTest, AQuestionLongerThanMadoOffersItsAnswersOnlyWhenItIsReadWhole
     EXPECT_FALSE(textw["iie"].visible);
     EXPECT_TRUE(textw["push"].visible);
     textw.userClick("iie");  // not offered yet
-    EXPECT_FALSE(dynamic_cast<shell::Textw&>(textw).answer().has_value());
+    EXPECT_FALSE(dynamic_cast<services::Textw&>(textw).answer().has_value());
     Text seen = joinedText(shown(textw));
     textw.userEnter();
     seen += joinedText(shown(textw));
@@ -208,7 +208,7 @@ TEST_F(MessageTest, AQuestionLongerThanMadoOffersItsAnswersOnlyWhenItIsReadWhole
     textw.userClick("push");
     EXPECT_FALSE(textw.isOpen());
   });
-  EXPECT_FALSE(shell::askYesNo(game(), question, Text(), U"ざんねん"));
+  EXPECT_FALSE(services::askYesNo(game(), question, Text(), U"ざんねん"));
 }
 
 TEST_F(MessageTest, AnEarlierYesDoesNotEndTheClearedGameAtALaterPush) {
@@ -217,9 +217,9 @@ TEST_F(MessageTest, AnEarlierYesDoesNotEndTheClearedGameAtALaterPush) {
     textw.userClick("hai");
     textw.userClick("push");
   });
-  ASSERT_TRUE(shell::askYesNo(game(), U"算数はすき？", U"それはよかった", U"ざんねん"));
+  ASSERT_TRUE(services::askYesNo(game(), U"算数はすき？", U"それはよかった", U"ざんねん"));
   t.windows.thenClick("textw", "push");
-  shell::showMessage(game(), {U"いい天気だね"});
+  services::showMessage(game(), {U"いい天気だね"});
   EXPECT_FALSE(t.windows.ended);
 }
 
@@ -236,18 +236,18 @@ TEST_F(MessageTest, NothingOfAQuestionComesBackInTheNextOpening) {
   };
   std::vector<Lines> first, message, second;
   readAll(first, "iie");
-  shell::askYesNo(game(), Lines{U"とまりますか？", U"またきてね"}, U"ありがとう", U"ざんねん");
+  services::askYesNo(game(), Lines{U"とまりますか？", U"またきてね"}, U"ありがとう", U"ざんねん");
   readAll(message, nullptr);
-  shell::showMessage(game(), {U"ひとこと"});
+  services::showMessage(game(), {U"ひとこと"});
   readAll(second, "iie");
-  shell::askYesNo(game(), U"もういちど？", U"よし", U"");
+  services::askYesNo(game(), U"もういちど？", U"よし", U"");
   EXPECT_EQ(first.back(), (Lines{U"とまりますか？", U"", U"ざんねん", U"", U"またきてね", U""}));
   EXPECT_EQ(message, (std::vector<Lines>{{U"ひとこと", U""}}));
   EXPECT_EQ(second, (std::vector<Lines>{{U"もういちど？", U"", U"", U""}}));
 }
 
 TEST_F(MessageTest, ClickwClosesOnOk) {
-  shell::Clickw clickw(game());
+  services::Clickw clickw(game());
   t.windows.then("clickw", [&](base::Form& w) {
     EXPECT_EQ(w.caption, U"確認");
     EXPECT_EQ(w["Label1"].caption, U"結果を確かめたら、OK を押してください。");

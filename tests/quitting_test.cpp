@@ -2,10 +2,10 @@
 // every window, and ending from inside nested windows.
 #include <gtest/gtest.h>
 
-#include "shell/endw.h"
-#include "shell/message_window.h"
-#include "shell/quitting.h"
-#include "shell/save_files.h"
+#include "services/endw.h"
+#include "services/message_window.h"
+#include "services/quitting.h"
+#include "services/save_files.h"
 #include "shell/title_screen.h"
 #include "sound/sound.h"
 #include "support/test_game.h"
@@ -22,13 +22,13 @@ struct QuitTest : ::testing::Test {
     g.appDir = t.install.appDir();
     g.dataDir = g.appDir + "DATA1/";
     g.soundDir = g.appDir + "MCI/";
-    shell::readSlot(g, 0);
+    services::readSlot(g, 0);
     for (int k = 1; k <= 8; ++k) g.slotNames[k] = U"未登録";
     g.heroName = U"たろう ";
     g.selectedSlot = 3;
     g.heroGold = 250;
     g.goldAtSave = 40;
-    shell::startUpSound(g);
+    services::startUpSound(g);
     auto& rpgw = t.rpgw();
     for (const char* c : {"Command1", "Command2", "Command3", "Command4", "Command5", "Command6"})
       rpgw[c].visible = true;
@@ -36,7 +36,7 @@ struct QuitTest : ::testing::Test {
     rpgw.setFocus("Command6");
     t.mixer.calls.clear();
   }
-  shell::Game& game() { return t.game; }
+  world::Game& game() { return t.game; }
   std::string slotFile() { return t.install.read("DATA1/SAVE3.DAT"); }
   // Picks an option on endw and presses OK.
   void choose(const std::string& option) {
@@ -76,10 +76,10 @@ TEST_F(QuitTest, TheQuitButtonOpensTheOptionsCentredWithSaveAndQuitSelected) {
 
 TEST_F(QuitTest, SaveAndQuitWritesTheSlotAndEndsWithTheSoundClosed) {
   choose("Option1");
-  EXPECT_THROW(shell::quitCommand(game()), base::ProgramEnd);
+  EXPECT_THROW(services::quitCommand(game()), base::ProgramEnd);
   EXPECT_EQ(game().goldAtSave, 40);
-  EXPECT_EQ(shell::readSlotLabel(game(), 3), U"たろう ");
-  shell::readSlot(game(), 3);
+  EXPECT_EQ(services::readSlotLabel(game(), 3), U"たろう ");
+  services::readSlot(game(), 3);
   EXPECT_EQ(game().heroGold, 250);
   EXPECT_TRUE(soundClosed());
   EXPECT_EQ(t.windows.log, (Log{"help quit", "end"}));
@@ -87,11 +87,11 @@ TEST_F(QuitTest, SaveAndQuitWritesTheSlotAndEndsWithTheSoundClosed) {
 
 TEST_F(QuitTest, OnlySaveWritesTheSlotAndPlayGoesOn) {
   choose("Option2");
-  shell::quitCommand(game());
+  services::quitCommand(game());
   EXPECT_FALSE(t.windows.ended);
   EXPECT_EQ(game().goldAtSave, 250);
   EXPECT_EQ(game().slotNames[3], U"たろう ");
-  shell::readSlot(game(), 3);
+  services::readSlot(game(), 3);
   EXPECT_EQ(game().heroGold, 250);
   EXPECT_TRUE(t.mixer.calls.empty());  // the music plays on
   EXPECT_EQ(game().commandOpen, 0);
@@ -100,7 +100,7 @@ TEST_F(QuitTest, OnlySaveWritesTheSlotAndPlayGoesOn) {
 TEST_F(QuitTest, QuitWithoutSavingLeavesTheSlotAsItWas) {
   std::string before = slotFile();
   choose("Option3");
-  EXPECT_THROW(shell::quitCommand(game()), base::ProgramEnd);
+  EXPECT_THROW(services::quitCommand(game()), base::ProgramEnd);
   EXPECT_EQ(slotFile(), before);
   EXPECT_TRUE(soundClosed());
   EXPECT_EQ(t.windows.log, (Log{"help quit", "end"}));
@@ -115,13 +115,13 @@ TEST_F(QuitTest, AfterTheGameIsClearedOnlyAQuestionAndNoSaving) {
     EXPECT_EQ(textw["mado"].picture.printedLines()[4], U"それではもうしばらくお楽しみ");
     textw.userClick("push");
   });
-  shell::quitCommand(game());
+  services::quitCommand(game());
   EXPECT_FALSE(t.windows.ended);
   EXPECT_EQ(t.rpgw().focus(), "button1");
 
   t.windows.thenClick("textw", "hai");
   t.windows.thenClick("textw", "push");
-  EXPECT_THROW(shell::quitCommand(game()), base::ProgramEnd);
+  EXPECT_THROW(services::quitCommand(game()), base::ProgramEnd);
   EXPECT_EQ(t.windows.opened, (Log{"textw", "textw"}));  // never the quit options
   EXPECT_EQ(slotFile(), before);
   EXPECT_TRUE(soundClosed());
@@ -148,9 +148,9 @@ TEST_F(QuitTest, CloseRequestsOfEveryWindowByReason) {
                {base::closeByCode, nullptr, false},
                {base::closeBySession, nullptr, true},
                {base::closeByTaskManager, nullptr, true}};
-  shell::Textw textw(game());
-  shell::Clickw clickw(game());
-  shell::Endw endw(game());
+  services::Textw textw(game());
+  services::Clickw clickw(game());
+  services::Endw endw(game());
   shell::Okw okw(game());
   base::Form* forms[] = {&t.rpgw(), &textw, &clickw, &endw, &okw};
   for (base::Form* form : forms) {
@@ -196,7 +196,7 @@ TEST_F(QuitTest, IieToTheCloseQuestionGoesBackToTheMessageThatWasOpen) {
     answerCloseQuestion(t.windows, "iie");
     villager.queryUnload(base::closeByUser);
     EXPECT_EQ(t.windows.modalStack.size(), 1u);
-    const auto& textw = dynamic_cast<shell::Textw&>(villager);
+    const auto& textw = dynamic_cast<services::Textw&>(villager);
     EXPECT_EQ(textw.message().pages, (std::vector<base::Text>{U"なにか買うかい？", U"二ページ目"}));
     EXPECT_EQ(textw.message().noReply, U"またどうぞ");
     EXPECT_FALSE(textw.answer().has_value()) << "the close question's いいえ is not the villager's";
@@ -206,8 +206,8 @@ TEST_F(QuitTest, IieToTheCloseQuestionGoesBackToTheMessageThatWasOpen) {
     EXPECT_EQ(villager["mado"].picture.printedLines()[4], U"二ページ目");
     villager.userClick("push");
   });
-  bool yes = shell::askYesNo(game(), std::vector<base::Text>{U"なにか買うかい？", U"二ページ目"},
-                             U"まいど！", U"またどうぞ");
+  bool yes = services::askYesNo(game(), std::vector<base::Text>{U"なにか買うかい？", U"二ページ目"},
+                                U"まいど！", U"またどうぞ");
   EXPECT_FALSE(t.windows.ended);
   EXPECT_FALSE(yes);
 }
@@ -226,7 +226,7 @@ TEST_F(QuitTest, ACloseRequestToTheCloseQuestionItselfDoesNotAskAgain) {
 TEST_F(QuitTest, ACloseRequestInsideTwoNestedWindowsEndsAtOnceAfterHai) {
   bool afterInner = false;
   t.windows.then("endw", [&](base::Form&) {
-    shell::showMessage(game(), {U"ちょっとまって"});
+    services::showMessage(game(), {U"ちょっとまって"});
     afterInner = true;
   });
   t.windows.then("textw", [&](base::Form& textw) {
@@ -236,7 +236,7 @@ TEST_F(QuitTest, ACloseRequestInsideTwoNestedWindowsEndsAtOnceAfterHai) {
     ADD_FAILURE() << "the close request returned";
   });
   std::string before = slotFile();
-  EXPECT_THROW(shell::quitCommand(game()), base::ProgramEnd);
+  EXPECT_THROW(services::quitCommand(game()), base::ProgramEnd);
   EXPECT_FALSE(afterInner);
   EXPECT_EQ(game().commandOpen, 1);  // nothing of the quit command ran after the end
   EXPECT_TRUE(t.windows.modalStack.empty());

@@ -15,10 +15,10 @@
 #include <vector>
 
 #include "base/data_error.h"
-#include "shell/master_tables.h"
-#include "shell/save_files.h"
-#include "shell/slot_pairs.h"
+#include "services/save_files.h"
+#include "services/slot_pairs.h"
 #include "support/test_game.h"
+#include "world/master_tables.h"
 
 namespace {
 
@@ -31,19 +31,19 @@ int killsToMake() {
 }
 
 // Save number g of the hero: both files tell g, and both change size from one save to the next.
-void playUntil(shell::GameState& state, int g) {
+void playUntil(world::GameState& state, int g) {
   state.heroGold = g;
   state.heroExp = g;
-  state.chestCount = static_cast<shell::I2>(1 + g % 90);
+  state.chestCount = static_cast<world::I2>(1 + g % 90);
   for (int i = 1; i <= state.chestCount; ++i) {
     state.chestKind[i] = 1;
-    state.chestContent[i] = static_cast<shell::I2>(g % 30000);
+    state.chestContent[i] = static_cast<world::I2>(g % 30000);
     state.chestLock[i] = 0;
   }
 }
 
 // The save a slot holds, or -1 when its two files tell different saves.
-int saveHeld(const shell::GameState& state) {
+int saveHeld(const world::GameState& state) {
   int g = state.heroGold;
   bool chestsAgree = state.chestCount == 1 + g % 90;
   for (int i = 1; chestsAgree && i <= state.chestCount; ++i)
@@ -63,8 +63,8 @@ std::vector<std::string> temporariesIn(const std::filesystem::path& folder) {
 struct SaveKillTest : ::testing::Test {
   SaveKillTest() {
     t.game.appDir = t.install.appDir();
-    shell::loadMasterTables(t.game);
-    shell::readSlot(t.game, 0);
+    world::loadMasterTables(t.game);
+    services::readSlot(t.game, 0);
     t.game.heroName = U"たろう";
   }
   std::filesystem::path data() const { return t.install.dir() / "DATA1"; }
@@ -78,7 +78,7 @@ struct SaveKillTest : ::testing::Test {
       if (::write(tell, &g, sizeof g) != sizeof g) ::_exit(3);
       playUntil(t.game, g);
       try {
-        shell::saveGame(t.game, U"3");
+        services::saveGame(t.game, U"3");
       } catch (...) {
         ::_exit(2);
       }
@@ -90,12 +90,12 @@ struct SaveKillTest : ::testing::Test {
 
 TEST_F(SaveKillTest, ASaveKilledAtAnyMomentLeavesTheOldPairOrTheNewOne) {
   playUntil(t.game, 1);
-  shell::saveGame(t.game, U"3");
+  services::saveGame(t.game, U"3");
   // Kills land anywhere from before the first save to a few saves in.
   auto began = std::chrono::steady_clock::now();
   for (int g = 2; g <= 6; ++g) {
     playUntil(t.game, g);
-    shell::saveGame(t.game, U"3");
+    services::saveGame(t.game, U"3");
   }
   auto perSave = std::chrono::duration_cast<std::chrono::microseconds>(
                      std::chrono::steady_clock::now() - began) /
@@ -127,9 +127,9 @@ TEST_F(SaveKillTest, ASaveKilledAtAnyMomentLeavesTheOldPairOrTheNewOne) {
 
     // As the next start does: finish what was cut off, then read the slot.
     if (std::filesystem::exists(data() / "SAVING3.DAT")) ++finished;
-    ASSERT_NO_THROW(shell::repairSlots(data())) << "kill " << kill;
+    ASSERT_NO_THROW(services::repairSlots(data())) << "kill " << kill;
     EXPECT_EQ(temporariesIn(data()), std::vector<std::string>{}) << "kill " << kill;
-    ASSERT_NO_THROW(shell::readSlot(t.game, 3)) << "kill " << kill;
+    ASSERT_NO_THROW(services::readSlot(t.game, 3)) << "kill " << kill;
     int now = saveHeld(t.game);
     if (begun > held) {
       // The save cut off is `begun`; the one before it finished.

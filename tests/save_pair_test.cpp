@@ -9,8 +9,8 @@
 #include <string>
 
 #include "base/data_error.h"
-#include "shell/save_files.h"
-#include "shell/slot_pairs.h"
+#include "services/save_files.h"
+#include "services/slot_pairs.h"
 #include "support/test_game.h"
 
 namespace {
@@ -47,7 +47,7 @@ struct SavePairTest : ::testing::Test {
   static std::string recordLine(const std::string& target, const std::string& temporary,
                                 const std::string& bytes) {
     return "\"" + target + "\",\"" + temporary + "\"," + std::to_string(bytes.size()) + "," +
-           std::to_string(shell::slotFileChecksum(bytes)) + "\n";
+           std::to_string(services::slotFileChecksum(bytes)) + "\n";
   }
   // Slot 3 as a save of the new pair leaves it when it is cut off: both temporaries written, the
   // record in place when recorded, and the first `renamed` files already put in place.
@@ -90,7 +90,7 @@ TEST_F(SavePairTest, ASaveCutOffAfterItsRecordIsFinishedAtTheNextStart) {
 TEST_F(SavePairTest, ReadingASlotFinishesItsCutOffSaveFirst) {
   cutOffSave(true, 1);
   t.game.dataDir = t.install.appDir() + "DATA1/";
-  shell::readSlot(t.game, 3);
+  services::readSlot(t.game, 3);
   EXPECT_EQ(t.game.heroName, U"たろう");
   EXPECT_EQ(t.game.chestCount, 3);
   EXPECT_EQ(t.game.chestLock[1], -1);
@@ -108,11 +108,11 @@ TEST_F(SavePairTest, ASaveCutOffBeforeItsRecordLeavesTheOldPair) {
 
 TEST_F(SavePairTest, ASaveLeavesNothingBesideTheSlots) {
   t.startUp();
-  shell::readSlot(t.game, 3);
+  services::readSlot(t.game, 3);
   t.game.heroGold = 77;
-  shell::saveGame(t.game, U"3");
+  services::saveGame(t.game, U"3");
   EXPECT_EQ(besideTheSlots(), std::set<std::string>{});
-  shell::readSlot(t.game, 3);
+  services::readSlot(t.game, 3);
   EXPECT_EQ(t.game.heroGold, 77);
 }
 

@@ -12,8 +12,8 @@
 #include <functional>
 
 #include "base/cp932.h"
-#include "shell/quitting.h"
-#include "shell/save_files.h"
+#include "services/quitting.h"
+#include "services/save_files.h"
 #include "support/message_reader.h"
 #include "support/test_game.h"
 
@@ -87,7 +87,7 @@ struct SaveFailureTest : ::testing::Test {
     g.soundDir = g.appDir + "MCI/";
     t.install.writeData("DATA1/SAVE3.DAT", savedSlot);
     t.install.writeData("DATA1/TAKARA3.DAT", "1,100,0\n2,1,-1");
-    shell::readSlot(g, 0);
+    services::readSlot(g, 0);
     for (int k = 1; k <= 8; ++k) g.slotNames[k] = U"未登録";
     g.slotNames[3] = U"はなこ";
     g.heroName = U"たろう ";
@@ -110,7 +110,7 @@ struct SaveFailureTest : ::testing::Test {
       endw.userClick("Command1");
     });
     t.windows.then("textw", [&](base::Form& textw) { said = readWholeMessage(textw); });
-    shell::quitCommand(t.game);
+    services::quitCommand(t.game);
     return said;
   }
   std::vector<std::string> leftBehind() const {
@@ -169,8 +169,8 @@ TEST_F(SaveFailureTest, AFailedSaveIsToldAndPlayGoesOnWithTheOldSlotWhole) {
   }
   // Once the disk has room again, the same quit saves and ends.
   t.windows.then("endw", [](base::Form& endw) { endw.userClick("Command1"); });
-  EXPECT_THROW(shell::quitCommand(t.game), base::ProgramEnd);
-  shell::readSlot(t.game, 3);
+  EXPECT_THROW(services::quitCommand(t.game), base::ProgramEnd);
+  services::readSlot(t.game, 3);
   EXPECT_EQ(t.game.heroName, U"たろう ");
   EXPECT_EQ(t.game.heroGold, 250);
 }
@@ -186,7 +186,7 @@ TEST_F(SaveFailureTest, AChestTableThatCannotBeReplacedIsToldAsAHalfSave) {
     EXPECT_TRUE(holds(said, U"DATA1/TAKARA3.DAT に書きこめません。")) << option;
     EXPECT_TRUE(holds(said, U"宝箱の記録が前のままです。もう一度記録してください。")) << option;
     EXPECT_EQ(leftBehind(), std::vector<std::string>{}) << option;
-    EXPECT_EQ(shell::readSlotLabel(t.game, 3), shell::unreadableSlot) << option;
+    EXPECT_EQ(services::readSlotLabel(t.game, 3), services::unreadableSlot) << option;
   }
   EXPECT_NE(t.install.read("DATA1/SAVE3.DAT").find(base::encodeCp932(U"\"たろう \",1,", "name")),
             std::string::npos);

@@ -7,9 +7,9 @@
 #include <filesystem>
 
 #include "base/data_error.h"
-#include "shell/master_tables.h"
-#include "shell/save_files.h"
+#include "services/save_files.h"
 #include "support/test_game.h"
+#include "world/master_tables.h"
 
 namespace {
 
@@ -19,7 +19,7 @@ using testing_support::TestGame;
 struct SaveTest : ::testing::Test {
   SaveTest() {
     t.game.appDir = t.install.appDir();
-    shell::loadMasterTables(t.game);
+    world::loadMasterTables(t.game);
   }
   TestGame t;
 };
@@ -36,7 +36,7 @@ TEST_F(SaveTest, ReadingAndWritingASlotGivesTheSameBytes) {
   t.install.writeData("DATA1/TAKARA4.DAT", "1,100,0\n2,1,-1\n9,0,4");
   std::string save = t.install.read("DATA1/SAVE4.DAT");
   std::string chests = t.install.read("DATA1/TAKARA4.DAT");
-  shell::readSlot(t.game, 4);
+  services::readSlot(t.game, 4);
   EXPECT_EQ(t.game.heroName, U"はなこ ");  // the trailing blank of an odd-length name stays
   EXPECT_EQ(t.game.heroLevel, 12);
   EXPECT_EQ(t.game.heroExp, 4321);
@@ -49,40 +49,40 @@ TEST_F(SaveTest, ReadingAndWritingASlotGivesTheSameBytes) {
   EXPECT_EQ(t.game.crests[3], 26);
   EXPECT_EQ(t.game.chestCount, 3);
   EXPECT_EQ(t.game.chestLock[2], -1);
-  shell::saveGame(t.game, U"5");
+  services::saveGame(t.game, U"5");
   EXPECT_EQ(t.install.read("DATA1/SAVE5.DAT"), save);
   EXPECT_EQ(t.install.read("DATA1/TAKARA5.DAT"), chests);
 }
 
 TEST_F(SaveTest, TheTemplateKeepsTheTypedName) {
   t.game.heroName = U"たろう ";
-  shell::readSlot(t.game, 0);
+  services::readSlot(t.game, 0);
   EXPECT_EQ(t.game.heroName, U"たろう ");
   EXPECT_EQ(t.game.mapNo, U"101");
   EXPECT_EQ(t.game.heroLevel, 1);
 }
 
 TEST_F(SaveTest, NoChestsIsAnEmptyFile) {
-  shell::readSlot(t.game, 0);
+  services::readSlot(t.game, 0);
   t.game.chestCount = 0;
-  shell::saveGame(t.game, U"2");
+  services::saveGame(t.game, U"2");
   EXPECT_EQ(t.install.read("DATA1/TAKARA2.DAT"), "");
-  shell::readSlot(t.game, 2);
+  services::readSlot(t.game, 2);
   EXPECT_EQ(t.game.chestCount, 0);
 }
 
 TEST_F(SaveTest, SlotLabels) {
   t.install.writeData("DATA1/SAVE1.DAT", savedSlot);
-  EXPECT_EQ(shell::readSlotLabel(t.game, 1), U"はなこ ");
-  EXPECT_EQ(shell::readSlotLabel(t.game, 2), U"未登録");
+  EXPECT_EQ(services::readSlotLabel(t.game, 1), U"はなこ ");
+  EXPECT_EQ(services::readSlotLabel(t.game, 2), U"未登録");
 }
 
 TEST_F(SaveTest, ALowerCaseSlotFileIsReplacedInPlace) {
   t.install.remove("DATA1/SAVE6.DAT");
   t.install.writeData("DATA1/save6.dat", savedSlot);
-  shell::readSlot(t.game, 6);
+  services::readSlot(t.game, 6);
   t.game.heroGold = 7;
-  shell::saveGame(t.game, U"6");
+  services::saveGame(t.game, U"6");
   EXPECT_FALSE(std::filesystem::exists(t.install.dir() / "DATA1/SAVE6.DAT"));
   EXPECT_NE(t.install.read("DATA1/save6.dat").find(",7,2,3\r\n"), std::string::npos);
 }
@@ -91,7 +91,7 @@ TEST_F(SaveTest, AFailedSaveKeepsTheOldSlotAndLeavesNoTemporaryFile) {
   t.install.writeData("DATA1/SAVE7.DAT", savedSlot);
   std::string before = t.install.read("DATA1/SAVE7.DAT");
   t.game.heroName = U"\U0001F600";  // not in the code page: the save cannot be written
-  EXPECT_THROW(shell::saveGame(t.game, U"7"), base::DataError);
+  EXPECT_THROW(services::saveGame(t.game, U"7"), base::DataError);
   EXPECT_EQ(t.install.read("DATA1/SAVE7.DAT"), before);
   for (const auto& entry : std::filesystem::directory_iterator(t.install.dir() / "DATA1"))
     EXPECT_NE(entry.path().filename().string()[0], '.') << entry.path();
@@ -107,8 +107,8 @@ TEST_F(SaveTest, SavingKeepsTheModeAndGroupOfTheSlotFiles) {
   // Only root may hand a file to any group; others keep theirs.
   gid_t group = ::geteuid() == 0 ? 4242 : ::getegid();
   ASSERT_EQ(::chown(path("SAVE3.DAT").c_str(), static_cast<uid_t>(-1), group), 0);
-  shell::readSlot(t.game, 0);
-  shell::saveGame(t.game, U"3");
+  services::readSlot(t.game, 0);
+  services::saveGame(t.game, U"3");
   ASSERT_EQ(::stat(path("SAVE3.DAT").c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 07777, 0640u);
   EXPECT_EQ(st.st_gid, group);
@@ -123,7 +123,7 @@ TEST_F(SaveTest, SavingKeepsTheModeAndGroupOfTheSlotFiles) {
     t.install.remove("DATA1/SAVE3.DAT");
     t.install.remove("DATA1/TAKARA3.DAT");
     mode_t old = ::umask(c.umask);
-    shell::saveGame(t.game, U"3");
+    services::saveGame(t.game, U"3");
     ::umask(old);
     for (const char* name : {"SAVE3.DAT", "TAKARA3.DAT"}) {
       ASSERT_EQ(::stat(path(name).c_str(), &st), 0) << name;
@@ -147,7 +147,7 @@ TEST_F(SaveTest, MalformedSlotFiles) {
     t.install.writeData(c.file, c.content);
     t.game.heroLevel = 33;
     try {
-      shell::readSlot(t.game, 3);
+      services::readSlot(t.game, 3);
       FAIL() << c.message;
     } catch (const base::DataError& e) {
       EXPECT_EQ(std::string(e.what()), c.message);
@@ -159,7 +159,7 @@ TEST_F(SaveTest, MalformedSlotFiles) {
   for (int i = 0; i < 101; ++i) many += "1,1,0\n";
   t.install.writeData("DATA1/SAVE3.DAT", savedSlot);
   t.install.writeData("DATA1/TAKARA3.DAT", many);
-  EXPECT_THROW(shell::readSlot(t.game, 3), base::DataError);
+  EXPECT_THROW(services::readSlot(t.game, 3), base::DataError);
 }
 
 }  // namespace

@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "base/data_error.h"
-#include "shell/master_tables.h"
 #include "support/test_game.h"
+#include "world/master_tables.h"
 
 namespace {
 
@@ -12,7 +12,7 @@ using testing_support::TestGame;
 TEST(MasterTablesTest, ShippedTablesLoad) {
   TestGame t;
   t.game.appDir = t.install.appDir();
-  shell::loadMasterTables(t.game);
+  world::loadMasterTables(t.game);
   EXPECT_EQ(t.game.dataDir, t.install.appDir() + "DATA1/");
   EXPECT_EQ(t.game.monDir, t.install.appDir() + "MON1/");
   EXPECT_EQ(t.game.itemNames[1], U"銀の鍵");
@@ -33,7 +33,7 @@ TEST(MasterTablesTest, SpriteTablesFollowTheirOwnRules) {
   t.install.writeData("GRA1/numxy.dat", "9,0\n1,0");
   t.install.writeData("DATA1/ITEM.DAT", "");
   t.game.appDir = t.install.appDir();
-  shell::loadMasterTables(t.game);
+  world::loadMasterTables(t.game);
   EXPECT_EQ(t.game.tileSheetX[5], 3);  // the later line of a repeated tile code wins
   EXPECT_EQ(t.game.tileSheetY[5], 1);
   EXPECT_EQ(t.game.tileSheetX[7], 2);
@@ -48,7 +48,7 @@ TEST(MasterTablesTest, CalibrationCountsOneSecondEvenAcrossMidnight) {
     TestGame t;
     t.clock.now = start;
     t.clock.stepPerReading = 0.01;
-    shell::calibrateDelay(t.game);
+    world::calibrateDelay(t.game);
     EXPECT_NEAR(t.game.loopsPerSecond, 101, 1) << start;
   }
 }
@@ -58,7 +58,7 @@ TEST(MasterTablesTest, ResetMapStateClearsThePeople) {
   t.game.personKind[2] = U"3";
   t.game.personPoint[2] = 5;
   t.game.heroPhase = 2;
-  shell::resetMapState(t.game);
+  world::resetMapState(t.game);
   EXPECT_EQ(t.game.personKind[2], U"");
   EXPECT_EQ(t.game.personPoint[2], 1);
   EXPECT_EQ(t.game.heroPhase, 1);

@@ -14,7 +14,7 @@ using testing_support::TestGame;
 
 struct TitleTest : ::testing::Test {
   TitleTest() { t.startUp(); }
-  shell::Rpgw& rpgw() { return t.rpgw(); }
+  world::Rpgw& rpgw() { return t.rpgw(); }
   TestGame t;
 };
 
@@ -291,7 +291,7 @@ TEST_F(TitleTest, CaptionFromTheMapTitle) {
                {U"はじまりの村", U"ミルカドラ１  ：はじまりの村"}};
   for (const auto& c : cases) {
     t.game.mapTitle = c.title;
-    shell::setCaption(t.game);
+    world::setCaption(t.game);
     EXPECT_EQ(rpgw().caption, c.caption);
   }
 }

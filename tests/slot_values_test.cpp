@@ -10,7 +10,7 @@
 #include "events/events.h"
 #include "field/movement.h"
 #include "field_fixture.h"
-#include "shell/save_files.h"
+#include "services/save_files.h"
 #include "shell/title_screen.h"
 #include "support/message_reader.h"
 
@@ -38,7 +38,7 @@ struct SlotValueTest : ::testing::Test {
     f.enter(Map(), 7, 5, 5);
     g().encounterSteps = 30000;
   }
-  shell::Game& g() { return f.game(); }
+  world::Game& g() { return f.game(); }
   testing_support::ScriptedWindows& windows() { return f.t.windows; }
 
   void writeSlot(const std::string& save, const std::string& chests) {
@@ -147,7 +147,7 @@ TEST_F(SlotValueTest, AValueNoTableOrSquareHoldsIsToldOnItsLineBeforeItIsUsed) {
     writeSlot(slotWith(c.line, c.record), c.chests);
     g().heroLevel = 33;
     try {
-      shell::readSlot(g(), 3);
+      services::readSlot(g(), 3);
       c.play(*this);
       ADD_FAILURE() << "read and played: " << c.message;
     } catch (const base::DataError& e) {
@@ -155,7 +155,7 @@ TEST_F(SlotValueTest, AValueNoTableOrSquareHoldsIsToldOnItsLineBeforeItIsUsed) {
       EXPECT_EQ(g().heroLevel, 33) << "a refused slot changes nothing: " << c.message;
     }
     // The title screen lists such a slot as unreadable, so the other slots stay usable.
-    EXPECT_EQ(shell::readSlotLabel(g(), 3), shell::unreadableSlot) << c.message;
+    EXPECT_EQ(services::readSlotLabel(g(), 3), services::unreadableSlot) << c.message;
   }
 }
 
@@ -168,28 +168,28 @@ TEST_F(SlotValueTest, TheEdgesOfEveryRangeAreAGoodSlotAndSaveAsTheyWere) {
       "24,25,26\n";
   std::string chests = "1,0,-1\n2,31,4\n3,1,0\n9,-7,0\n7,-32768,1\n";
   writeSlot(save, chests);
-  shell::readSlot(g(), 3);
+  services::readSlot(g(), 3);
   EXPECT_EQ(g().heroLevel, 50);
   EXPECT_EQ(g().heroX, 20);
   EXPECT_EQ(g().heroY, 12);
   EXPECT_EQ(g().chestCount, 5);
-  shell::saveGame(g(), U"4");
+  services::saveGame(g(), U"4");
   EXPECT_EQ(f.t.install.read("DATA1/SAVE4.DAT"), f.t.install.read("DATA1/SAVE3.DAT"));
   EXPECT_EQ(f.t.install.read("DATA1/TAKARA4.DAT"), f.t.install.read("DATA1/TAKARA3.DAT"));
   // An empty slot's other fields are never looked at.
   f.t.install.writeData("DATA1/SAVE5.DAT", "\"\",0,0,0,0,0,0\n\"\",99,99,\"\"\n");
-  EXPECT_EQ(shell::readSlotLabel(g(), 5), U"未登録");
+  EXPECT_EQ(services::readSlotLabel(g(), 5), U"未登録");
 }
 
 // The largest purse a slot holds stays full when a chest adds to it, and saves as a slot that
 // reads again.
 TEST_F(SlotValueTest, AFullPurseStaysFullAtAGoldChest) {
   writeSlot(slotWith(1, "\"はなこ \",3,20,40,2147483600,0,1"), "1,100,0\n");
-  shell::readSlot(g(), 3);
+  services::readSlot(g(), 3);
   examineChest();
   EXPECT_EQ(g().heroGold, 2147483647);
-  shell::saveGame(g(), U"4");
-  shell::readSlot(g(), 4);
+  services::saveGame(g(), U"4");
+  services::readSlot(g(), 4);
   EXPECT_EQ(g().heroGold, 2147483647);
 }
 
@@ -216,9 +216,9 @@ TEST_F(SlotValueTest, ATextWithAQuoteInsideIsRefusedWhenRead) {
   for (const auto& c : cases) {
     writeSlot(slotWith(c.line, c.record), goodChests);
     try {
-      shell::readSlot(g(), 3);
-      shell::saveGame(g(), U"4");
-      shell::readSlot(g(), 4);
+      services::readSlot(g(), 3);
+      services::saveGame(g(), U"4");
+      services::readSlot(g(), 4);
       ADD_FAILURE() << "read: " << c.message;
     } catch (const base::DataError& e) {
       EXPECT_EQ(std::string(e.what()), c.message);
@@ -229,7 +229,7 @@ TEST_F(SlotValueTest, ATextWithAQuoteInsideIsRefusedWhenRead) {
 // A trader's text on a map may hand over any number below 30, so the bag cannot trust what it
 // holds: a number no row names ends the list like an empty slot.
 TEST_F(SlotValueTest, ABagNumberNoRowNamesEndsTheList) {
-  for (shell::I2 stray : {shell::I2(-3), shell::I2(99), shell::I2(32)}) {
+  for (world::I2 stray : {world::I2(-3), world::I2(99), world::I2(32)}) {
     g().itemBag = {0, 5, stray, 12, 0, 0, 0, 0, 0};
     g().foodBag = {0, 1, stray, 13, 0, 0, 0, 0, 0};
     std::vector<Text> items, foods;
@@ -270,8 +270,8 @@ TEST_F(SlotValueTest, TheNameBoxKeepsOnlyWhatASaveGivesBack) {
     EXPECT_EQ(kept, Text(c.kept)) << base::toUtf8(c.typed);
     // What the name box keeps is what a reload gives.
     g().heroName = kept;
-    shell::saveGame(g(), U"4");
-    shell::readSlot(g(), 4);
+    services::saveGame(g(), U"4");
+    services::readSlot(g(), 4);
     EXPECT_EQ(g().heroName, kept) << base::toUtf8(c.typed);
   }
 }

@@ -1,7 +1,7 @@
 // The sound layer over a recording mixer: the session, the slots, effects, minimising and closing.
 #include <gtest/gtest.h>
 
-#include "shell/quitting.h"
+#include "services/quitting.h"
 #include "sound/sound.h"
 #include "support/test_game.h"
 
@@ -15,7 +15,7 @@ struct SoundTest : ::testing::Test {
     game().appDir = t.install.appDir();
     game().soundDir = game().appDir + "MCI/";
   }
-  shell::Game& game() { return t.game; }
+  world::Game& game() { return t.game; }
   Calls& calls() { return t.mixer.calls; }
   // The calls made by what runs in f.
   template <typename F>
@@ -28,11 +28,11 @@ struct SoundTest : ::testing::Test {
 };
 
 TEST_F(SoundTest, StartUpOpensTwoChannelsAndLoopsTheOpeningMusic) {
-  shell::startUpSound(game());
+  services::startUpSound(game());
   EXPECT_EQ(calls(), (Calls{"openSession 2", "activate", "openWave open.wav", "openChannel 1",
                             "play 1 wave 101 loops -1"}));
   EXPECT_EQ(game().sound.session, 7);
-  EXPECT_EQ(game().sound.waves, (std::vector<shell::I4>{0, 101}));
+  EXPECT_EQ(game().sound.waves, (std::vector<world::I4>{0, 101}));
   EXPECT_FALSE(game().sound.off);
   EXPECT_TRUE(t.windows.log.empty());
 }
@@ -52,7 +52,7 @@ TEST_F(SoundTest, WithoutADeviceOneMessageThenSilence) {
     g.soundDir = fresh.install.appDir() + "MCI/";
     fresh.mixer.deviceMissing = c.deviceMissing;
     fresh.mixer.activateFails = c.activateFails;
-    shell::startUpSound(g);
+    services::startUpSound(g);
     EXPECT_EQ(fresh.mixer.calls, c.atStart) << c.what;
     EXPECT_EQ(fresh.windows.log, Calls{"message box ミルカドラ: サウンドは使用できません"})
         << c.what;
@@ -98,7 +98,7 @@ TEST_F(SoundTest, SlotsGrowAndAnUnknownSlotPlaysNothing) {
   sound::initSound(game().sound, game().windows);
   EXPECT_TRUE(callsOf([&] { sound::playWave(game().sound, 1, -1); }).empty());
   sound::loadWave(game().sound, game().soundDir + "fbgm.wav", 4);
-  EXPECT_EQ(game().sound.waves, (std::vector<shell::I4>{0, 0, 0, 0, 101}));
+  EXPECT_EQ(game().sound.waves, (std::vector<world::I4>{0, 0, 0, 0, 101}));
   EXPECT_TRUE(callsOf([&] { sound::playWave(game().sound, 5, 0); }).empty());
   // A file that cannot be opened leaves its slot empty.
   t.mixer.lastWave = -1;
@@ -107,7 +107,7 @@ TEST_F(SoundTest, SlotsGrowAndAnUnknownSlotPlaysNothing) {
 }
 
 TEST_F(SoundTest, MinimisingSilencesTheMusicAndRestoringStartsItAgain) {
-  shell::startUpSound(game());
+  services::startUpSound(game());
   auto& rpgw = t.rpgw();
   rpgw.minimised = true;
   EXPECT_EQ(callsOf([&] { rpgw.resize(); }), (Calls{"flush 1"}));
@@ -118,7 +118,7 @@ TEST_F(SoundTest, MinimisingSilencesTheMusicAndRestoringStartsItAgain) {
 }
 
 TEST_F(SoundTest, CloseStopsAndFreesEveryWaveOnceAndEndsTheSession) {
-  shell::startUpSound(game());
+  services::startUpSound(game());
   sound::playEffect(game().sound, game().soundDir, U"18");
   EXPECT_EQ(callsOf([&] { sound::closeSound(game().sound); }),
             (Calls{"flush 1", "free 101", "flush 2", "free 102", "closeSession"}));

@@ -8,9 +8,9 @@
 #include <set>
 #include <sstream>
 
-#include "field/map_file.h"
-#include "field/world_check.h"
 #include "field_fixture.h"
+#include "maps/map_file.h"
+#include "maps/world_check.h"
 #include "support/install.h"
 
 namespace {
@@ -43,7 +43,7 @@ std::string joined(const std::vector<std::string>& lines) {
 }
 
 TEST(WorldDataTest, TheShippedWorldPassesTheCheck) {
-  auto problems = field::checkWorld(fs::path(MIRUKADORA_SOURCE_DIR) / "data");
+  auto problems = maps::checkWorld(fs::path(MIRUKADORA_SOURCE_DIR) / "data");
   EXPECT_TRUE(problems.empty()) << joined(problems);
 }
 
@@ -55,9 +55,9 @@ TEST(WorldDataTest, TheLastMastersHallHoldsHimAndHisMonster) {
   for (const auto& entry : std::filesystem::directory_iterator(dir)) {
     std::string name = entry.path().filename().string();
     base::Text number = base::fromUtf8(name.substr(3, name.size() - 7));
-    shell::GameState s;
+    world::GameState s;
     s.mapDir = dir;
-    field::loadMap(s, number);
+    maps::loadMap(s, number);
     bool master = false;
     for (int i = 1; i <= 4; ++i) master = master || base::numericValue(s.personKind[i]) == 8;
     if (!master) continue;
@@ -190,7 +190,7 @@ TEST(WorldDataTest, TheCheckFindsWhatIsWrong) {
   for (const auto& c : cases) {
     testing_support::TempInstall install;
     c.breakIt(install);
-    auto problems = field::checkWorld(install.dir());
+    auto problems = maps::checkWorld(install.dir());
     EXPECT_NE(std::find(problems.begin(), problems.end(), c.problem), problems.end())
         << c.name << ":\n"
         << joined(problems);

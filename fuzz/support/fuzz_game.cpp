@@ -31,8 +31,8 @@ void FuzzGame::startUp() {
     FuzzGame game;
   };
   static Prototype first;
-  const shell::Game& from = first.game.game;
-  static_cast<shell::GameState&>(game) = static_cast<const shell::GameState&>(from);
+  const world::Game& from = first.game.game;
+  static_cast<world::GameState&>(game) = static_cast<const world::GameState&>(from);
   const base::Form& main = *from.rpgw;
   base::Form& to = *game.rpgw;
   to.caption = main.caption;

@@ -4,13 +4,13 @@
 
 #include <string>
 
-#include "shell/game.h"
-#include "shell/rpgw.h"
+#include "shell/session.h"
 #include "support/fuzz_input.h"
 #include "support/install.h"
 #include "support/monkey_windows.h"
 #include "support/recording_mixer.h"
 #include "support/scripted_windows.h"
+#include "world/rpgw.h"
 
 namespace fuzzing {
 
@@ -42,7 +42,7 @@ struct FuzzGame {
   testing_support::FakeClock clock;
   FuzzRandom random;
   testing_support::RecordingMixer mixer;
-  shell::Game game{windows, clock, random, mixer};
+  shell::Session game{windows, clock, random, mixer};
 };
 
 }  // namespace fuzzing

@@ -3,28 +3,28 @@
 #include "battle/battle_window.h"
 #include "battle/encounter_roll.h"
 #include "battle/monster_file.h"
-#include "field/map_file.h"
-#include "shell/game.h"
+#include "maps/map_file.h"
+#include "world/game.h"
 
 namespace battle {
 
-void startBattle(shell::Game& game) {
+void startBattle(world::Game& game) {
   const int k = encounterRoll(game);
   if (k == 0) return;
   const int m = base::wholeValue(game.mapMonsters[k]);
   if (m < 1 || m > 34) {
-    throw base::DataError(field::shownMapFile(game.mapNo), field::monsterSlotsLine,
+    throw base::DataError(maps::shownMapFile(game.mapNo), maps::monsterSlotsLine,
                           "monster slot " + std::to_string(k) + " names monster \"" +
                               base::toUtf8(game.mapMonsters[k]) + "\", not one of 1..34");
   }
   const int set = nextProblemSet(game, m);
   loadMonsterFile(game, k);
-  game.monsterSlot = static_cast<shell::I2>(k);
-  game.problemSet = static_cast<shell::I2>(set);
+  game.monsterSlot = static_cast<world::I2>(k);
+  game.problemSet = static_cast<world::I2>(set);
   openFight(game);
 }
 
-void openFight(shell::Game& game) {
+void openFight(world::Game& game) {
   BattleWindow pracw(game);
   pracw.showBattleStatus();
   pracw.poseProblem();

@@ -6,14 +6,14 @@
 #include "battle/deadw.h"
 #include "battle/portrait.h"
 #include "belongings/bags.h"
-#include "field/drawing.h"
-#include "field/movement.h"
-#include "field/status_lines.h"
-#include "shell/game.h"
-#include "shell/message_window.h"
-#include "shell/points.h"
-#include "shell/rpgw.h"
+#include "maps/change_map.h"
+#include "maps/drawing.h"
+#include "maps/status_lines.h"
+#include "services/message_window.h"
 #include "sound/sound.h"
+#include "world/game.h"
+#include "world/points.h"
+#include "world/rpgw.h"
 
 namespace battle {
 
@@ -47,7 +47,7 @@ base::Control& frame(BattleWindow& w, std::string name, int left, int top, int w
 }
 
 // A picture box for a sheet the window carries but never shows, beyond its right edge.
-base::Control& sheet(BattleWindow& w, std::string name, shell::Game& game, const char* file) {
+base::Control& sheet(BattleWindow& w, std::string name, world::Game& game, const char* file) {
   const base::Picture& picture = game.pictures.sheet(game.graDir, file);
   auto& c =
       w.add(base::pictureBox(std::move(name), w.width, 0, picture.width() * base::twipsPerPixel,
@@ -65,7 +65,7 @@ Text secondsText(int seconds) {
   return U" " + base::numText(seconds) + U" 秒";
 }
 
-BattleWindow::BattleWindow(shell::Game& game) : Pracw(game) {
+BattleWindow::BattleWindow(world::Game& game) : Pracw(game) {
   add(base::pictureBox("mp", 240, 60, 495, 495, black));
   whiteLabel(*this, "Label6", U"モンスターが問題を出してきた！！", 840, 240, 3855, 255).foreColor =
       red;
@@ -195,7 +195,7 @@ void BattleWindow::promptCommand() {
 }
 
 void BattleWindow::waitForClick() {
-  shell::Clickw clickw(game);
+  services::Clickw clickw(game);
   clickw.top = top + height - clickw.height - 1000;
   clickw.left = left + width - clickw.width - 1000;
   game.windows.runModal(clickw);
@@ -224,7 +224,7 @@ void BattleWindow::endBattle(int result) {
   close();
   setClock(false);
   if (result == -1) {
-    game.mapChangeDue = static_cast<shell::I2>(base::wholeValue(game.lastTownMap));
+    game.mapChangeDue = static_cast<world::I2>(base::wholeValue(game.lastTownMap));
     game.mapNo = game.lastTownMap;
     game.heroMode = 1;
     game.heroX = 19;
@@ -233,13 +233,13 @@ void BattleWindow::endBattle(int result) {
     game.arriveX = 0;
     game.arriveY = 0;
     sound::playWave(game.sound, 1, -1);
-    field::changeMap(game);
+    maps::changeMap(game);
   }
   sound::playWave(game.sound, 1, -1);
-  field::drawField(game);
-  field::drawHero(game);
-  field::drawPeople(game);
-  field::showStatus(game);
+  maps::drawField(game);
+  maps::drawHero(game);
+  maps::drawPeople(game);
+  maps::showStatus(game);
 }
 
 void BattleWindow::click(const std::string& control) {
@@ -263,12 +263,12 @@ void BattleWindow::timer(const std::string& control) {
 }
 
 void BattleWindow::carryOut(const Verdict& verdict) {
-  game.heroExp = shell::addPoints(game.heroExp, verdict.experience);
-  game.heroGold = shell::addPoints(game.heroGold, verdict.gold);
+  game.heroExp = world::addPoints(game.heroExp, verdict.experience);
+  game.heroGold = world::addPoints(game.heroGold, verdict.gold);
   sound::playEffect(game.sound, game.soundDir, verdict.effect);
   (*this)["msg1"].caption = verdict.remark;
   (*this)["msg2"].caption = verdict.result;
-  game.heroHp = static_cast<shell::I2>(hitPointsAfter(game.heroHp, verdict.damage));
+  game.heroHp = static_cast<world::I2>(hitPointsAfter(game.heroHp, verdict.damage));
   showBattleStatus();
 
   setClock(false);
@@ -336,7 +336,7 @@ void BattleWindow::enterPressed() {
 }
 
 void BattleWindow::clockTick() {
-  game.timeLeft = static_cast<shell::I2>(game.timeLeft - 5);
+  game.timeLeft = static_cast<world::I2>(game.timeLeft - 5);
   if (game.timeLeft < 16 && game.warningOn == 0) {
     const std::string warning = game.soundDir + "warning.wav";
     sound::loadWave(game.sound, warning, 2);

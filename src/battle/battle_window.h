@@ -12,7 +12,7 @@ namespace battle {
 
 class BattleWindow : public Pracw {
  public:
-  explicit BattleWindow(shell::Game& game);
+  explicit BattleWindow(world::Game& game);
 
   // Laid out against the main window: the same top edge, the same right edge.
   void load() override;

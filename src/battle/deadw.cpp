@@ -4,8 +4,8 @@
 #include "base/files.h"
 #include "base/picture.h"
 #include "battle/portrait.h"
-#include "shell/game.h"
-#include "shell/quitting.h"
+#include "services/quitting.h"
+#include "world/game.h"
 
 namespace battle {
 
@@ -14,7 +14,7 @@ constexpr base::Rgb red = 0xFF0000;
 constexpr base::Rgb white = 0xFFFFFF;
 }  // namespace
 
-Deadw::Deadw(shell::Game& game) : base::Form("deadw"), game_(game) {
+Deadw::Deadw(world::Game& game) : base::Form("deadw"), game_(game) {
   caption = U"やられたー";
   backColor = red;
   width = 4365;
@@ -34,7 +34,7 @@ void Deadw::click(const std::string& control) {
 }
 
 void Deadw::queryUnload(int reason) {
-  shell::closeRequest(game_, reason);
+  services::closeRequest(game_, reason);
 }
 
 }  // namespace battle

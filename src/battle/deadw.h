@@ -3,7 +3,7 @@
 
 #include "base/form.h"
 
-namespace shell {
+namespace world {
 class Game;
 }
 
@@ -11,12 +11,12 @@ namespace battle {
 
 class Deadw : public base::Form {
  public:
-  explicit Deadw(shell::Game& game);
+  explicit Deadw(world::Game& game);
   void click(const std::string& control) override;
   void queryUnload(int reason) override;
 
  private:
-  shell::Game& game_;
+  world::Game& game_;
 };
 
 }  // namespace battle

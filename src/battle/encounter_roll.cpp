@@ -1,6 +1,6 @@
 #include "battle/encounter_roll.h"
 
-#include "shell/game.h"
+#include "world/game.h"
 
 namespace battle {
 
@@ -10,7 +10,7 @@ int encounterWeight(const base::Text& tileCode) {
   return last >= U'0' && last <= U'9' ? static_cast<int>(last - U'0') : 0;
 }
 
-int encounterRoll(shell::Game& game) {
+int encounterRoll(world::Game& game) {
   if (game.gameCleared == 1 || game.commandOpen == 1 || game.monstersOn != 1) return 0;
   const int w = encounterWeight(game.tileCode[game.heroX][game.heroY]);
   // A heavier ground both brings monsters more often and favours the stronger slots.

@@ -3,7 +3,7 @@
 
 #include "base/text.h"
 
-namespace shell {
+namespace world {
 class Game;
 }
 
@@ -13,6 +13,6 @@ namespace battle {
 int encounterWeight(const base::Text& tileCode);
 
 // The guards and the two draws: the monster slot 1..4 that comes, or 0 for no monster.
-int encounterRoll(shell::Game& game);
+int encounterRoll(world::Game& game);
 
 }  // namespace battle

@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "shell/game_state.h"
+#include "world/game_state.h"
 
 namespace battle {
 
@@ -16,7 +16,7 @@ Text fourColumns(int n) {
 }
 
 // The entry of the problem's answers the typed text equals, first in file order; 0 for none.
-int matchingEntry(const ProblemTables& t, int s, int p, const Text& typed) {
+int matchingEntry(const world::ProblemTables& t, int s, int p, const Text& typed) {
   for (int e = 1; e <= t.answerCount[s][p] && e <= 10; ++e)
     if (t.answerCode[s][p][e] == typed) return e;
   return 0;
@@ -38,7 +38,7 @@ Attempt attemptOf(const Text& typed) {
 }
 
 int hitPointsAfter(int heroHp, int damage) {
-  const auto left = static_cast<shell::I2>(heroHp - damage);
+  const auto left = static_cast<world::I2>(heroHp - damage);
   return left <= 0 ? 0 : left;
 }
 
@@ -51,7 +51,7 @@ Text rewardLine(const Text& heroName, int exp, int gold) {
          U"ｺﾞｰﾙﾄﾞを手に入れた！";
 }
 
-Verdict judge(const shell::GameState& game, Attempt attempt, const Text& typed) {
+Verdict judge(const world::GameState& game, Attempt attempt, const Text& typed) {
   const int p = game.problemSet, s = game.monsterSlot;
   const auto& t = game.problems;
   const Text& name = game.heroName;

@@ -4,7 +4,7 @@
 
 #include "base/text.h"
 
-namespace shell {
+namespace world {
 struct GameState;
 }
 
@@ -34,7 +34,7 @@ struct Verdict {
 };
 
 // The verdict on an attempt at problem problemSet of slot monsterSlot for the hero as he stands.
-Verdict judge(const shell::GameState& game, Attempt attempt, const base::Text& typed = {});
+Verdict judge(const world::GameState& game, Attempt attempt, const base::Text& typed = {});
 
 // The hit points left after a damage, in the game's 16-bit width; none left is 0.
 int hitPointsAfter(int heroHp, int damage);

@@ -1,11 +1,11 @@
 #include <vector>
 
 #include "battle/battle.h"
-#include "events/story_files.h"
-#include "field/status_lines.h"
-#include "shell/game.h"
-#include "shell/message_window.h"
+#include "battle/story_files.h"
+#include "maps/status_lines.h"
+#include "services/message_window.h"
 #include "sound/sound.h"
+#include "world/game.h"
 
 namespace battle {
 
@@ -13,21 +13,21 @@ namespace {
 
 using base::Text;
 
-void sayAlone(shell::Game& game, const Text& line) {
-  shell::showMessage(game, {line});
+void sayAlone(world::Game& game, const Text& line) {
+  services::showMessage(game, {line});
 }
 
 }  // namespace
 
-void fightLastMaster(shell::Game& game) {
-  const std::vector<Text> story = events::readLastMessages(game);
+void fightLastMaster(world::Game& game) {
+  const std::vector<Text> story = battle::readLastMessages(game);
   const std::size_t last = story.size() - 1;
   sayAlone(game, story[0]);
 
   loadMonsterFile(game, 4);
   game.monsterSlot = 4;
   for (int p = 6; p <= 10; ++p) {
-    game.problemSet = static_cast<shell::I2>(p);
+    game.problemSet = static_cast<world::I2>(p);
     openFight(game);
     // A defeat has already carried the hero to the last village: the master waits for another day.
     if (game.mapChangeDue == base::wholeValue(game.lastTownMap)) return;
@@ -35,15 +35,15 @@ void fightLastMaster(shell::Game& game) {
   }
 
   sayAlone(game, story[6]);
-  shell::showMessage(game, std::vector<Text>(story.begin() + 7,
-                                             story.begin() + static_cast<std::ptrdiff_t>(last)));
+  services::showMessage(game, std::vector<Text>(story.begin() + 7,
+                                                story.begin() + static_cast<std::ptrdiff_t>(last)));
   sound::playEffect(game.sound, game.soundDir, U"5");
   // The battle window's labels went with the window; only the field's status lines remain.
-  field::showStatus(game);
+  maps::showStatus(game);
   sayAlone(game, story[last]);
 
   game.itemBag = {0, 3, 27, 30, 0, 0, 0, 0, 0};
-  events::readEndingLines(game);
+  battle::readEndingLines(game);
   game.lastMasterBeaten = 1;
 }
 

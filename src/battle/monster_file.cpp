@@ -4,8 +4,8 @@
 #include "base/files.h"
 #include "base/records.h"
 #include "battle/battle.h"
-#include "field/map_file.h"
-#include "shell/game.h"
+#include "maps/map_file.h"
+#include "world/game.h"
 
 namespace battle {
 
@@ -35,7 +35,7 @@ void readPart(base::RecordReader& in, std::array<Text, 3>& part, char32_t endLet
 
 // The four numbers are spent on the hero: seconds of a clock that counts down, hit points taken
 // off and experience and gold added. None of them may be negative.
-void readNumbers(base::RecordReader& in, ProblemTables& t, int p, int s) {
+void readNumbers(base::RecordReader& in, world::ProblemTables& t, int p, int s) {
   int lineNo = in.line();
   Text line = in.readLine();
   base::RecordReader numbers(line, in.fileName());
@@ -69,7 +69,7 @@ std::int16_t answerDamage(const base::RecordReader& in, int lineNo, const Text& 
   return static_cast<std::int16_t>(base::wholeValue(field));
 }
 
-void readAnswers(base::RecordReader& in, ProblemTables& t, int p, int s) {
+void readAnswers(base::RecordReader& in, world::ProblemTables& t, int p, int s) {
   const int firstLine = in.line();
   int e = 0;
   bool right = false;
@@ -110,7 +110,7 @@ void readAnswers(base::RecordReader& in, ProblemTables& t, int p, int s) {
   t.answerCount[s][p] = static_cast<std::int16_t>(e);
 }
 
-void clearSlot(ProblemTables& t, int s) {
+void clearSlot(world::ProblemTables& t, int s) {
   for (int p = 1; p <= 10; ++p) {
     t.problemHead[s][p] = {};
     t.problemBody[s][p] = {};
@@ -125,7 +125,7 @@ void clearSlot(ProblemTables& t, int s) {
 
 }  // namespace
 
-int readMonsterRecords(ProblemTables& tables, int slot, base::RecordReader& in) {
+int readMonsterRecords(world::ProblemTables& tables, int slot, base::RecordReader& in) {
   clearSlot(tables, slot);
   int p = 1;
   for (; !in.atEnd(); ++p) {
@@ -142,11 +142,11 @@ int readMonsterRecords(ProblemTables& tables, int slot, base::RecordReader& in) 
   return p - 1;
 }
 
-void readMonsterFile(shell::Game& game, int slot) {
+void readMonsterFile(world::Game& game, int slot) {
   std::string name = "MON" + base::toUtf8(game.mapMonsters[slot]) + ".DAT";
   // The file that is missing is the map's mistake as much as the folder's: say where it was named.
   if (!base::findFile(game.monDir, name)) {
-    throw base::DataError(field::shownMapFile(game.mapNo), field::monsterSlotsLine,
+    throw base::DataError(maps::shownMapFile(game.mapNo), maps::monsterSlotsLine,
                           "monster slot " + std::to_string(slot) + " names monster \"" +
                               base::toUtf8(game.mapMonsters[slot]) + "\", but " +
                               base::displayName(std::filesystem::path(game.monDir) / name) +
@@ -163,14 +163,14 @@ void readMonsterFile(shell::Game& game, int slot) {
   }
 }
 
-int nextProblemSet(shell::Game& game, int monster) {
+int nextProblemSet(world::Game& game, int monster) {
   auto& set = game.monsterProblemSet[static_cast<std::size_t>(monster)];
   set = static_cast<std::int16_t>(set + 1);
   if (set > 10) set = 1;
   return set;
 }
 
-void loadMonsterFile(shell::Game& game, int slot) {
+void loadMonsterFile(world::Game& game, int slot) {
   if (game.mapMonsters[slot] == game.loadedMonsters[slot]) return;
   game.loadedMonsters[slot] = game.mapMonsters[slot];
   readMonsterFile(game, slot);

@@ -4,22 +4,24 @@
 
 #include "base/records.h"
 
-namespace shell {
+namespace world {
 class Game;
+}
+
+namespace world {
+struct ProblemTables;
 }
 
 namespace battle {
 
-struct ProblemTables;
-
 // Reads monDir/MON<mapMonsters(s)>.DAT into slot s, replacing what the slot held. A missing file,
 // a record cut off by the end of the file or a file of fewer than ten problems raises DataError.
-void readMonsterFile(shell::Game& game, int slot);
+void readMonsterFile(world::Game& game, int slot);
 
 // The same reading from a reader at the start of a monster file; answers how many problems it read.
-int readMonsterRecords(ProblemTables& tables, int slot, base::RecordReader& in);
+int readMonsterRecords(world::ProblemTables& tables, int slot, base::RecordReader& in);
 
 // Advances monster m's problem counter, 10 being followed by 1, and answers the coming problem.
-int nextProblemSet(shell::Game& game, int monster);
+int nextProblemSet(world::Game& game, int monster);
 
 }  // namespace battle

@@ -1,10 +1,10 @@
 #include "battle/portrait.h"
 
-#include "shell/game.h"
+#include "world/game.h"
 
 namespace battle {
 
-void drawHeroPortrait(shell::Game& game, base::Picture& picture) {
+void drawHeroPortrait(world::Game& game, base::Picture& picture) {
   const base::Picture& hero = game.pictures.sheet(game.graDir, "hero.ppm");
   picture.setKeep(true);
   picture.blit(0, 0, hero.width(), hero.height(), hero, 0, 0, base::RasterOp::copy);

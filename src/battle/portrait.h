@@ -3,7 +3,7 @@
 
 #include "base/picture.h"
 
-namespace shell {
+namespace world {
 class Game;
 }
 
@@ -11,6 +11,6 @@ namespace battle {
 
 // Draws the portrait, read once a game, at the top left of a picture box's picture; a missing
 // portrait is a data error.
-void drawHeroPortrait(shell::Game& game, base::Picture& picture);
+void drawHeroPortrait(world::Game& game, base::Picture& picture);
 
 }  // namespace battle

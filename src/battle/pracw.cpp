@@ -2,8 +2,8 @@
 
 #include "base/control_table.h"
 #include "formula/answer_code.h"
-#include "shell/game.h"
-#include "shell/quitting.h"
+#include "services/quitting.h"
+#include "world/game.h"
 
 namespace battle {
 
@@ -35,7 +35,7 @@ const formula::KeypadKey* keypadKey(const std::string& control) {
 
 }  // namespace
 
-Pracw::Pracw(shell::Game& game) : base::Form("pracw"), game(game) {
+Pracw::Pracw(world::Game& game) : base::Form("pracw"), game(game) {
   caption = U"モンスターが現れた！";
   backColor = black;
   width = 9000;
@@ -105,7 +105,7 @@ void Pracw::keyPress(const std::string& control, int& keyAscii) {
 }
 
 void Pracw::queryUnload(int reason) {
-  shell::closeRequest(game, reason);
+  services::closeRequest(game, reason);
 }
 
 }  // namespace battle

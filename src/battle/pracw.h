@@ -7,7 +7,7 @@
 #include "base/text.h"
 #include "formula/formula_input.h"
 
-namespace shell {
+namespace world {
 class Game;
 }
 
@@ -16,7 +16,7 @@ namespace battle {
 class Pracw : public base::Form {
  public:
   // Takes the glyph strip glyphs.ppm of the game's picture directory, read at the first battle.
-  explicit Pracw(shell::Game& game);
+  explicit Pracw(world::Game& game);
 
   // The 32 keypad buttons and enter are usable together, and the keyboard preview with them.
   void setKeypadEnabled(bool on);
@@ -32,7 +32,7 @@ class Pracw : public base::Form {
   void queryUnload(int reason) override;
 
  protected:
-  shell::Game& game;
+  world::Game& game;
 };
 
 }  // namespace battle

@@ -4,16 +4,16 @@
 #include <vector>
 
 #include "belongings/itemw.h"
-#include "field/status_lines.h"
-#include "shell/message_window.h"
-#include "shell/rpgw.h"
+#include "maps/status_lines.h"
+#include "services/message_window.h"
+#include "world/rpgw.h"
 
 namespace belongings {
 
 namespace {
 
 using base::Text;
-using shell::I2;
+using world::I2;
 
 // Items above this, and the two below, are wanted by the story and stay in the bag.
 constexpr int lastOrdinaryItem = 18;
@@ -39,11 +39,11 @@ std::vector<Text> namesInBag(const Bag& bag, const std::array<Text, N>& names) {
   return list;
 }
 
-void showOnePage(shell::Game& game, Text text) {
-  shell::showMessage(game, {std::move(text)});
+void showOnePage(world::Game& game, Text text) {
+  services::showMessage(game, {std::move(text)});
 }
 
-void eat(shell::Game& game) {
+void eat(world::Game& game) {
   int f = game.foodBag[static_cast<std::size_t>(game.bagPick)];
   int old = game.heroHp;
   int maximum = game.levelMaxHp[static_cast<std::size_t>(game.heroLevel)];
@@ -62,7 +62,7 @@ void eat(shell::Game& game) {
   removeSlot(game.foodBag, game.bagPick);
 }
 
-int runFoodBag(shell::Game& game, Itemw& itemw) {
+int runFoodBag(world::Game& game, Itemw& itemw) {
   itemw["Command1"].caption = U"食べる";
   itemw["Command2"].caption = U"やめる";
   game.windows.runModal(itemw);
@@ -71,7 +71,7 @@ int runFoodBag(shell::Game& game, Itemw& itemw) {
     result = game.bagPick;
     eat(game);
   }
-  field::showStatus(game);
+  maps::showStatus(game);
   return result;
 }
 
@@ -105,7 +105,7 @@ bool canThrowAway(int t, int best) {
   return true;
 }
 
-int openFoodBag(shell::Game& game) {
+int openFoodBag(world::Game& game) {
   Itemw itemw(game, namesInBag(game.foodBag, game.foodNames));
   // The design place lies over the main window, and follows it where the player moved it.
   itemw.left += game.rpgw->left;
@@ -113,14 +113,14 @@ int openFoodBag(shell::Game& game) {
   return runFoodBag(game, itemw);
 }
 
-int openFoodBagBeside(shell::Game& game, const base::Form& window) {
+int openFoodBagBeside(world::Game& game, const base::Form& window) {
   Itemw itemw(game, namesInBag(game.foodBag, game.foodNames));
   itemw.left = window.left + window.width - itemw.width - corner;
   itemw.top = window.top + window.height - itemw.height - corner;
   return runFoodBag(game, itemw);
 }
 
-int openItemBag(shell::Game& game) {
+int openItemBag(world::Game& game) {
   Itemw itemw(game, namesInBag(game.itemBag, game.itemNames));
   itemw["Command1"].caption = U"使う";
   const auto& main = *game.rpgw;
@@ -147,7 +147,7 @@ int openItemBag(shell::Game& game) {
   return game.bagPick;
 }
 
-void foodCommand(shell::Game& game) {
+void foodCommand(world::Game& game) {
   game.fieldPaused = -1;
   game.commandOpen = 1;
   openFoodBag(game);
@@ -155,7 +155,7 @@ void foodCommand(shell::Game& game) {
   game.commandOpen = 0;
 }
 
-void itemsCommand(shell::Game& game) {
+void itemsCommand(world::Game& game) {
   game.fieldPaused = -1;
   game.commandOpen = 1;
   openItemBag(game);

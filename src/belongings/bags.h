@@ -8,22 +8,22 @@ namespace base {
 class Form;
 }
 
-namespace shell {
+namespace world {
 class Game;
 }
 
 namespace belongings {
 
 // Open the bag window on the food bag or the item bag; the result says what was done with it.
-int openFoodBag(shell::Game& game);
-int openItemBag(shell::Game& game);
+int openFoodBag(world::Game& game);
+int openItemBag(world::Game& game);
 
 // The food window of the battle: itemw at the lower right corner of the battle window.
-int openFoodBagBeside(shell::Game& game, const base::Form& window);
+int openFoodBagBeside(world::Game& game, const base::Form& window);
 
 // The 食べ物 and 持ち物 commands of the field.
-void foodCommand(shell::Game& game);
-void itemsCommand(shell::Game& game);
+void foodCommand(world::Game& game);
+void itemsCommand(world::Game& game);
 
 // A bag: slots 1..8, used from slot 1 on without a gap; slot 0 keeps the number last taken out.
 using Bag = std::array<std::int16_t, 9>;

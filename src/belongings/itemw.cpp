@@ -1,7 +1,7 @@
 #include "belongings/itemw.h"
 
 #include "base/control_table.h"
-#include "shell/quitting.h"
+#include "services/quitting.h"
 
 namespace belongings {
 
@@ -16,7 +16,7 @@ base::Control hidden(base::Control c) {
 
 }  // namespace
 
-Itemw::Itemw(shell::Game& game, const std::vector<base::Text>& names) : Form("itemw"), game_(game) {
+Itemw::Itemw(world::Game& game, const std::vector<base::Text>& names) : Form("itemw"), game_(game) {
   caption = U"鞄の中";
   controlBox = false;
   backColor = blue;
@@ -43,7 +43,7 @@ void Itemw::click(const std::string& control) {
     int row = c("List1").listIndex;
     // A click below the last line picks nothing.
     if (row < 0 || row >= static_cast<int>(c("List1").items.size())) return;
-    game_.bagPick = static_cast<shell::I2>(row + 1);
+    game_.bagPick = static_cast<world::I2>(row + 1);
     c("Label1").caption = c("List1").items[static_cast<std::size_t>(row)];
     c("Command1").visible = true;
     c("Command2").visible = true;
@@ -76,7 +76,7 @@ void Itemw::chooseAgain() {
 }
 
 void Itemw::queryUnload(int reason) {
-  shell::closeRequest(game_, reason);
+  services::closeRequest(game_, reason);
 }
 
 }  // namespace belongings

@@ -4,14 +4,14 @@
 #include <vector>
 
 #include "base/form.h"
-#include "shell/game.h"
+#include "world/game.h"
 
 namespace belongings {
 
 class Itemw : public base::Form {
  public:
   // The window at its design place and size, showing the names given.
-  Itemw(shell::Game& game, const std::vector<base::Text>& names);
+  Itemw(world::Game& game, const std::vector<base::Text>& names);
   void click(const std::string& control) override;
   void queryUnload(int reason) override;
 
@@ -22,7 +22,7 @@ class Itemw : public base::Form {
 
  private:
   void chooseAgain();
-  shell::Game& game_;
+  world::Game& game_;
 };
 
 }  // namespace belongings

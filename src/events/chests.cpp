@@ -8,44 +8,44 @@
 #include "belongings/bags.h"
 #include "events/event_text.h"
 #include "events/events.h"
-#include "field/status_lines.h"
-#include "shell/message_window.h"
-#include "shell/points.h"
-#include "shell/rpgw.h"
+#include "maps/status_lines.h"
+#include "services/message_window.h"
+#include "world/points.h"
+#include "world/rpgw.h"
 
 namespace events {
 
 namespace {
 
 enum ChestKind { goldChest = 1, itemChest = 2, foodChest = 3, monsterChest = 9 };
-constexpr shell::I2 opened = -1;
+constexpr world::I2 opened = -1;
 
-void say(shell::Game& game, const Text& page) {
-  shell::showMessage(game, {page});
+void say(world::Game& game, const Text& page) {
+  services::showMessage(game, {page});
 }
 
-void sayTwo(shell::Game& game, const Text& page1, const Text& page2) {
-  shell::showMessage(game, {page1, page2});
+void sayTwo(world::Game& game, const Text& page1, const Text& page2) {
+  services::showMessage(game, {page1, page2});
 }
 
 // The first page of every chest that holds something.
-Text foundSomething(const shell::Game& game) {
+Text foundSomething(const world::Game& game) {
   return game.heroName + U"は何かを見つけました！";
 }
 
 // A monster chest fights like an encounter, on any map and while the command runs.
-void springMonster(shell::Game& game) {
+void springMonster(world::Game& game) {
   int m = static_cast<int>(game.random.next() * 4) + 1;
   if (m > 4) m = 4;
   int monster = base::wholeValue(game.mapMonsters[m]);
-  shell::I2 set = 0;
+  world::I2 set = 0;
   if (monster >= 0 && monster < static_cast<int>(game.monsterProblemSet.size())) {
     auto& counter = game.monsterProblemSet[static_cast<std::size_t>(monster)];
-    counter = static_cast<shell::I2>(counter + 1 > 10 ? 1 : counter + 1);
+    counter = static_cast<world::I2>(counter + 1 > 10 ? 1 : counter + 1);
     set = counter;
   }
   battle::loadMonsterFile(game, m);
-  game.monsterSlot = static_cast<shell::I2>(m);
+  game.monsterSlot = static_cast<world::I2>(m);
   game.problemSet = set;
   battle::openFight(game);
 }
@@ -55,9 +55,9 @@ constexpr const char32_t* lockedChest = U"しかし、鍵がかかっていま�
 
 // What a chest of items and a chest of food say and do differently; the rest they share.
 struct BagChest {
-  Text (*name)(const shell::Game&, int);
-  std::array<shell::I2, 9> shell::GameState::*bag;
-  int (*openBag)(shell::Game&);
+  Text (*name)(const world::Game&, int);
+  std::array<world::I2, 9> world::GameState::*bag;
+  int (*openBag)(world::Game&);
   const char32_t* locked;
   const char32_t* foundWhenFull;
   const char32_t* makeRoom;
@@ -66,7 +66,7 @@ struct BagChest {
 };
 
 const BagChest itemChestText{itemName,
-                             &shell::GameState::itemBag,
+                             &world::GameState::itemBag,
                              belongings::openItemBag,
                              lockedChest,
                              U"をみつけました！",
@@ -75,7 +75,7 @@ const BagChest itemChestText{itemName,
                              U"を捨てて"};
 
 const BagChest foodChestText{foodName,
-                             &shell::GameState::foodBag,
+                             &world::GameState::foodBag,
                              belongings::openFoodBag,
                              U"しかし、鍵がかかっています",
                              U"をみつけました。",
@@ -84,7 +84,7 @@ const BagChest foodChestText{foodName,
                              U"食べて"};
 
 // Into the bag, or with a full bag the offer to make room by opening it.
-void openBagChest(shell::Game& game, int c, bool locked, const BagChest& kind) {
+void openBagChest(world::Game& game, int c, bool locked, const BagChest& kind) {
   const Text found = foundSomething(game);
   auto& bag = game.*kind.bag;
   const int used = usedSlots(bag);
@@ -94,15 +94,16 @@ void openBagChest(shell::Game& game, int c, bool locked, const BagChest& kind) {
     sayTwo(game, found, kind.locked);
   } else if (used < 8) {
     sayTwo(game, found, game.heroName + U"は" + name + U"を手に入れました。");
-    bag[static_cast<std::size_t>(used + 1)] = static_cast<shell::I2>(t);
+    bag[static_cast<std::size_t>(used + 1)] = static_cast<world::I2>(t);
     game.chestLock[c] = opened;
   } else {
     sayTwo(game, found, game.heroName + U"は" + name + kind.foundWhenFull);
-    bool makesRoom = shell::askYesNo(game, kind.makeRoom, U"鞄の中を調べましょう。", kind.keepAll);
+    bool makesRoom =
+        services::askYesNo(game, kind.makeRoom, U"鞄の中を調べましょう。", kind.keepAll);
     if (makesRoom && kind.openBag(game) > 0) {
       say(game,
           game.heroName + U"は" + kind.name(game, bag[0]) + kind.swapped + name + U"を手に入れた");
-      bag[8] = static_cast<shell::I2>(t);
+      bag[8] = static_cast<world::I2>(t);
       game.chestLock[c] = opened;
     } else {
       say(game, game.heroName + U"は" + name + U"をあきらめました。");
@@ -111,19 +112,19 @@ void openBagChest(shell::Game& game, int c, bool locked, const BagChest& kind) {
 }
 
 // A crest goes to the crests, never into the bag.
-void openItemChest(shell::Game& game, int c, bool locked) {
+void openItemChest(world::Game& game, int c, bool locked) {
   int t = game.chestContent[c];
   if (locked || t < 24 || t > 26) {
     openBagChest(game, c, locked, itemChestText);
     return;
   }
-  game.crests[static_cast<std::size_t>(t - 23)] = static_cast<shell::I2>(t);
+  game.crests[static_cast<std::size_t>(t - 23)] = static_cast<world::I2>(t);
   sayTwo(game, foundSomething(game),
          game.heroName + U"は、" + itemName(game, t) + U"を手に入れました");
   game.chestLock[c] = opened;
 }
 
-void openGoldChest(shell::Game& game, int c, bool locked) {
+void openGoldChest(world::Game& game, int c, bool locked) {
   const Text found = foundSomething(game);
   if (locked) {
     sayTwo(game, found, lockedChest);
@@ -135,11 +136,11 @@ void openGoldChest(shell::Game& game, int c, bool locked) {
       game.heroName + U"は" + base::padLeft(base::numText(t) + U"G", 12) + U"を手に入れました。");
   game.chestLock[c] = opened;
   // A purse edited by hand may already hold all a number can: it stays full.
-  game.heroGold = shell::addPoints(game.heroGold, t);
-  field::showStatus(game);
+  game.heroGold = world::addPoints(game.heroGold, t);
+  maps::showStatus(game);
 }
 
-void openChest(shell::Game& game) {
+void openChest(world::Game& game) {
   int best = keyLevel(game, 4);
   int c = game.chestAt[game.heroX][game.heroY];
   if (c <= 0 || c > 100) {
@@ -175,7 +176,7 @@ void openChest(shell::Game& game) {
 
 }  // namespace
 
-void examine(shell::Game& game, bool fromButton) {
+void examine(world::Game& game, bool fromButton) {
   game.fieldPaused = -1;
   game.commandOpen = 1;
   openChest(game);

@@ -4,10 +4,10 @@
 #include "base/line_breaking.h"
 #include "events/event_text.h"
 #include "events/events.h"
-#include "field/status_lines.h"
-#include "shell/quitting.h"
-#include "shell/rpgw.h"
+#include "maps/status_lines.h"
+#include "services/quitting.h"
 #include "sound/sound.h"
+#include "world/rpgw.h"
 
 namespace events {
 
@@ -16,15 +16,15 @@ namespace {
 constexpr base::Rgb blue = base::fromBgr(0x800000);
 constexpr std::size_t storeLine = 11;
 
-shell::I2 foodPrice(const shell::Game& game, int f) {
+world::I2 foodPrice(const world::Game& game, int f) {
   return f >= 0 && f < static_cast<int>(game.foodPrices.size())
              ? game.foodPrices[static_cast<std::size_t>(f)]
-             : shell::I2{0};
+             : world::I2{0};
 }
 
 }  // namespace
 
-Convw::Convw(shell::Game& game) : Form("convw"), game_(game) {
+Convw::Convw(world::Game& game) : Form("convw"), game_(game) {
   caption = U"コンビニエンスストアー";
   controlBox = false;
   backColor = blue;
@@ -56,7 +56,7 @@ void Convw::load() {
     list.items.push_back(fitted(foodName(game_, f), 8) +
                          base::padLeft(base::numText(foodPrice(game_, f)), 4) + U"G");
   }
-  foodSlotsUsed = static_cast<shell::I2>(usedSlots(game_.foodBag));
+  foodSlotsUsed = static_cast<world::I2>(usedSlots(game_.foodBag));
   pendingGoods = -1;
   sound::playEffect(game_.sound, game_.soundDir, U"16");
 }
@@ -88,7 +88,7 @@ void Convw::click(const std::string& control) {
   } else if (control == "List1") {
     auto& list = self["List1"];
     if (list.listIndex < 0) return;
-    pendingGoods = static_cast<shell::I2>(list.listIndex + 1);
+    pendingGoods = static_cast<world::I2>(list.listIndex + 1);
     acceptedGoods_ = 0;
     self["Label1"].caption = list.items[static_cast<std::size_t>(list.listIndex)];
     self["ok"].visible = true;
@@ -103,9 +103,9 @@ void Convw::click(const std::string& control) {
     // Only the line that 買う accepted is bought; picking another one afterwards voids it.
     if (acceptedGoods_ > 0 && acceptedGoods_ == pendingGoods) {
       int f = game_.storeFoods[static_cast<std::size_t>(pendingGoods)];
-      game_.foodBag[static_cast<std::size_t>(foodSlotsUsed + 1)] = static_cast<shell::I2>(f);
+      game_.foodBag[static_cast<std::size_t>(foodSlotsUsed + 1)] = static_cast<world::I2>(f);
       game_.heroGold -= foodPrice(game_, f);
-      field::showStatus(game_);
+      maps::showStatus(game_);
     }
     close();
   } else if (control == "kyan") {
@@ -139,10 +139,10 @@ void Convw::buy() {
 }
 
 void Convw::queryUnload(int reason) {
-  shell::closeRequest(game_, reason);
+  services::closeRequest(game_, reason);
 }
 
-void visitStore(shell::Game& game) {
+void visitStore(world::Game& game) {
   Convw convw(game);
   const auto& main = *game.rpgw;
   convw.left = main.left + (main.width - convw.width) / 2;
@@ -153,7 +153,7 @@ void visitStore(shell::Game& game) {
   convw.setFocus("mado");
   sound::playEffect(game.sound, game.soundDir, U"16");
   game.windows.runModal(convw);
-  field::showStatus(game);
+  maps::showStatus(game);
 }
 
 }  // namespace events

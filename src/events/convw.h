@@ -2,13 +2,13 @@
 #pragma once
 
 #include "base/form.h"
-#include "shell/game.h"
+#include "world/game.h"
 
 namespace events {
 
 class Convw : public base::Form {
  public:
-  explicit Convw(shell::Game& game);
+  explicit Convw(world::Game& game);
   void load() override;
   void click(const std::string& control) override;
   void queryUnload(int reason) override;
@@ -18,15 +18,15 @@ class Convw : public base::Form {
   void printLines(const base::Text& text, std::size_t n);
 
   // Used food slots when the store opened; 8 when the bag is full.
-  shell::I2 foodSlotsUsed = 0;
+  world::I2 foodSlotsUsed = 0;
   // The list line picked for buying (1..8); 0 none picked after 選ぶ; -1 nothing to buy.
-  shell::I2 pendingGoods = -1;
+  world::I2 pendingGoods = -1;
 
  private:
   void buy();
   // The line 買う accepted, bought when push closes the window; 0 none.
-  shell::I2 acceptedGoods_ = 0;
-  shell::Game& game_;
+  world::I2 acceptedGoods_ = 0;
+  world::Game& game_;
 };
 
 }  // namespace events

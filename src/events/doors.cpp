@@ -1,7 +1,7 @@
 // The key doors and the door of the adventure.
 #include "events/event_text.h"
 #include "events/events.h"
-#include "shell/message_window.h"
+#include "services/message_window.h"
 #include "sound/sound.h"
 
 namespace events {
@@ -22,13 +22,13 @@ Text keyName(int level) {
   }
 }
 
-bool allCrests(const shell::Game& game) {
+bool allCrests(const world::Game& game) {
   return game.crests[1] != 0 && game.crests[2] != 0 && game.crests[3] != 0;
 }
 
 }  // namespace
 
-void doorCheck(shell::Game& game) {
+void doorCheck(world::Game& game) {
   game.messageCaption = U"メッセージ";
   const Text& code = game.tileCode[game.heroX][game.heroY];
   int d = code.empty() ? 0 : base::wholeValue(code.substr(code.size() - 1));
@@ -41,16 +41,16 @@ void doorCheck(shell::Game& game) {
   if (d < 5) {
     game.messageCaption = keyName(d) + U"鍵の扉";
     passed = best >= d;
-    shell::showMessage(game, {passed ? game.heroName + U"は、" + keyName(best) + U"鍵を使った"
-                                     : keyName(d) + U"鍵がなければ通れません"});
+    services::showMessage(game, {passed ? game.heroName + U"は、" + keyName(best) + U"鍵を使った"
+                                        : keyName(d) + U"鍵がなければ通れません"});
   } else {
     game.messageCaption = U"冒険の扉";
     passed = allCrests(game);
     if (passed) {
-      shell::showMessage(game, {game.heroName + U"よ、よくぞ３つの紋章を集めたな",
-                                U"ここを通り、最後の導師のもとへ行くのじゃ"});
+      services::showMessage(game, {game.heroName + U"よ、よくぞ３つの紋章を集めたな",
+                                   U"ここを通り、最後の導師のもとへ行くのじゃ"});
     } else {
-      shell::showMessage(game, {game.heroName + U"よ、３つの紋章を集めてくるのじゃ"});
+      services::showMessage(game, {game.heroName + U"よ、３つの紋章を集めてくるのじゃ"});
     }
   }
   if (passed) {

@@ -3,10 +3,10 @@
 #include "events/inn.h"
 
 #include "events/events.h"
-#include "field/drawing.h"
-#include "field/status_lines.h"
-#include "shell/message_window.h"
-#include "shell/rpgw.h"
+#include "maps/drawing.h"
+#include "maps/status_lines.h"
+#include "services/message_window.h"
+#include "world/rpgw.h"
 
 namespace events {
 
@@ -15,7 +15,7 @@ namespace {
 constexpr int nightTile = 98;
 constexpr int cell = 32;
 
-void paintNight(shell::Game& game) {
+void paintNight(world::Game& game) {
   auto& rpgw = *game.rpgw;
   auto& box = rpgw["mapw"].picture;
   const auto& tiles = rpgw["Picture1"].picture;
@@ -28,37 +28,37 @@ void paintNight(shell::Game& game) {
 }  // namespace
 
 // The night stays until the field timer finds the main window active again and redraws it.
-void innNight(shell::Game& game) {
+void innNight(world::Game& game) {
   game.fieldAnimation = -1;
   auto& timer = (*game.rpgw)["Timer1"];
   timer.enabled = false;
-  field::setKeep(game, false);
+  maps::setKeep(game, false);
   paintNight(game);
-  field::setKeep(game, true);
+  maps::setKeep(game, true);
   paintNight(game);
   timer.enabled = true;
 }
 
-void visitInn(shell::Game& game) {
+void visitInn(world::Game& game) {
   const base::Text& name = game.personText[1][1];
   const base::Text& priceText = game.personText[2][1];
   int price = base::wholeValue(priceText);
   base::Text shown = base::right(base::padLeft(priceText + U"G", 4), 4);
-  bool stays = shell::askYesNo(
+  bool stays = services::askYesNo(
       game, U"こんにちは" + name + U"です。一泊" + shown + U"ですが、お泊まりになりますか？",
       U"ありがとうございます。失礼ですが、料金先払いでお願いします。",
       U"そうですか、それではお体を大切にして下さい");
   if (!stays) return;
   if (price > game.heroGold) {
-    shell::showMessage(game, {U"残念ですが、お金が足りません。またのおこしをお待ちしています"});
+    services::showMessage(game, {U"残念ですが、お金が足りません。またのおこしをお待ちしています"});
   } else {
     innNight(game);
-    shell::showMessage(game, {U"では、ごゆっくりおくつろぎ下さい。", U"夜が更けていきます。",
-                              U"おはようございます。それではお気をつけてお出かけ下さい。"});
+    services::showMessage(game, {U"では、ごゆっくりおくつろぎ下さい。", U"夜が更けていきます。",
+                                 U"おはようございます。それではお気をつけてお出かけ下さい。"});
     game.heroHp = game.levelMaxHp[static_cast<std::size_t>(game.heroLevel)];
     game.heroGold -= price;
     game.fieldAnimation = 1;
-    field::showStatus(game);
+    maps::showStatus(game);
   }
 }
 

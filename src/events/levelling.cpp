@@ -1,8 +1,8 @@
 #include <string>
 
 #include "events/events.h"
-#include "field/status_lines.h"
-#include "shell/message_window.h"
+#include "maps/status_lines.h"
+#include "services/message_window.h"
 #include "sound/sound.h"
 
 namespace events {
@@ -17,20 +17,20 @@ Text withSign(int n) {
 }
 
 // A rise of 1..10 for the message alone: the game keeps no wisdom or luck.
-Text riseOfTen(shell::Game& game) {
+Text riseOfTen(world::Game& game) {
   int r = static_cast<int>(game.random.next() * 10 + 1);
   return base::right(withSign(r), 2);
 }
 
 }  // namespace
 
-void levelUp(shell::Game& game) {
+void levelUp(world::Game& game) {
   // Thirty is as high as a hero goes, though the table holds more rows.
   if (game.heroLevel >= 30) return;
   sound::playEffect(game.sound, game.soundDir, U"5");
   ++game.heroLevel;
   int maximum = game.levelMaxHp[static_cast<std::size_t>(game.heroLevel)];
-  game.heroHp = static_cast<shell::I2>(maximum);
+  game.heroHp = static_cast<world::I2>(maximum);
 
   std::vector<Text> pages{game.heroName + U"のレベルが１つ上がった！"};
   // Four characters wide whatever the number: three digits and P.
@@ -38,8 +38,8 @@ void levelUp(shell::Game& game) {
                   U"になった！");
   pages.push_back(U"かしこさが" + riseOfTen(game) + U"上がった！");
   pages.push_back(U"運の良さが" + riseOfTen(game) + U"上がった！");
-  field::showStatus(game);
-  shell::showMessage(game, std::move(pages));
+  maps::showStatus(game);
+  services::showMessage(game, std::move(pages));
 }
 
 }  // namespace events

@@ -3,8 +3,8 @@
 #include "base/control_table.h"
 #include "events/event_text.h"
 #include "events/events.h"
-#include "shell/quitting.h"
-#include "shell/rpgw.h"
+#include "services/quitting.h"
+#include "world/rpgw.h"
 
 namespace events {
 
@@ -16,7 +16,7 @@ constexpr int shownHeight = 2450;
 
 }  // namespace
 
-Monw::Monw(shell::Game& game) : Form("monw"), game_(game) {
+Monw::Monw(world::Game& game) : Form("monw"), game_(game) {
   caption = U"紋章";
   controlBox = false;
   backColor = lightPeach;
@@ -43,10 +43,10 @@ void Monw::click(const std::string& control) {
 }
 
 void Monw::queryUnload(int reason) {
-  shell::closeRequest(game_, reason);
+  services::closeRequest(game_, reason);
 }
 
-void crestCommand(shell::Game& game) {
+void crestCommand(world::Game& game) {
   game.fieldPaused = -1;
   game.commandOpen = 1;
   Monw monw(game);

@@ -2,19 +2,19 @@
 #pragma once
 
 #include "base/form.h"
-#include "shell/game.h"
+#include "world/game.h"
 
 namespace events {
 
 class Monw : public base::Form {
  public:
-  explicit Monw(shell::Game& game);
+  explicit Monw(world::Game& game);
   void load() override;
   void click(const std::string& control) override;
   void queryUnload(int reason) override;
 
  private:
-  shell::Game& game_;
+  world::Game& game_;
 };
 
 }  // namespace events

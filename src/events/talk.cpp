@@ -1,7 +1,7 @@
 // Signs and talkers, and the people of the village once the game is cleared.
 #include "events/event_text.h"
 #include "events/events.h"
-#include "shell/message_window.h"
+#include "services/message_window.h"
 
 namespace events {
 
@@ -14,13 +14,13 @@ bool isCrest(int t) {
 }
 
 // A condition form: "/" N1 "/" N2 "/" A1 "+" A2 with B1 "+" B2 in text 2.
-void talkWithCondition(shell::Game& game, const Text& text1, const Text& text2,
+void talkWithCondition(world::Game& game, const Text& text1, const Text& text2,
                        const std::string& who) {
   Offer offer = cutOffer(game, text1, who + "'s text 1");
   bool goalMet = isCrest(offer.n2) ? crestOwned(game, offer.n2) : bagHolds(game, offer.n2);
   if (goalMet) {
-    shell::showMessage(game,
-                       {fitted(itemName(game, offer.n2), 8) + U"をてにいれたのなら、先を急いで！"});
+    services::showMessage(
+        game, {fitted(itemName(game, offer.n2), 8) + U"をてにいれたのなら、先を急いで！"});
     return;
   }
   bool holds;
@@ -33,31 +33,31 @@ void talkWithCondition(shell::Game& game, const Text& text1, const Text& text2,
   }
   auto [page1, page2] = holds ? splitAtPlus(game, text2, who + "'s text 2")
                               : splitAtPlus(game, offer.rest, who + "'s text 1");
-  shell::showMessage(game, {page1, page2});
+  services::showMessage(game, {page1, page2});
 }
 
 }  // namespace
 
-void talkTo(shell::Game& game, int n) {
+void talkTo(world::Game& game, int n) {
   game.messageCaption = base::numericValue(game.personKind[n]) == 6 ? U"看板" : U"会話";
   Text text1 = withHeroName(game, game.personText[1][n]);
   Text text2 = withHeroName(game, game.personText[2][n]);
   std::string who = "person " + std::to_string(n);
   if (!text1.empty() && text1[0] == U'?') {
     auto [yes, no] = splitAtPlus(game, text2, who + "'s text 2");
-    shell::askYesNo(game, text1.substr(1), yes, no);
+    services::askYesNo(game, text1.substr(1), yes, no);
   } else if (!text1.empty() && text1[0] == U'/') {
     talkWithCondition(game, text1, text2, who);
   } else {
-    shell::showMessage(game, {text1, text2});
+    services::showMessage(game, {text1, text2});
   }
 }
 
-void talkAfterClear(shell::Game& game, int n) {
+void talkAfterClear(world::Game& game, int n) {
   game.messageCaption = U"会話";
   if (n > 4 || n < 1) n = 4;
-  shell::showMessage(game, {withHeroName(game, game.endingLines[1][n]),
-                            withHeroName(game, game.endingLines[2][n])});
+  services::showMessage(game, {withHeroName(game, game.endingLines[1][n]),
+                               withHeroName(game, game.endingLines[2][n])});
 }
 
 }  // namespace events

@@ -3,9 +3,9 @@
 #include "belongings/bags.h"
 #include "events/event_text.h"
 #include "events/events.h"
-#include "field/status_lines.h"
-#include "shell/message_window.h"
-#include "shell/points.h"
+#include "maps/status_lines.h"
+#include "services/message_window.h"
+#include "world/points.h"
 
 namespace events {
 
@@ -18,36 +18,36 @@ bool isCrest(int t) {
 }
 
 // The crossing items set the ground the hero may cross: set, not raised.
-void crossingItem(shell::Game& game, int t) {
-  if (t >= 27 && t <= 29) game.passLevel = static_cast<shell::I2>(t - 26);
+void crossingItem(world::Game& game, int t) {
+  if (t >= 27 && t <= 29) game.passLevel = static_cast<world::I2>(t - 26);
 }
 
-void say(shell::Game& game, const Text& page) {
-  shell::showMessage(game, {page});
+void say(world::Game& game, const Text& page) {
+  services::showMessage(game, {page});
 }
 
-void buy(shell::Game& game, int price, int t, const Text& w) {
+void buy(world::Game& game, int price, int t, const Text& w) {
   int used = usedSlots(game.itemBag);
   if (used < 8) {
     game.heroGold -= price;
     say(game, game.heroName + U"は、" + w + U"を手に入れました");
-    game.itemBag[static_cast<std::size_t>(used + 1)] = static_cast<shell::I2>(t);
+    game.itemBag[static_cast<std::size_t>(used + 1)] = static_cast<world::I2>(t);
     crossingItem(game, t);
-    field::showStatus(game);
+    maps::showStatus(game);
     return;
   }
-  if (!shell::askYesNo(game, U"しかし、これ以上もてません、何か捨てますか？",
-                       U"持ち物を調べましょう。",
-                       game.heroName + U"は" + w + U"をあきらめました")) {
+  if (!services::askYesNo(game, U"しかし、これ以上もてません、何か捨てますか？",
+                          U"持ち物を調べましょう。",
+                          game.heroName + U"は" + w + U"をあきらめました")) {
     return;
   }
   if (belongings::openItemBag(game) > 0) {
     say(game, game.heroName + U"は" + fitted(itemName(game, game.itemBag[0]), 8) + U"を捨てて" + w +
                   U"を手に入れた");
-    game.itemBag[8] = static_cast<shell::I2>(t);
+    game.itemBag[8] = static_cast<world::I2>(t);
     game.heroGold -= price;
     crossingItem(game, t);
-    field::showStatus(game);
+    maps::showStatus(game);
   } else {
     say(game, game.heroName + U"は" + w + U"をあきらめました");
   }
@@ -55,7 +55,7 @@ void buy(shell::Game& game, int price, int t, const Text& w) {
 
 }  // namespace
 
-void visitTrader(shell::Game& game, int n) {
+void visitTrader(world::Game& game, int n) {
   std::string who = "trader " + std::to_string(n);
   Text text1 = withHeroName(game, game.personText[1][n]);
   Text text2 = withHeroName(game, game.personText[2][n]);
@@ -87,24 +87,24 @@ void visitTrader(shell::Game& game, int n) {
   }
   if (!canPay) {
     auto [a1, a2] = splitAtPlus(game, offer.rest, who + "'s text 1");
-    shell::showMessage(game, {a1, a2});
+    services::showMessage(game, {a1, a2});
     return;
   }
   auto [b1, b2] = splitAtPlus(game, text2, who + "'s text 2");
-  shell::showMessage(game, {b1, b2});
+  services::showMessage(game, {b1, b2});
 
   if (give > goldAbove && get < goldAbove) {
     buy(game, give, get, w);
   } else if (give <= goldAbove && get > goldAbove) {
     removeSlot(game, payingSlot);
-    game.heroGold = shell::addPoints(game.heroGold, get);
+    game.heroGold = world::addPoints(game.heroGold, get);
     say(game, game.heroName + U"は、" + w + U"を手に入れました");
-    field::showStatus(game);
+    maps::showStatus(game);
   } else if (give <= goldAbove && get <= goldAbove) {
-    game.itemBag[static_cast<std::size_t>(payingSlot)] = static_cast<shell::I2>(get);
+    game.itemBag[static_cast<std::size_t>(payingSlot)] = static_cast<world::I2>(get);
     crossingItem(game, get);
     if (isCrest(get)) {
-      game.crests[static_cast<std::size_t>(get - 23)] = static_cast<shell::I2>(get);
+      game.crests[static_cast<std::size_t>(get - 23)] = static_cast<world::I2>(get);
       removeSlot(game, payingSlot);
     }
     say(game, game.heroName + U"は、" + w + U"を手に入れました");

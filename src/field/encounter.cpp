@@ -1,13 +1,13 @@
 #include "field/encounter.h"
 
 #include "battle/battle.h"
-#include "field/drawing.h"
+#include "maps/drawing.h"
 
 namespace field {
 
-void checkEncounter(shell::Game& game) {
+void checkEncounter(world::Game& game) {
   if (game.heroX == game.prevX && game.heroY == game.prevY) return;
-  stepSlide(game);
+  maps::stepSlide(game);
   game.heroAt[game.prevX][game.prevY] = 0;
   game.heroAt[game.heroX][game.heroY] = 1;
   ++game.stepCount;

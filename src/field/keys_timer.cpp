@@ -5,11 +5,11 @@
 
 #include "belongings/bags.h"
 #include "events/events.h"
-#include "field/drawing.h"
 #include "field/movement.h"
-#include "field/people.h"
-#include "shell/quitting.h"
-#include "shell/rpgw.h"
+#include "maps/drawing.h"
+#include "maps/people.h"
+#include "services/quitting.h"
+#include "world/rpgw.h"
 
 namespace field {
 
@@ -17,16 +17,16 @@ namespace {
 
 constexpr int mapTopic = 1002;
 
-bool enabled(shell::Game& game, const char* control) {
+bool enabled(world::Game& game, const char* control) {
   return (*game.rpgw)[control].enabled;
 }
-bool visible(shell::Game& game, const char* control) {
+bool visible(world::Game& game, const char* control) {
   return (*game.rpgw)[control].visible;
 }
 
 // A field command run from its key: no encounter starts while it runs.
 template <typename Command>
-void runCommand(shell::Game& game, Command command) {
+void runCommand(world::Game& game, Command command) {
   game.commandOpen = 1;
   game.fieldPaused = -1;
   command();
@@ -35,8 +35,8 @@ void runCommand(shell::Game& game, Command command) {
 
 struct KeyRow {
   std::array<int, 3> codes;  // -1: no code
-  bool (*guard)(shell::Game&);
-  void (*action)(shell::Game&);
+  bool (*guard)(world::Game&);
+  void (*action)(world::Game&);
 };
 
 // The first row whose code matches and whose guard holds acts. The letter rows list the letter,
@@ -45,54 +45,54 @@ struct KeyRow {
 // examining (S) join this table with their commands.
 const KeyRow keyTable[] = {
     {{37, -1, -1},
-     [](shell::Game& g) { return enabled(g, "button1"); },
-     [](shell::Game& g) { stepRequest(g, Pad::left); }},
+     [](world::Game& g) { return enabled(g, "button1"); },
+     [](world::Game& g) { stepRequest(g, Pad::left); }},
     {{39, -1, -1},
-     [](shell::Game& g) { return enabled(g, "button2"); },
-     [](shell::Game& g) { stepRequest(g, Pad::right); }},
+     [](world::Game& g) { return enabled(g, "button2"); },
+     [](world::Game& g) { stepRequest(g, Pad::right); }},
     {{38, -1, -1},
-     [](shell::Game& g) { return enabled(g, "button3"); },
-     [](shell::Game& g) { stepRequest(g, Pad::up); }},
+     [](world::Game& g) { return enabled(g, "button3"); },
+     [](world::Game& g) { stepRequest(g, Pad::up); }},
     {{40, -1, -1},
-     [](shell::Game& g) { return enabled(g, "button4"); },
-     [](shell::Game& g) { stepRequest(g, Pad::down); }},
+     [](world::Game& g) { return enabled(g, "button4"); },
+     [](world::Game& g) { stepRequest(g, Pad::down); }},
     {{35, -1, -1},
-     [](shell::Game& g) { return visible(g, "Command7"); },
-     [](shell::Game& g) {
+     [](world::Game& g) { return visible(g, "Command7"); },
+     [](world::Game& g) {
        g.fieldPaused = -1;
        g.windows.helpContents();
      }},
     {{77, 109, 211},
-     [](shell::Game& g) { return visible(g, "Command1"); },
-     [](shell::Game& g) {
+     [](world::Game& g) { return visible(g, "Command1"); },
+     [](world::Game& g) {
        g.fieldPaused = -1;
        g.windows.helpTopic(mapTopic);
      }},
     {{81, 113, 192},
-     [](shell::Game& g) { return visible(g, "Command6"); },
-     [](shell::Game& g) {
+     [](world::Game& g) { return visible(g, "Command6"); },
+     [](world::Game& g) {
        // The button's operation gives the focus to button1; a shortcut leaves it where it was.
        std::string focus = g.rpgw->focus();
-       runCommand(g, [&] { shell::quitCommand(g); });
+       runCommand(g, [&] { services::quitCommand(g); });
        g.rpgw->setFocus(focus);
      }},
     {{66, 98, 186},
-     [](shell::Game& g) { return visible(g, "Command4"); },
-     [](shell::Game& g) { runCommand(g, [&] { events::crestCommand(g); }); }},
+     [](world::Game& g) { return visible(g, "Command4"); },
+     [](world::Game& g) { runCommand(g, [&] { events::crestCommand(g); }); }},
     {{70, 102, 202},
-     [](shell::Game& g) { return visible(g, "Command2"); },
-     [](shell::Game& g) { runCommand(g, [&] { belongings::openFoodBag(g); }); }},
+     [](world::Game& g) { return visible(g, "Command2"); },
+     [](world::Game& g) { runCommand(g, [&] { belongings::openFoodBag(g); }); }},
     {{73, 105, 198},
-     [](shell::Game& g) { return visible(g, "Command3"); },
-     [](shell::Game& g) { runCommand(g, [&] { belongings::openItemBag(g); }); }},
+     [](world::Game& g) { return visible(g, "Command3"); },
+     [](world::Game& g) { runCommand(g, [&] { belongings::openItemBag(g); }); }},
     {{83, 115, 196},
-     [](shell::Game& g) { return visible(g, "Command5"); },
-     [](shell::Game& g) { runCommand(g, [&] { events::examine(g, false); }); }},
+     [](world::Game& g) { return visible(g, "Command5"); },
+     [](world::Game& g) { runCommand(g, [&] { events::examine(g, false); }); }},
 };
 
 }  // namespace
 
-void fieldKey(shell::Game& game, int keyCode) {
+void fieldKey(world::Game& game, int keyCode) {
   if (game.keyReleased == 0) return;
   game.keyReleased = 0;
   for (const KeyRow& row : keyTable) {
@@ -104,26 +104,26 @@ void fieldKey(shell::Game& game, int keyCode) {
   }
 }
 
-void fieldKeyUp(shell::Game& game) {
+void fieldKeyUp(world::Game& game) {
   game.keyReleased = -1;
 }
 
-void fieldTimer(shell::Game& game) {
+void fieldTimer(world::Game& game) {
   if (game.windows.isActive(*game.rpgw)) {
     game.fieldPaused = 0;
     // Another window covered the map; the kept image holds only the bare ground.
-    if (game.wasInactive) drawField(game);
+    if (game.wasInactive) maps::drawField(game);
     game.wasInactive = false;
   } else {
     game.fieldPaused = -1;
     game.wasInactive = true;
   }
-  animateHero(game);
-  animatePeople(game);
-  stepPerson(game);
+  maps::animateHero(game);
+  maps::animatePeople(game);
+  maps::stepPerson(game);
 }
 
-void mapButton(shell::Game& game) {
+void mapButton(world::Game& game) {
   game.fieldPaused = -1;
   game.windows.helpTopic(mapTopic);
   game.rpgw->setFocus("button1");

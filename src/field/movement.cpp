@@ -3,42 +3,43 @@
 #include "base/data_error.h"
 #include "battle/battle.h"
 #include "events/events.h"
-#include "field/drawing.h"
 #include "field/encounter.h"
-#include "field/map_file.h"
-#include "field/music.h"
-#include "field/status_lines.h"
-#include "field/tiles.h"
-#include "shell/master_tables.h"
-#include "shell/rpgw.h"
+#include "maps/change_map.h"
+#include "maps/drawing.h"
+#include "maps/map_file.h"
+#include "maps/music.h"
+#include "maps/status_lines.h"
+#include "maps/tiles.h"
 #include "sound/sound.h"
+#include "world/master_tables.h"
+#include "world/rpgw.h"
 
 namespace field {
 
 namespace {
 
-void stepBack(shell::Game& game) {
+void stepBack(world::Game& game) {
   game.heroX = game.prevX;
   game.heroY = game.prevY;
 }
 
 // Read anew at each test: a step back puts the hero on another square.
-bool standsOn(const shell::Game& game, TileClass c) {
-  return tileIs(base::numericValue(game.tileCode[game.heroX][game.heroY]), c);
+bool standsOn(const world::Game& game, maps::TileClass c) {
+  return maps::tileIs(base::numericValue(game.tileCode[game.heroX][game.heroY]), c);
 }
 
-TileClass classHere(const shell::Game& game) {
-  return tileClass(game.tileCode[game.heroX][game.heroY]);
+maps::TileClass classHere(const world::Game& game) {
+  return maps::tileClass(game.tileCode[game.heroX][game.heroY]);
 }
 
 // Rough ground opens with its passLevel and shows the hero in its mode; leaving it he walks again.
-void meetRoughGround(shell::Game& game) {
-  const TileClass c = classHere(game);
-  if (!isRough(c)) {
+void meetRoughGround(world::Game& game) {
+  const maps::TileClass c = classHere(game);
+  if (!maps::isRough(c)) {
     if (game.heroMode > 1) game.heroMode = 1;
-  } else if (game.passLevel >= neededPassLevel(c)) {
-    game.heroMode = static_cast<shell::I2>(roughHeroMode(c));
-  } else if (c != TileClass::rough1) {
+  } else if (game.passLevel >= maps::neededPassLevel(c)) {
+    game.heroMode = static_cast<world::I2>(maps::roughHeroMode(c));
+  } else if (c != maps::TileClass::rough1) {
     stepBack(game);
   } else if (game.passLevel == 0) {
     // Turned back from the water the hero is on foot; a passLevel below 0 lets him onto it as he
@@ -48,15 +49,15 @@ void meetRoughGround(shell::Game& game) {
   }
 }
 
-void takeWarp(shell::Game& game, int w) {
+void takeWarp(world::Game& game, int w) {
   game.mapNo = base::numText(game.warpMap[w]);
-  game.mapChangeDue = static_cast<shell::I2>(w);
+  game.mapChangeDue = static_cast<world::I2>(w);
   game.arriveX = game.warpX[w];
   game.arriveY = game.warpY[w];
   sound::playEffect(game.sound, game.soundDir, U"7");
 }
 
-void runPersonEvent(shell::Game& game, PersonEvent event, int n) {
+void runPersonEvent(world::Game& game, PersonEvent event, int n) {
   switch (event) {
     case PersonEvent::trader:
       events::visitTrader(game, n);
@@ -88,7 +89,7 @@ void runPersonEvent(shell::Game& game, PersonEvent event, int n) {
 
 }  // namespace
 
-void stepRequest(shell::Game& game, Pad pad) {
+void stepRequest(world::Game& game, Pad pad) {
   game.prevX = game.heroX;
   game.prevY = game.heroY;
   switch (pad) {
@@ -112,8 +113,8 @@ void stepRequest(shell::Game& game, Pad pad) {
   afterStep(game);
 }
 
-shell::I2 edgeCheck(shell::Game& game) {
-  shell::I2 next;
+world::I2 edgeCheck(world::Game& game) {
+  world::I2 next;
   const char* edge;
   if (game.heroX < 1) {
     game.heroX = 20;
@@ -137,7 +138,7 @@ shell::I2 edgeCheck(shell::Game& game) {
   // Without a neighbour the hero would land on the far side of the same map with a map number
   // that no save could load again; the map file has to give every edge it lets the hero reach.
   if (next < 1) {
-    throw base::DataError("MAP1/" + mapFileName(game.mapNo), 1,
+    throw base::DataError("MAP1/" + maps::mapFileName(game.mapNo), 1,
                           std::string("the hero can walk off the ") + edge +
                               " edge, but its neighbour is " + std::to_string(next) + " (no map)");
   }
@@ -149,7 +150,7 @@ shell::I2 edgeCheck(shell::Game& game) {
   return next;
 }
 
-PersonEvent personEvent(const shell::Game& game, int n) {
+PersonEvent personEvent(const world::Game& game, int n) {
   double t = base::numericValue(game.personKind[n]);
   if (game.gameCleared == 1) return t == 6 ? PersonEvent::talk : PersonEvent::talkAfterClear;
   if (t > 10) return PersonEvent::trader;
@@ -159,18 +160,19 @@ PersonEvent personEvent(const shell::Game& game, int n) {
   return PersonEvent::talk;
 }
 
-void afterStep(shell::Game& game) {
+void afterStep(world::Game& game) {
   game.mapChangeDue = edgeCheck(game);
   if (game.mapChangeDue > 0) {
-    changeMap(game);
+    maps::changeMap(game);
     game.mapChangeDue = 0;
     return;
   }
 
-  if (int w = game.warpAt[game.heroX][game.heroY]; w != 0 && standsOn(game, TileClass::warpGround))
+  if (int w = game.warpAt[game.heroX][game.heroY];
+      w != 0 && standsOn(game, maps::TileClass::warpGround))
     takeWarp(game, w);
 
-  if (standsOn(game, TileClass::wall)) stepBack(game);
+  if (standsOn(game, maps::TileClass::wall)) stepBack(game);
 
   if (int n = game.personAt[game.heroX][game.heroY]; n > 0) {
     stepBack(game);
@@ -179,7 +181,7 @@ void afterStep(shell::Game& game) {
 
   meetRoughGround(game);
 
-  if (standsOn(game, TileClass::door)) events::doorCheck(game);
+  if (standsOn(game, maps::TileClass::door)) events::doorCheck(game);
 
   if (game.heroX != game.prevX || game.heroY != game.prevY) {
     checkEncounter(game);
@@ -190,31 +192,12 @@ void afterStep(shell::Game& game) {
     events::levelUp(game);
 
   if (game.mapChangeDue > 0) {
-    changeMap(game);
+    maps::changeMap(game);
     game.mapChangeDue = 0;
   }
 }
 
-void changeMap(shell::Game& game) {
-  shell::resetMapState(game);
-  loadMap(game, game.mapNo);
-  shell::setCaption(game);
-  double v = base::numericValue(game.mapNo);
-  if (v > 100 && v < 200) game.lastTownMap = game.mapNo;
-  if (game.arriveX != 0) {
-    game.heroX = game.arriveX;
-    game.heroY = game.arriveY;
-  }
-  game.arriveX = 0;
-  game.arriveY = 0;
-  game.heroAt[game.heroX][game.heroY] = 1;
-  drawField(game);
-  showStatus(game);
-  changeMusic(game);
-  game.musicMap = game.mapNo;
-}
-
-void playFootstep(shell::Game& game) {
+void playFootstep(world::Game& game) {
   const char32_t* effect;
   if (game.footstepPhase == 1) {
     effect = game.heroMode == 1 ? U"18" : U"9";

@@ -2,7 +2,7 @@
 // the completed step, and entering another map.
 #pragma once
 
-#include "shell/game.h"
+#include "world/game.h"
 
 namespace field {
 
@@ -10,23 +10,20 @@ namespace field {
 enum class Pad { left = 1, right = 2, up = 3, down = 4 };
 
 // A click on an arrow pad or an arrow key: the hero moves one square and afterStep follows.
-void stepRequest(shell::Game& game, Pad pad);
+void stepRequest(world::Game& game, Pad pad);
 
 // Everything that follows a step request.
-void afterStep(shell::Game& game);
+void afterStep(world::Game& game);
 
 // When the hero's new square lies off the map: carries the hero onto the neighbouring map's
 // square, sets mapNo and answers the neighbour's number; -1 while the hero is still on the map.
-shell::I2 edgeCheck(shell::Game& game);
-
-// Enters map mapNo: reads it, draws it, and changes the music when the region changes.
-void changeMap(shell::Game& game);
+world::I2 edgeCheck(world::Game& game);
 
 // The footstep of a completed step: 18 on ordinary ground, 9 and 11 in turn on rough ground.
-void playFootstep(shell::Game& game);
+void playFootstep(world::Game& game);
 
 // What bumping into a person starts, chosen by the person's kind and gameCleared.
 enum class PersonEvent { trader, store, inn, lastMaster, talk, talkAfterClear };
-PersonEvent personEvent(const shell::Game& game, int n);
+PersonEvent personEvent(const world::Game& game, int n);
 
 }  // namespace field

@@ -1,12 +1,12 @@
 #include "shell/adventure.h"
 
 #include "base/data_error.h"
-#include "field/drawing.h"
-#include "field/map_file.h"
-#include "field/music.h"
-#include "field/status_lines.h"
-#include "shell/rpgw.h"
+#include "maps/drawing.h"
+#include "maps/map_file.h"
+#include "maps/music.h"
+#include "maps/status_lines.h"
 #include "sound/sound.h"
+#include "world/rpgw.h"
 
 namespace shell {
 
@@ -19,9 +19,9 @@ const char* const fieldControls[] = {"Command1", "Command2", "Command3", "Comman
                                      "Command5", "Command6", "mapw"};
 
 // The hero's square comes from the slot; one off the map would mark no square.
-void checkHeroSquare(const Game& game) {
+void checkHeroSquare(const world::Game& game) {
   if (game.heroX < 1 || game.heroX > 20 || game.heroY < 1 || game.heroY > 12) {
-    throw base::DataError("MAP1/" + field::mapFileName(game.mapNo), 0,
+    throw base::DataError("MAP1/" + maps::mapFileName(game.mapNo), 0,
                           "the hero's square (" + std::to_string(game.heroX) + ", " +
                               std::to_string(game.heroY) + ") lies off the map");
   }
@@ -29,14 +29,14 @@ void checkHeroSquare(const Game& game) {
 
 }  // namespace
 
-void beginAdventure(Game& game, int difficulty) {
+void beginAdventure(world::Game& game, int difficulty) {
   auto& rpgw = *game.rpgw;
   // The monsters come from MON11, MON12 or MON13 by difficulty.
   if (!game.monDir.empty() && game.monDir.back() == '/') game.monDir.pop_back();
   game.monDir += std::to_string(difficulty) + "/";
   game.goldAtSave = game.heroGold;
 
-  field::loadMap(game, game.mapNo);
+  maps::loadMap(game, game.mapNo);
   checkHeroSquare(game);
 
   for (const char* name : titleControls) rpgw[name].visible = false;
@@ -49,8 +49,8 @@ void beginAdventure(Game& game, int difficulty) {
   game.heroAt[game.heroX][game.heroY] = 1;
 
   setCaption(game);
-  field::drawField(game);
-  field::showStatus(game);
+  maps::drawField(game);
+  maps::showStatus(game);
   game.prevX = game.heroX;
   game.prevY = game.heroY;
   // The battle window's name label sname is filled from heroName whenever a battle opens.
@@ -59,7 +59,7 @@ void beginAdventure(Game& game, int difficulty) {
   rpgw.setFocus("button1");
 
   // A map in no region plays again whatever slot 1 holds: the opening music.
-  std::string music = field::regionMusic(game.mapNo);
+  std::string music = maps::regionMusic(game.mapNo);
   if (!music.empty()) sound::loadWave(game.sound, game.soundDir + music, 1);
   sound::playWave(game.sound, 1, -1);
   game.musicMap = game.mapNo;

@@ -1,11 +1,11 @@
 // The beginning of an adventure: the title screen becomes the field.
 #pragma once
 
-#include "shell/game.h"
+#include "world/game.h"
 
 namespace shell {
 
 // Called once, after the slot has been read. difficulty: 1 初級, 2 中級, 3 上級.
-void beginAdventure(Game& game, int difficulty);
+void beginAdventure(world::Game& game, int difficulty);
 
 }  // namespace shell

@@ -7,48 +7,48 @@
 #include "base/control_table.h"
 #include "base/cp932.h"
 #include "base/data_error.h"
-#include "field/drawing.h"
+#include "maps/drawing.h"
+#include "services/message_window.h"
+#include "services/quitting.h"
+#include "services/save_files.h"
+#include "services/slot_pairs.h"
 #include "shell/adventure.h"
-#include "shell/master_tables.h"
-#include "shell/message_window.h"
-#include "shell/quitting.h"
-#include "shell/rpgw.h"
-#include "shell/save_files.h"
-#include "shell/slot_pairs.h"
+#include "world/master_tables.h"
+#include "world/rpgw.h"
 
 namespace shell {
 
 namespace {
 
-const Text notRecorded = U"未登録";
-const Text noQuote = U"名前に「\"」は使えません。";
+const base::Text notRecorded = U"未登録";
+const base::Text noQuote = U"名前に「\"」は使えません。";
 
 bool isBlank(char32_t c) {
   return c == U' ' || c == U'\u3000';
 }
 
 // Why the name in Text1 cannot start an adventure, or nothing when it can.
-Text nameRefusal(Game& game) {
-  const Text& name = (*game.rpgw)["Text1"].text;
+base::Text nameRefusal(world::Game& game) {
+  const base::Text& name = (*game.rpgw)["Text1"].text;
   if (game.selectedSlot < 1) return U"冒険の書をえらんでください。";
   if (std::all_of(name.begin(), name.end(), isBlank)) return U"名前を入れてください。";
   // The slot list tells an empty slot by this label, so a hero of that name would be lost.
   if (name == notRecorded) return U"「未登録」は名前に使えません。";
-  return Text();
+  return base::Text();
 }
 
-void tellAboutName(Game& game, const Text& why) {
-  showMessage(game, {why});
+void tellAboutName(world::Game& game, const base::Text& why) {
+  services::showMessage(game, {why});
   game.rpgw->setFocus("Text1");
 }
 
-void showSlotRow(Game& game, int slot, const Text& text) {
+void showSlotRow(world::Game& game, int slot, const base::Text& text) {
   auto& list = (*game.rpgw)["List1"];
   if (slot >= 1 && slot <= static_cast<int>(list.items.size())) list.items[slot - 1] = text;
 }
 
 // The title screen as it was before the slot was confirmed, but for the chosen slot.
-void clearChoice(Game& game) {
+void clearChoice(world::Game& game) {
   auto& rpgw = *game.rpgw;
   if (game.selectedSlot >= 1 && game.selectedSlot <= 8) {
     showSlotRow(game, game.selectedSlot, game.slotNames[game.selectedSlot]);
@@ -60,18 +60,19 @@ void clearChoice(Game& game) {
 
 // The slot's files could not be read: the player is told which file and line, in words first and
 // then as the teacher needs it, and chooses again.
-void tellUnreadableSlot(Game& game, const base::DataError& error) {
-  Text file = base::fromUtf8(error.file());
-  showMessage(game, {U"この冒険の書は読めません。",
-                     error.line() > 0
-                         ? file + U" の " + base::numText(error.line()) + U" 行目が読めません。"
-                         : file + U" が読めません。",
-                     base::fromUtf8(error.what()), U"ほかの冒険の書をえらんでください。"});
+void tellUnreadableSlot(world::Game& game, const base::DataError& error) {
+  base::Text file = base::fromUtf8(error.file());
+  services::showMessage(
+      game,
+      {U"この冒険の書は読めません。",
+       error.line() > 0 ? file + U" の " + base::numText(error.line()) + U" 行目が読めません。"
+                        : file + U" が読めません。",
+       base::fromUtf8(error.what()), U"ほかの冒険の書をえらんでください。"});
 }
 
 }  // namespace
 
-void startUp(Game& game) {
+void startUp(world::Game& game) {
   auto& rpgw = *game.rpgw;
   // Two copies saving into one folder would mix their slots: the folder is the one to lock.
   std::string appDir = game.windows.programDirectory();
@@ -95,48 +96,48 @@ void startUp(Game& game) {
 
   loadMasterTables(game);
   // Saves cut off when an earlier run was killed are finished before any slot is shown.
-  repairSlots(game.dataDir);
-  field::loadFieldSheets(game);
+  services::repairSlots(game.dataDir);
+  maps::loadFieldSheets(game);
   rpgw["titleBanner"].picture = base::loadPicture(game.graDir + "title.ppm");
 
   auto& list = rpgw["List1"];
   list.items.clear();
   for (int k = 1; k <= 8; ++k) {
-    game.slotNames[k] = readSlotLabel(game, k);
+    game.slotNames[k] = services::readSlotLabel(game, k);
     list.items.push_back(game.slotNames[k]);
   }
 
   for (int m = 1; m <= 34; ++m) {
     game.random.reseed();
-    game.monsterProblemSet[m] = static_cast<I2>(static_cast<int>(10 * game.random.next()));
+    game.monsterProblemSet[m] = static_cast<world::I2>(static_cast<int>(10 * game.random.next()));
   }
 
   calibrateDelay(game);
   resetMapState(game);
-  startUpSound(game);
+  services::startUpSound(game);
 }
 
-void pickSlot(Game& game) {
+void pickSlot(world::Game& game) {
   auto& rpgw = *game.rpgw;
   auto& list = rpgw["List1"];
   if (list.listIndex < 0) return;
-  game.selectedSlot = static_cast<I2>(list.listIndex + 1);
+  game.selectedSlot = static_cast<world::I2>(list.listIndex + 1);
   // An empty slot waits for a name; its label is not one.
   bool empty = game.slotNames[game.selectedSlot] == notRecorded;
-  rpgw["Text1"].text = empty ? Text() : list.items[static_cast<std::size_t>(list.listIndex)];
+  rpgw["Text1"].text = empty ? base::Text() : list.items[static_cast<std::size_t>(list.listIndex)];
   rpgw["ok"].visible = true;
   rpgw.setFocus("Text1");
 }
 
-void acceptName(Game& game) {
+void acceptName(world::Game& game) {
   auto& rpgw = *game.rpgw;
-  Text why = nameRefusal(game);
+  base::Text why = nameRefusal(game);
   if (!why.empty()) {
     tellAboutName(game, why);
     return;
   }
-  Text& name = rpgw["Text1"].text;
-  Text shown = name;
+  base::Text& name = rpgw["Text1"].text;
+  base::Text shown = name;
   // The name of an adventure always has an even length.
   if (name.size() % 2 == 1) name += U' ';
   showSlotRow(game, game.selectedSlot, shown);
@@ -144,8 +145,8 @@ void acceptName(Game& game) {
   game.windows.runModal(okw);
 }
 
-I2 encounterStepsFor(int scrollValue) {
-  return static_cast<I2>(5 + 2 * (10 - scrollValue));
+world::I2 encounterStepsFor(int scrollValue) {
+  return static_cast<world::I2>(5 + 2 * (10 - scrollValue));
 }
 
 namespace {
@@ -157,9 +158,9 @@ namespace {
 // is refused.
 char32_t storableChar(char32_t c) {
   if (c == U'"' || c < U' ') return 0;
-  Text back;
+  base::Text back;
   try {
-    back = base::decodeCp932(base::encodeCp932(Text(1, c), "name"), "name");
+    back = base::decodeCp932(base::encodeCp932(base::Text(1, c), "name"), "name");
   } catch (const base::DataError&) {
     return 0;
   }
@@ -170,30 +171,30 @@ char32_t storableChar(char32_t c) {
 
 }  // namespace
 
-Text storableName(const Text& name) {
-  Text out;
+base::Text storableName(const base::Text& name) {
+  base::Text out;
   for (char32_t c : name) {
     if (char32_t kept = storableChar(c)) out += kept;
   }
   return base::left(out, 8);
 }
 
-void nameKeyPress(Game& game, int& keyAscii) {
+void nameKeyPress(world::Game& game, int& keyAscii) {
   if (keyAscii != '"') return;
   keyAscii = 0;
   tellAboutName(game, noQuote);
 }
 
-void nameEdited(Game& game) {
-  Text& text = (*game.rpgw)["Text1"].text;
-  Text kept = storableName(text);
+void nameEdited(world::Game& game) {
+  base::Text& text = (*game.rpgw)["Text1"].text;
+  base::Text kept = storableName(text);
   if (kept == text) return;
   // Only twins taken for what was typed: nothing was refused, so there is nothing to tell.
   if (kept.size() == text.size()) {
     text = kept;
     return;
   }
-  bool quote = text.find(U'"') != Text::npos;
+  bool quote = text.find(U'"') != base::Text::npos;
   text = kept;
   tellAboutName(game, quote ? noQuote : U"その文字は名前に使えません。");
 }
@@ -205,13 +206,13 @@ constexpr int okwWidth = 3000;
 constexpr int okwHeight = 1590;
 
 // What OK starts: the slot and the name, and whether the adventure is new or goes on.
-Text whatStarts(const Game& game) {
+base::Text whatStarts(const world::Game& game) {
   int slot = game.selectedSlot;
-  if (slot < 1 || slot > 8) return Text();
-  Text book = U"冒険の書 " + base::numText(slot);
-  const Text& stored = game.slotNames[static_cast<std::size_t>(slot)];
+  if (slot < 1 || slot > 8) return base::Text();
+  base::Text book = U"冒険の書 " + base::numText(slot);
+  const base::Text& stored = game.slotNames[static_cast<std::size_t>(slot)];
   if (stored != notRecorded) return book + U" の「" + stored + U"」の冒険を続けます";
-  Text name = (*game.rpgw)["Text1"].text;
+  base::Text name = (*game.rpgw)["Text1"].text;
   // The blank that evens the name's length is no part of what the player typed.
   if (!name.empty() && name.back() == U' ') name.pop_back();
   return book + U" に「" + name + U"」で新しい冒険を始めます";
@@ -219,7 +220,7 @@ Text whatStarts(const Game& game) {
 
 }  // namespace
 
-Okw::Okw(Game& game) : Form("okw"), game_(game) {
+Okw::Okw(world::Game& game) : Form("okw"), game_(game) {
   caption = U"確認";
   controlBox = false;
   width = okwWidth;
@@ -245,7 +246,7 @@ void Okw::click(const std::string& control) {
 }
 
 void Okw::queryUnload(int reason) {
-  closeRequest(game_, reason);
+  services::closeRequest(game_, reason);
 }
 
 void Okw::cancel() {
@@ -263,10 +264,10 @@ void Okw::startAdventure() {
   int slot = game_.slotNames[game_.selectedSlot] != notRecorded ? game_.selectedSlot : 0;
   if (slot == 0) {
     // The template comes with the game: if it cannot be read, the game's data is broken.
-    readSlot(game_, 0);
+    services::readSlot(game_, 0);
   } else {
     try {
-      readSlot(game_, slot);
+      services::readSlot(game_, slot);
     } catch (const base::DataError& error) {
       tellUnreadableSlot(game_, error);
       clearChoice(game_);

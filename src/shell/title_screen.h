@@ -2,34 +2,34 @@
 #pragma once
 
 #include "base/form.h"
-#include "shell/game.h"
+#include "world/game.h"
 
 namespace shell {
 
 // The start-up sequence of the main window, up to the title screen waiting for the player.
-void startUp(Game& game);
+void startUp(world::Game& game);
 
 // A click on List1: the slot of the clicked row becomes the selected slot.
-void pickSlot(Game& game);
+void pickSlot(world::Game& game);
 
 // Enter in the name box or a click on ok. A name that cannot be taken (none, only blanks, the
 // empty slot's label, or no slot picked) is refused with the reason in the message window, and the
 // focus goes back into the name box.
-void acceptName(Game& game);
+void acceptName(world::Game& game);
 
 // A character typed into the name box: a double quote is refused, and the player told why.
-void nameKeyPress(Game& game, int& keyAscii);
+void nameKeyPress(world::Game& game, int& keyAscii);
 
 // The name box was edited by other ways than typing (pasting, an input method): whatever the save
 // files cannot hold is taken out again, and the player told why.
-void nameEdited(Game& game);
+void nameEdited(world::Game& game);
 
 // The steps between encounter rolls for the problem-count scroll bar's value.
-I2 encounterStepsFor(int scrollValue);
+world::I2 encounterStepsFor(int scrollValue);
 
 class Okw : public base::Form {
  public:
-  explicit Okw(Game& game);
+  explicit Okw(world::Game& game);
   void load() override;
   void click(const std::string& control) override;
   void queryUnload(int reason) override;
@@ -37,7 +37,7 @@ class Okw : public base::Form {
  private:
   void startAdventure();
   void cancel();
-  Game& game_;
+  world::Game& game_;
 };
 
 }  // namespace shell
@@ -47,6 +47,6 @@ namespace shell {
 // The name as the save files can hold it and give it back unchanged: no double quote, only
 // characters of the data files' code page (a sign the code page keeps only as its full-width twin
 // becomes that twin), at most 8 characters.
-Text storableName(const Text& name);
+base::Text storableName(const base::Text& name);
 
 }  // namespace shell

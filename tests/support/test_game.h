@@ -1,11 +1,11 @@
 // A game on a temporary copy of the shipped data, with scripted windows, a fake clock and dice.
 #pragma once
 
-#include "shell/game.h"
-#include "shell/rpgw.h"
+#include "shell/session.h"
 #include "support/install.h"
 #include "support/recording_mixer.h"
 #include "support/scripted_windows.h"
+#include "world/rpgw.h"
 
 namespace testing_support {
 
@@ -16,14 +16,14 @@ struct TestGame {
   }
   // Runs the main window's start-up: the title screen then waits.
   void startUp() { game.rpgw->load(); }
-  shell::Rpgw& rpgw() { return *game.rpgw; }
+  world::Rpgw& rpgw() { return *game.rpgw; }
 
   TempInstall install;
   ScriptedWindows windows;
   FakeClock clock;
   FakeRandom random;
   RecordingMixer mixer;
-  shell::Game game{windows, clock, random, mixer};
+  shell::Session game{windows, clock, random, mixer};
 };
 
 }  // namespace testing_support

@@ -8,10 +8,10 @@
 #include <QPushButton>
 
 #include "base/control_table.h"
-#include "shell/game.h"
-#include "shell/rpgw.h"
 #include "ui/qt_windows.h"
 #include "ui/real_game.h"
+#include "world/game.h"
+#include "world/rpgw.h"
 
 namespace {
 

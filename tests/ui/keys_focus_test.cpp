@@ -8,15 +8,15 @@
 #include <QPushButton>
 
 #include "events/events.h"
-#include "shell/endw.h"
-#include "shell/game.h"
-#include "shell/message_window.h"
-#include "shell/quitting.h"
-#include "shell/rpgw.h"
+#include "services/endw.h"
+#include "services/message_window.h"
+#include "services/quitting.h"
 #include "shell/title_screen.h"
 #include "ui/key_mapping.h"
 #include "ui/qt_windows.h"
 #include "ui/real_game.h"
+#include "world/game.h"
+#include "world/rpgw.h"
 
 namespace {
 
@@ -161,7 +161,7 @@ TEST(KeysFocusTest, EnterAloneNeverAnswersTheInnsQuestion) {
   steps.push_back([] { press(Qt::Key_Return); });
   steps.push_back([&] {
     focusAtOpen.push_back(focusName());
-    EXPECT_EQ(dynamic_cast<shell::Textw&>(*p.topForm()).answer(), std::optional<bool>(true));
+    EXPECT_EQ(dynamic_cast<services::Textw&>(*p.topForm()).answer(), std::optional<bool>(true));
     p.end();
   });
   Player player(std::move(steps));
@@ -175,7 +175,7 @@ TEST(KeysFocusTest, EnterAloneNeverAnswersTheInnsQuestion) {
 TEST(KeysFocusTest, PagingWithEnterStopsAtTheFullBagsQuestionAndArrowsChooseTheAnswer) {
   Program p;
   std::vector<std::string> seen;
-  std::array<shell::I2, 9> full{0, 5, 6, 7, 8, 9, 10, 11, 13};
+  std::array<world::I2, 9> full{0, 5, 6, 7, 8, 9, 10, 11, 13};
   Steps steps = p.beginAdventure();
   steps.push_back([&] {
     auto& g = p.game;
@@ -216,14 +216,14 @@ TEST(KeysFocusTest, EnterInEachDialogPressesOnlyItsDefaultButton) {
   Steps steps = p.beginAdventure();
   // A message: Enter is PUSH.
   steps.push_back([&] {
-    p.windows.entry([&] { shell::showMessage(p.game, {U"ひとこと"}); });
+    p.windows.entry([&] { services::showMessage(p.game, {U"ひとこと"}); });
     seen.push_back("message closed");
   });
   steps.push_back([&] { seen.push_back(focusName()); });
   steps.push_back([] { press(Qt::Key_Return); });
   // The battle's OK notice: Enter is OK.
   steps.push_back([&] {
-    shell::Clickw clickw(p.game);
+    services::Clickw clickw(p.game);
     p.windows.entry([&] { p.game.windows.runModal(clickw); });
     seen.push_back("notice closed");
   });
@@ -319,10 +319,10 @@ TEST(WindowButtonsTest, EachWindowHasOnlyTheButtonsOfItsForm) {
     bool close, minimise;
   };
   std::vector<Case> cases;
-  cases.push_back({std::make_unique<shell::Textw>(p.game), false, false});
-  cases.push_back({std::make_unique<shell::Clickw>(p.game), false, false});
+  cases.push_back({std::make_unique<services::Textw>(p.game), false, false});
+  cases.push_back({std::make_unique<services::Clickw>(p.game), false, false});
   cases.push_back({std::make_unique<shell::Okw>(p.game), false, false});
-  cases.push_back({std::make_unique<shell::Endw>(p.game), false, false});
+  cases.push_back({std::make_unique<services::Endw>(p.game), false, false});
   auto entry = [](const std::function<void()>& call) { call(); };
   ui::FormWindow main(*p.game.rpgw, entry, true);
   Qt::WindowFlags flags = main.windowFlags();

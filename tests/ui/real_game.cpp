@@ -9,7 +9,7 @@
 #include <QTest>
 #include <QTimer>
 
-#include "shell/rpgw.h"
+#include "world/rpgw.h"
 
 namespace testing_support {
 

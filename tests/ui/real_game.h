@@ -9,7 +9,7 @@
 #include <string>
 
 #include "base/clock.h"
-#include "shell/game.h"
+#include "shell/session.h"
 #include "support/install.h"
 #include "support/recording_mixer.h"
 #include "ui/qt_windows.h"
@@ -73,7 +73,7 @@ struct RealGame {
   base::SystemClock clock;
   base::SystemRandom random;
   RecordingMixer mixer;
-  shell::Game game;
+  shell::Session game;
 };
 
 }  // namespace testing_support

@@ -9,11 +9,11 @@
 #include <memory>
 
 #include "base/clock.h"
-#include "shell/game.h"
-#include "shell/rpgw.h"
+#include "shell/session.h"
 #include "support/install.h"
 #include "support/recording_mixer.h"
 #include "ui/qt_windows.h"
+#include "world/rpgw.h"
 
 namespace {
 
@@ -27,7 +27,7 @@ struct Copy {
   base::SystemClock clock;
   base::SystemRandom random;
   testing_support::RecordingMixer mixer;
-  shell::Game game{windows, clock, random, mixer};
+  shell::Session game{windows, clock, random, mixer};
 };
 
 // The runtime folder of a session, for as long as this lives.

@@ -14,14 +14,14 @@
 #include "battle/battle_window.h"
 #include "battle/judge.h"
 #include "events/convw.h"
-#include "field/status_lines.h"
-#include "shell/game.h"
-#include "shell/message_window.h"
-#include "shell/rpgw.h"
+#include "maps/status_lines.h"
+#include "services/message_window.h"
 #include "shell/title_screen.h"
 #include "ui/picture_widget.h"
 #include "ui/qt_windows.h"
 #include "ui/real_game.h"
+#include "world/game.h"
+#include "world/rpgw.h"
 
 namespace {
 
@@ -134,7 +134,7 @@ TEST(TextFitTest, TheFieldStatusLinesShowTheLongestNameAndTheLargestNumbers) {
       g.heroGold = 2147483647;
       g.heroExp = -2147483647;
       g.levelExp[30] = 32767;
-      field::showStatus(g);
+      maps::showStatus(g);
     });
     for (const char* name : {"Label1", "Label2", "Label4"}) {
       EXPECT_LE(overflow(p.widget(*g.rpgw, name)), 0) << name;
@@ -142,7 +142,7 @@ TEST(TextFitTest, TheFieldStatusLinesShowTheLongestNameAndTheLargestNumbers) {
     p.windows.entry([&] {
       g.heroLevel = 30;
       g.levelMaxHp[30] = 32767;
-      field::showStatus(g);
+      maps::showStatus(g);
     });
     EXPECT_LE(overflow(p.widget(*g.rpgw, "Label1")), 0) << "level 30";
     checked = true;
@@ -158,7 +158,7 @@ TEST(TextFitTest, TheStoreShowsTheLongestFoodNameWithTheLargestPrice) {
   later([&] {
     auto& g = p.game;
     for (int i = 1; i <= 8; ++i)
-      g.storeFoods[static_cast<std::size_t>(i)] = static_cast<shell::I2>(i);
+      g.storeFoods[static_cast<std::size_t>(i)] = static_cast<world::I2>(i);
     g.foodNames[1] = longestName;
     g.foodPrices[1] = 32767;
     g.foodPrices[2] = 15;
@@ -233,7 +233,7 @@ TEST(TextFitTest, AMessageLineWithItsHangingFullStopAndTheStoresThanksAreDrawnWh
   bool checked = false;
   later([&] {
     auto& g = p.game;
-    shell::Textw textw(g);
+    services::Textw textw(g);
     textw.printText(Text(14, U'漢') + U"。" + longestName + U"ですね。");
     textw["push"].visible = true;
     later([&] {
@@ -280,7 +280,7 @@ TEST(TextFitTest, TheConfirmationsSayWhatTheyConfirmWithTheirButtonsWhole) {
         EXPECT_LE(overflow(p.widget(okw, button)), 0) << button;
       }
       expectCaptionRoom(window);
-      shell::Clickw clickw(g);
+      services::Clickw clickw(g);
       later([&] {
         auto* notice = p.windows.windowOf(clickw);
         auto* said = qobject_cast<QLabel*>(p.widget(clickw, "Label1"));

@@ -9,10 +9,10 @@
 #include <QTest>
 #include <QTimer>
 
-#include "shell/game.h"
-#include "shell/rpgw.h"
 #include "ui/qt_windows.h"
 #include "ui/real_game.h"
+#include "world/game.h"
+#include "world/rpgw.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "art_book.h"
-#include "field/tiles.h"
+#include "maps/tiles.h"
 #include "sheets.h"
 
 namespace fs = std::filesystem;
@@ -70,18 +70,18 @@ std::string table(const std::vector<std::vector<int>>& rows) {
 }
 
 std::string tileClass(int code) {
-  switch (field::tileClass(code)) {
-    case field::TileClass::door:
+  switch (maps::tileClass(code)) {
+    case maps::TileClass::door:
       return "door";
-    case field::TileClass::warpGround:
+    case maps::TileClass::warpGround:
       return "warp";
-    case field::TileClass::rough1:
+    case maps::TileClass::rough1:
       return "rough 1 (boat)";
-    case field::TileClass::rough2:
+    case maps::TileClass::rough2:
       return "rough 2 (marsh)";
-    case field::TileClass::rough3:
+    case maps::TileClass::rough3:
       return "rough 3 (mountain)";
-    case field::TileClass::wall:
+    case maps::TileClass::wall:
       return "wall";
     default:
       return "ground";
@@ -102,10 +102,10 @@ std::string runs(const std::vector<int>& list) {
 }
 
 // The map codes of a class, as the game's table sorts them.
-std::string codesOf(field::TileClass c) {
+std::string codesOf(maps::TileClass c) {
   std::vector<int> list;
-  for (int code = 0; code <= field::highestTileCode; ++code)
-    if (field::tileClass(code) == c) list.push_back(code);
+  for (int code = 0; code <= maps::highestTileCode; ++code)
+    if (maps::tileClass(code) == c) list.push_back(code);
   return runs(list);
 }
 
@@ -131,20 +131,20 @@ std::string tilesDoc(const Sheets& s) {
      << "  (meadow); do not use one.\n\n"
      << "| Class | Codes | The hero stepping on it |\n"
      << "|---|---|---|\n"
-     << "| ground | " << codesOf(field::TileClass::ground) << " | walks on |\n"
-     << "| door | " << codesOf(field::TileClass::door)
+     << "| ground | " << codesOf(maps::TileClass::ground) << " | walks on |\n"
+     << "| door | " << codesOf(maps::TileClass::door)
      << " | the key door check: 31 silver key, 32 gold key, 33 magic key, 34 a door "
         "no key opens, 35 the adventure door (all three crests) |\n"
-     << "| warp | " << codesOf(field::TileClass::warpGround)
+     << "| warp | " << codesOf(maps::TileClass::warpGround)
      << " | is carried to the warp's map when one of the map's four warp "
         "records names the square; elsewhere plain ground |\n"
-     << "| rough 1 | " << codesOf(field::TileClass::rough1)
+     << "| rough 1 | " << codesOf(maps::TileClass::rough1)
      << " | needs the small boat (`passLevel` 1); hero pictures 9, 10 |\n"
-     << "| rough 2 | " << codesOf(field::TileClass::rough2)
+     << "| rough 2 | " << codesOf(maps::TileClass::rough2)
      << " | needs the marsh boots (`passLevel` 2); hero pictures 11, 12 |\n"
-     << "| rough 3 | " << codesOf(field::TileClass::rough3)
+     << "| rough 3 | " << codesOf(maps::TileClass::rough3)
      << " | needs the climbing gear (`passLevel` 3); hero pictures 13, 14 |\n"
-     << "| wall | " << codesOf(field::TileClass::wall)
+     << "| wall | " << codesOf(maps::TileClass::wall)
      << " | steps back; 98 is also the night that covers the field at the inn |\n\n"
      << "## Building with them\n\n"
      << "- A house: one or two rows of roof (88) over a row of house wall (87) holding a house "

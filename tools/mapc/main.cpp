@@ -16,8 +16,8 @@
 #include <sstream>
 
 #include "base/data_error.h"
-#include "field/world_check.h"
 #include "map_source.h"
+#include "maps/world_check.h"
 
 namespace fs = std::filesystem;
 
@@ -97,7 +97,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   if (!check.empty()) {
-    auto problems = field::checkWorld(check);
+    auto problems = maps::checkWorld(check);
     for (const auto& p : problems) std::cerr << p << "\n";
     if (!problems.empty()) return 1;
   }

@@ -5,7 +5,7 @@
 
 #include "base/cp932.h"
 #include "base/data_error.h"
-#include "field/tiles.h"
+#include "maps/tiles.h"
 
 namespace mapc {
 
@@ -136,8 +136,8 @@ void addLegend(const Parser& p, Legend& legend) {
   for (char c : code) {
     if (c < '0' || c > '9') p.fail("expected a tile code of digits, found \"" + code + "\"");
   }
-  if (code.empty() || std::stoi(code) > field::highestTileCode)
-    p.fail("expected a tile code from 0 to " + std::to_string(field::highestTileCode) + ", found " +
+  if (code.empty() || std::stoi(code) > maps::highestTileCode)
+    p.fail("expected a tile code from 0 to " + std::to_string(maps::highestTileCode) + ", found " +
            code);
   legend[key[0]] = base::fromUtf8(code);
 }

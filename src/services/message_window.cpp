@@ -1,0 +1,199 @@
+#include "services/message_window.h"
+
+#include "base/control_table.h"
+#include "base/line_breaking.h"
+#include "services/quitting.h"
+#include "sound/sound.h"
+#include "world/rpgw.h"
+
+namespace services {
+
+namespace {
+
+constexpr base::Rgb blue = base::fromBgr(0x800000);
+constexpr int pieceLength = 14;
+constexpr int windowWidth = 3735;
+constexpr int windowHeight = 3330;
+// The notice keeps its lower right corner where the battle puts it and grows to the left and up,
+// short of the battle's command buttons, so that its caption and its line can be read.
+constexpr int clickwWidth = 1900;
+constexpr int clickwHeight = 1710;
+
+bool openMessage(world::Game& game, Message message) {
+  bool question = message.question;
+  Textw textw(game, std::move(message));
+  const auto& main = *game.rpgw;
+  textw.left = main.left + (main.width - textw.width) / 2;
+  textw.top = main.top + (main.height - textw.height) / 2;
+  textw.width = windowWidth;
+  textw.height = windowHeight;
+  if (!question) {
+    textw["push"].visible = true;
+    textw.setFocus("push");
+  }
+  textw.printText(textw.message().pages.empty() ? base::Text() : textw.message().pages.front());
+  if (question) {
+    textw["hai"].visible = true;
+    textw["iie"].visible = true;
+    // A question waits for the player's choice: no button holds the focus, so an Enter meant for
+    // the page before, or one pressed as the question appears, answers nothing.
+    textw.setFocus("mado");
+  }
+  game.windows.runModal(textw);
+  return textw.answer().value_or(false);
+}
+
+}  // namespace
+
+std::vector<base::Text> messageLines(const base::Text& text) {
+  std::vector<base::Text> lines;
+  for (auto& piece : base::breakLines(text, pieceLength)) {
+    lines.push_back(std::move(piece));
+    lines.emplace_back();
+  }
+  return lines;
+}
+
+void showMessage(world::Game& game, std::vector<base::Text> pages) {
+  openMessage(game, Message{std::move(pages), false, base::Text(), base::Text()});
+}
+
+bool askYesNo(world::Game& game, const base::Text& question, const base::Text& yesReply,
+              const base::Text& noReply) {
+  return askYesNo(game, std::vector<base::Text>{question}, yesReply, noReply);
+}
+
+bool askYesNo(world::Game& game, std::vector<base::Text> pages, const base::Text& yesReply,
+              const base::Text& noReply) {
+  return openMessage(game, Message{std::move(pages), true, yesReply, noReply});
+}
+
+Textw::Textw(world::Game& game, Message message)
+    : Form("textw"), game_(game), message_(std::move(message)) {
+  caption = game.messageCaption;
+  // A caption set for one message is not carried over to the next.
+  game.messageCaption = U"メッセージ";
+  controlBox = false;
+  backColor = blue;
+  width = windowWidth;
+  height = windowHeight;
+  auto& mado = add(base::pictureBox("mado", 120, 120, 3375, 2175, 0xFFFFFF));
+  mado.font = base::Font{U"ＭＳ Ｐゴシック", 12, false};
+  add(base::button("hai", U"はい", 360, 2400, 735, 375)).visible = false;
+  add(base::button("iie", U"いいえ", 1320, 2400, 735, 375)).visible = false;
+  auto& push = add(base::button("push", U"PUSH", 2400, 2400, 735, 375));
+  push.visible = false;
+  push.isDefault = true;
+}
+
+void Textw::load() {
+  messagePage = 1;
+  // A question is answered once it has been read to its end: until then PUSH shows the rest.
+  if (!held_.empty() && (*this)["hai"].visible) {
+    answersWaiting_ = true;
+    answersFocus_ = focus();
+    (*this)["hai"].visible = false;
+    (*this)["iie"].visible = false;
+    (*this)["push"].visible = true;
+    setFocus("push");
+  }
+  sound::playEffect(game_.sound, game_.soundDir, U"16");
+}
+
+void Textw::printText(const base::Text& text) {
+  for (auto& line : messageLines(text)) held_.push_back(std::move(line));
+  showHeldLines();
+}
+
+void Textw::showHeldLines() {
+  auto& mado = (*this)["mado"];
+  auto room = base::linesShown(mado.picture, mado.font.points) -
+              static_cast<int>(mado.picture.printedLines().size());
+  std::size_t shown = 0;
+  while (shown < held_.size() && room > 0) {
+    mado.picture.print(held_[shown++]);
+    --room;
+  }
+  // The empty line after a piece need not wait for a page of its own, nor begin one.
+  while (shown < held_.size() && held_[shown].empty()) ++shown;
+  held_.erase(held_.begin(), held_.begin() + static_cast<std::ptrdiff_t>(shown));
+}
+
+void Textw::turnPage() {
+  (*this)["mado"].picture.clear();
+  showHeldLines();
+  if (held_.empty() && answersWaiting_) {
+    answersWaiting_ = false;
+    (*this)["push"].visible = false;
+    (*this)["hai"].visible = true;
+    (*this)["iie"].visible = true;
+    setFocus(answersFocus_);
+  }
+  sound::playEffect(game_.sound, game_.soundDir, U"16");
+}
+
+const base::Text& Textw::page(int k) const {
+  static const base::Text none;
+  return k >= 1 && k <= static_cast<int>(message_.pages.size())
+             ? message_.pages[static_cast<std::size_t>(k - 1)]
+             : none;
+}
+
+void Textw::giveAnswer(bool yes) {
+  printText(yes ? message_.yesReply : message_.noReply);
+  (*this)["push"].visible = true;
+  (*this)["hai"].visible = false;
+  (*this)["iie"].visible = false;
+  setFocus("push");
+  answer_ = yes;
+  sound::playEffect(game_.sound, game_.soundDir, U"16");
+}
+
+void Textw::click(const std::string& control) {
+  if (control == "hai") {
+    giveAnswer(true);
+  } else if (control == "iie") {
+    giveAnswer(false);
+  } else if (control == "push") {
+    if (!held_.empty()) {
+      turnPage();
+      return;
+    }
+    ++messagePage;
+    if (messagePage > static_cast<int>(message_.pages.size())) {
+      (*this)["mado"].picture.clear();
+      close();
+      return;
+    }
+    printText(page(messagePage));
+    sound::playEffect(game_.sound, game_.soundDir, U"16");
+  }
+}
+
+void Textw::queryUnload(int reason) {
+  closeRequest(game_, reason);
+}
+
+Clickw::Clickw(world::Game& game) : Form("clickw"), game_(game) {
+  caption = U"確認";
+  controlBox = false;
+  width = clickwWidth;
+  height = clickwHeight;
+  add(base::label("Label1", U"結果を確かめたら、OK を押してください。", 120, 120, 1660, 630));
+  add(base::button("Command1", U"OK", 582, 840, 735, 375)).isDefault = true;
+}
+
+void Clickw::load() {
+  width = clickwWidth;
+  height = clickwHeight;
+}
+
+void Clickw::click(const std::string& control) {
+  if (control == "Command1") close();
+}
+
+void Clickw::queryUnload(int reason) {
+  closeRequest(game_, reason);
+}
+
+}  // namespace services

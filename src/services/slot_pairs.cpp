@@ -1,0 +1,209 @@
+#include "services/slot_pairs.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <cstdint>
+#include <cstring>
+#include <optional>
+#include <vector>
+
+#include "base/data_error.h"
+#include "base/files.h"
+#include "base/records.h"
+#include "services/save_files.h"
+
+// Why a slot read after a save was cut off is always the old pair or the new pair.
+//
+// A save writes both new files under temporary names beside the old ones and flushes them. Only
+// then does it put SAVING<k>.DAT in place, by one rename: the record of the pair, which names for
+// each file its temporary and the size and checksum of the new content. Then it renames the
+// temporaries over SAVE<k>.DAT and TAKARA<k>.DAT, and last removes SAVING<k>.DAT.
+//
+// - Cut off before SAVING<k>.DAT is in place: nothing has been renamed over the slot, which is the
+//   old pair. Its temporaries are stale, and start-up removes them.
+// - Cut off while SAVING<k>.DAT is in place: both temporaries were whole before it was. A rename
+//   is atomic, so each slot file is either still the old one with its temporary beside it, or
+//   already the new one with its temporary gone. Nothing but a save and this repair renames or
+//   removes a temporary named in a record (start-up removes stale temporaries only once every
+//   record is settled, and one copy of the game holds the folder at a time). Renaming the
+//   temporaries that are still there therefore gives the new pair. The repair removes the record
+//   last, so a repair cut off in turn is simply done again, with the same result.
+//
+// A temporary whose content does not match the record cannot come from a save cut off this way
+// (a hand-edited folder, a disk that lost data): the repair then renames nothing and says so.
+//
+// A save that fails while the game runs (a full disk, a folder where a file should be) removes
+// its record before its temporaries: what is left is what the player was told, never finished
+// later behind their back. Slots without a record are read as they are.
+
+namespace services {
+
+namespace {
+
+std::string recordName(const std::string& slot) {
+  return "SAVING" + slot + ".DAT";
+}
+
+// Strips ".<digits>" from the end of name; false when it does not end so.
+bool stripNumber(std::string& name) {
+  auto dot = name.rfind('.');
+  if (dot == std::string::npos || dot + 1 == name.size()) return false;
+  if (!std::all_of(name.begin() + static_cast<std::ptrdiff_t>(dot) + 1, name.end(),
+                   [](unsigned char c) { return std::isdigit(c); }))
+    return false;
+  name.resize(dot);
+  return true;
+}
+
+// The file that name is a temporary of (".SAVE3.DAT.12.1" gives "SAVE3.DAT"), if it is one.
+std::optional<std::string> temporaryOf(const std::string& name) {
+  std::string rest = name;
+  if (rest.size() < 2 || rest[0] != '.' || !stripNumber(rest) || !stripNumber(rest)) {
+    return std::nullopt;
+  }
+  return rest.substr(1);
+}
+
+[[noreturn]] void failSave(const std::filesystem::path& path, const std::string& problem,
+                           bool partly) {
+  throw SaveFailure(base::displayName(path), "the save file cannot be written: " + problem, partly);
+}
+
+struct PendingFile {
+  std::string target;
+  std::string temporary;
+  std::int32_t size;
+  std::int32_t sum;
+  int line;
+};
+
+}  // namespace
+
+std::int32_t slotFileChecksum(const std::string& bytes) {
+  std::uint32_t hash = 2166136261u;  // FNV-1a
+  for (unsigned char c : bytes) hash = (hash ^ c) * 16777619u;
+  return static_cast<std::int32_t>(hash);
+}
+
+bool isTemporarySlotFile(const std::string& name) {
+  auto of = temporaryOf(name);
+  if (!of) return false;
+  for (int k = 1; k <= 8; ++k) {
+    std::string n = std::to_string(k);
+    for (const std::string& file : {"SAVE" + n + ".DAT", "TAKARA" + n + ".DAT", recordName(n)}) {
+      if (base::sameFileName(*of, file)) return true;
+    }
+  }
+  return false;
+}
+
+void replacePair(const std::filesystem::path& folder, const base::Text& slot,
+                 const NewSlotFile& hero, const NewSlotFile& chests) {
+  base::StagedFile heroFile(hero.path, hero.bytes);
+  if (heroFile.failed()) failSave(hero.path, heroFile.problem(), false);
+  base::StagedFile chestFile(chests.path, chests.bytes);
+  if (chestFile.failed()) failSave(chests.path, chestFile.problem(), false);
+
+  base::RecordWriter record;
+  for (const auto* file : {&hero, &chests}) {
+    const auto& staged = file == &hero ? heroFile : chestFile;
+    record.text(base::fromUtf8(file->path.filename().string()));
+    record.text(base::fromUtf8(staged.temporaryName()));
+    record.number(static_cast<std::int64_t>(file->bytes.size()));
+    record.number(slotFileChecksum(file->bytes));
+    record.endRecord();
+  }
+  auto recordPath = folder / recordName(base::toUtf8(slot));
+  {
+    base::StagedFile pending(recordPath, record.bytes(base::displayName(recordPath)));
+    if (pending.failed() || !pending.commit()) failSave(recordPath, pending.problem(), false);
+  }
+  // From here on the new pair is the slot: a cut-off save is finished at the next start.
+  auto giveUp = [&](const std::filesystem::path& path, const base::StagedFile& file, bool partly) {
+    std::string problem = file.problem();
+    ::unlink(recordPath.c_str());
+    base::syncFolder(folder);
+    failSave(path, problem, partly);
+  };
+  if (!heroFile.commit()) giveUp(hero.path, heroFile, false);
+  if (!chestFile.commit()) giveUp(chests.path, chestFile, true);
+  ::unlink(recordPath.c_str());
+  base::syncFolder(folder);
+}
+
+void repairSlot(const std::filesystem::path& folder, int slot) {
+  std::string k = std::to_string(slot);
+  if (!base::findFile(folder, recordName(k))) return;
+  auto record = base::RecordReader::open(folder, recordName(k));
+  std::vector<PendingFile> files;
+  for (const std::string& expected : {"SAVE" + k + ".DAT", "TAKARA" + k + ".DAT"}) {
+    PendingFile file;
+    file.line = record.line();
+    file.target = base::toUtf8(record.readText());
+    if (!base::sameFileName(file.target, expected)) record.fail("expected the name " + expected);
+    file.temporary = base::toUtf8(record.readText());
+    auto of = temporaryOf(file.temporary);
+    if (!of || *of != file.target) record.fail("expected a temporary file of " + file.target);
+    file.size = record.readI4();
+    file.sum = record.readI4();
+    files.push_back(file);
+  }
+  if (!record.atEnd()) {
+    record.readText();
+    record.fail("expected two records");
+  }
+
+  auto fail = [&](const PendingFile& file, const std::string& problem) {
+    throw base::DataError(record.fileName(), file.line, problem);
+  };
+  std::vector<const PendingFile*> toRename;
+  for (const auto& file : files) {
+    std::error_code ec;
+    auto status = std::filesystem::symlink_status(folder / file.temporary, ec);
+    if (!std::filesystem::exists(status)) continue;  // already renamed
+    auto bytes = std::filesystem::is_regular_file(status)
+                     ? base::readWholeFile(folder / file.temporary)
+                     : std::nullopt;
+    if (!bytes || static_cast<std::int64_t>(bytes->size()) != file.size ||
+        slotFileChecksum(*bytes) != file.sum) {
+      fail(file, "the new " + file.target + " in " + file.temporary +
+                     " is not whole; remove the one or the other");
+    }
+    toRename.push_back(&file);
+  }
+  for (const auto* file : toRename) {
+    auto from = folder / file->temporary;
+    auto to = folder / file->target;
+    if (::rename(from.c_str(), to.c_str()) != 0) {
+      fail(*file, "the saved " + file->target + " cannot be put in place: " + std::strerror(errno));
+    }
+  }
+  base::syncFolder(folder);
+  auto recordPath = folder / recordName(k);
+  if (auto found = base::findFile(folder, recordName(k))) recordPath = *found;
+  if (::unlink(recordPath.c_str()) != 0) {
+    throw base::DataError(record.fileName(), 0,
+                          std::string("the file cannot be removed: ") + std::strerror(errno));
+  }
+  base::syncFolder(folder);
+}
+
+void repairSlots(const std::filesystem::path& folder) {
+  for (int k = 1; k <= 8; ++k) repairSlot(folder, k);
+  std::error_code ec;
+  std::vector<std::filesystem::path> stale;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
+    std::error_code typeError;
+    if (entry.is_regular_file(typeError) && !entry.is_symlink(typeError) &&
+        isTemporarySlotFile(entry.path().filename().string())) {
+      stale.push_back(entry.path());
+    }
+  }
+  for (const auto& path : stale) ::unlink(path.c_str());
+  if (!stale.empty()) base::syncFolder(folder);
+}
+
+}  // namespace services

@@ -1,0 +1,43 @@
+// The two files of a save slot, SAVE<k>.DAT and TAKARA<k>.DAT, replaced as one pair: a save cut
+// off at any moment (the process killed, the machine switched off after the disk was flushed)
+// leaves the old pair or the new pair, never a new hero beside old chests.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+#include "base/text.h"
+
+namespace services {
+
+using base::Text;
+
+// A slot file and what it is to hold.
+struct NewSlotFile {
+  std::filesystem::path path;
+  std::string bytes;
+};
+
+// Puts the hero's file and the chests' file of slot in place as one pair. A file that cannot be
+// written raises SaveFailure (see saveGame); so does a file that cannot be put in place, partly
+// when the hero's file was replaced and the chests' was not.
+void replacePair(const std::filesystem::path& folder, const base::Text& slot,
+                 const NewSlotFile& hero, const NewSlotFile& chests);
+
+// Finishes a save of slot that was cut off, if there is one. A record of a cut-off save that
+// cannot be trusted raises DataError naming it, and the slot stays as it is.
+void repairSlot(const std::filesystem::path& folder, int slot);
+
+// At start-up, while this copy of the game holds the save folder alone: finishes every cut-off
+// save of slots 1..8, then removes the temporary files that saves cut off earlier left behind.
+// Only files named as the game names its temporaries are removed.
+void repairSlots(const std::filesystem::path& folder);
+
+// The checksum of a slot file's content that the record of a save under way keeps.
+std::int32_t slotFileChecksum(const std::string& bytes);
+
+// Whether name is one of the game's temporary slot files (".SAVE3.DAT.<process>.<n>").
+bool isTemporarySlotFile(const std::string& name);
+
+}  // namespace services

@@ -1,0 +1,87 @@
+#include "shell/main_window.h"
+
+#include "belongings/bags.h"
+#include "events/events.h"
+#include "field/keys_timer.h"
+#include "field/movement.h"
+#include "services/quitting.h"
+#include "shell/title_screen.h"
+#include "world/game.h"
+
+namespace shell {
+
+MainWindow::MainWindow(world::Game& game) : game_(game) {}
+
+void MainWindow::load() {
+  startUp(game_);
+}
+
+void MainWindow::resize() {
+  // The window keeps its size; while it is minimised it cannot be moved, and the music rests.
+  if (minimised) {
+    services::resizeSound(game_, false);
+    return;
+  }
+  width = 9660;
+  height = 7275;
+  services::resizeSound(game_, true);
+}
+
+void MainWindow::click(const std::string& control) {
+  if (control == "List1") {
+    pickSlot(game_);
+  } else if (control == "ok") {
+    acceptName(game_);
+  } else if (control == "Command7") {
+    services::helpButton(game_);
+  } else if (control == "Command6") {
+    services::quitCommand(game_);
+  } else if (control == "Command1") {
+    field::mapButton(game_);
+  } else if (control == "Command2") {
+    belongings::foodCommand(game_);
+  } else if (control == "Command3") {
+    belongings::itemsCommand(game_);
+  } else if (control == "Command4") {
+    events::crestCommand(game_);
+    setFocus("button1");
+  } else if (control == "Command5") {
+    events::examine(game_, true);
+  } else if (control.size() == 7 && control.starts_with("button") && control[6] >= '1' &&
+             control[6] <= '4') {
+    field::stepRequest(game_, static_cast<field::Pad>(control[6] - '0'));
+  }
+}
+
+void MainWindow::keyDown(const std::string& control, int& keyCode, int /*shift*/) {
+  // The window previews every key, so the field's keys act while a pad or a button has the focus;
+  // the name box and the slot list keep their keys for typing and choosing.
+  bool ownKeys = focus() == "Text1" || focus() == "List1";
+  if (control.empty() && !ownKeys) field::fieldKey(game_, keyCode);
+  if (control == "Text1" && keyCode == 13) acceptName(game_);
+}
+
+void MainWindow::keyUp(const std::string& control, int& /*keyCode*/, int /*shift*/) {
+  if (control.empty()) field::fieldKeyUp(game_);
+}
+
+void MainWindow::timer(const std::string& control) {
+  if (control == "Timer1") field::fieldTimer(game_);
+}
+
+void MainWindow::keyPress(const std::string& control, int& keyAscii) {
+  // A double quote cannot be stored in a save slot, so the name box refuses it.
+  if (control == "Text1") nameKeyPress(game_, keyAscii);
+}
+
+void MainWindow::change(const std::string& control) {
+  // Whatever reached the box by other ways than typing (pasting, an input method) is cleaned the
+  // same way; so is a character that the save files' code page cannot hold.
+  if (control == "Text1") nameEdited(game_);
+}
+
+void MainWindow::queryUnload(int reason) {
+  services::closeRequest(game_, reason);
+}
+
+}  // namespace shell

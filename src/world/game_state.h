@@ -1,0 +1,130 @@
+// Every variable of the game, under its own name and width. Arrays keep index 0.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "base/text.h"
+#include "formula/formula_state.h"
+#include "world/problem_tables.h"
+
+namespace world {
+
+using base::Text;
+using I2 = std::int16_t;
+using I4 = std::int32_t;
+
+// A per-square table of the map: [x][y], columns 1..20 and rows 1..12.
+template <typename T>
+using SquareTable = std::array<std::array<T, 13>, 21>;
+
+struct GameState {
+  // Directories, each ending in a slash, and the help file.
+  std::string appDir, dataDir, mapDir, monDir, graDir, soundDir;
+  std::string helpFile;
+
+  // Master tables.
+  std::array<Text, 32> foodNames{};
+  std::array<I2, 32> foodPrices{};
+  std::array<I2, 32> foodHeal{};
+  std::array<Text, 32> itemNames{};
+  std::array<I2, 51> levelMaxHp{};
+  std::array<I4, 51> levelExp{};
+  std::array<I2, 101> tileList{};
+  std::array<I2, 121> tileSheetX{};
+  std::array<I2, 121> tileSheetY{};
+  std::array<I2, 51> spriteSheetX{};
+  std::array<I2, 51> spriteSheetY{};
+  std::array<I4, 66> monsterSheetX{};
+  std::array<I4, 66> monsterSheetY{};
+  std::array<I4, 41> glyphSheetX{};
+  std::array<I4, 41> glyphSheetY{};
+
+  // Hero and progress.
+  Text heroName;
+  I2 heroLevel = 0;
+  I2 heroHp = 0;
+  I4 heroExp = 0;
+  I4 heroGold = 0;
+  I2 passLevel = 0;
+  I2 heroMode = 0;
+  Text mapNo;
+  I4 heroX = 0, heroY = 0;
+  Text lastTownMap;
+  std::array<I2, 9> foodBag{};
+  std::array<I2, 9> itemBag{};
+  std::array<I2, 4> crests{};
+  std::array<I2, 101> chestKind{};
+  std::array<I2, 101> chestContent{};
+  std::array<I2, 101> chestLock{};
+  I2 chestCount = 0;
+  I2 gameCleared = 0;
+  I2 lastMasterBeaten = 0;
+
+  // Start-up and title screen.
+  std::array<Text, 9> slotNames{};
+  I2 selectedSlot = 0;
+  I2 encounterSteps = 0;
+  I2 stepCount = 0;
+  I4 goldAtSave = 0;
+  std::array<I2, 35> monsterProblemSet{};
+  I4 loopsPerSecond = 0;
+
+  // Field: the current map and the hero on it.
+  Text mapTitle;
+  I2 neighbourRight = 0, neighbourLeft = 0, neighbourUp = 0, neighbourDown = 0;
+  I2 edgeExitX = 0, edgeExitY = 0;
+  I2 monstersOn = 0;
+  std::array<Text, 5> mapMonsters{};
+  SquareTable<Text> tileCode{};
+  SquareTable<I2> chestAt{};
+  SquareTable<I2> personAt{};
+  SquareTable<I2> heroAt{};
+  SquareTable<I2> warpAt{};
+  std::array<I2, 5> warpMap{};
+  std::array<I2, 5> warpX{};
+  std::array<I2, 5> warpY{};
+  std::array<I2, 9> storeFoods{};
+  std::array<I2, 5> personPoint{};
+  std::array<Text, 5> personKind{};
+  // [k][i]: route point k of person i.
+  std::array<std::array<I2, 5>, 9> personPathX{};
+  std::array<std::array<I2, 5>, 9> personPathY{};
+  // [j][i]: text j of person i.
+  std::array<std::array<Text, 5>, 3> personText{};
+  std::array<std::array<Text, 5>, 3> endingLines{};
+  I4 prevX = 0, prevY = 0;
+  I2 heroFacing = 0;
+  I2 heroPhase = 0;
+  I2 footstepPhase = 0;
+  I2 mapChangeDue = 0;
+  I2 arriveX = 0, arriveY = 0;
+  I2 fieldAnimation = 0;
+  I2 peoplePhase = 0;
+  I2 keyReleased = -1;  // armed from the start: the first key of the adventure acts
+  I2 fieldPaused = 0;
+  I2 commandOpen = 0;
+  Text musicMap;
+  // Kept by the field timer between its ticks: whether it found the main window inactive last
+  // time, and the person (1..4) whose turn it was to step.
+  bool wasInactive = false;
+  I2 personTurn = 0;
+
+  // Belongings, battle and messages.
+  I2 bagAction = 0;
+  I2 bagPick = 0;
+  I2 monsterSlot = 0;
+  I2 problemSet = 0;
+  std::array<Text, 5> loadedMonsters{};
+  world::ProblemTables problems;
+  I2 timeLeft = 0;
+  I2 warningOn = 0;
+  // The caption the message window opens with next; each opening puts it back to "メッセージ".
+  Text messageCaption = U"メッセージ";
+  // Whether the question "end without saving?" is open, so that a close request reaching it does
+  // not ask again.
+  bool closeQuestionOpen = false;
+};
+
+}  // namespace world

@@ -1,0 +1,26 @@
+// The main window's controls: first the title screen, then the field. What its events start lies
+// on the floors above; shell::MainWindow answers them.
+#pragma once
+
+#include "base/form.h"
+
+namespace world {
+
+class Game;
+
+class Rpgw : public base::Form {
+ public:
+  Rpgw();
+
+ private:
+  void addTitleControls();
+  void addFieldControls();
+};
+
+// Enables or disables the four arrow pads, button1 to button4, and draws them to match.
+void enableArrowPads(Rpgw& rpgw, bool enabled);
+
+// Sets the main window's caption from mapTitle.
+void setCaption(Game& game);
+
+}  // namespace world
