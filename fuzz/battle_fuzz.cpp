@@ -27,7 +27,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         continue;
       }
       const int slot = 1 + in.pick(4);
-      g.game.mapMonsters[static_cast<std::size_t>(slot)] = base::numText(1 + in.pick(34));
+      g.game.map.mapMonsters[static_cast<std::size_t>(slot)] =
+          static_cast<world::I2>(1 + in.pick(34));
       battle::loadMonsterFile(g.game, slot);
       g.game.monsterSlot = static_cast<world::I2>(slot);
       g.game.problemSet = static_cast<world::I2>(1 + in.pick(10));

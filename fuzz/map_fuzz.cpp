@@ -15,7 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   try {
     g.startUp();
     services::readSlot(g.game, 0);
-    g.game.mapNo = U"999";
+    g.game.mapNo = 999;
     g.game.heroX = x;
     g.game.heroY = y;
     g.random.thrown = true;

@@ -25,12 +25,12 @@ void walkToChest(world::Game& game, int n) {
   int found = 0;
   for (int x = 1; x <= 20; ++x)
     for (int y = 1; y <= 12; ++y)
-      if (game.chestAt[x][y] > 0) ++found;
+      if (game.map.chestAt[x][y] > 0) ++found;
   if (found == 0) return;
   n %= found;
   for (int x = 1; x <= 20; ++x)
     for (int y = 1; y <= 12; ++y)
-      if (game.chestAt[x][y] > 0 && n-- == 0) {
+      if (game.map.chestAt[x][y] > 0 && n-- == 0) {
         game.heroX = x;
         game.heroY = y;
       }

@@ -44,7 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   try {
     g.startUp();
     services::readSlot(g.game, 0);
-    g.game.mapNo = base::fromUtf8(map);
+    g.game.mapNo = static_cast<world::I2>(std::stoi(map));
     g.game.heroX = x;
     g.game.heroY = y;
     g.random.thrown = true;

@@ -16,6 +16,7 @@
 #include "field_fixture.h"
 #include "formula/answer_code.h"
 #include "maps/change_map.h"
+#include "maps/map_file.h"
 #include "services/message_window.h"
 
 namespace {
@@ -44,9 +45,9 @@ class BattleTest : public ::testing::Test {
     game().heroGold = 99;
     game().goldAtSave = 40;
     game().heroExp = 3;
-    game().lastTownMap = U"101";
+    game().lastTownMap = 101;
     game().monsterProblemSet[1] = 0;
-    game().mapMonsters[1] = U"1";
+    game().map.mapMonsters[1] = 1;
     mixer().calls.clear();
   }
 
@@ -63,7 +64,7 @@ class BattleTest : public ::testing::Test {
   // Carries the hero onto another fixture map, at (x, y).
   void walkOnto(const field_fixture::Map& map, int number, int x, int y) {
     map.writeTo(f.t.install, number);
-    game().mapNo = base::numText(number);
+    game().mapNo = number;
     game().heroX = static_cast<world::I2>(x);
     game().heroY = static_cast<world::I2>(y);
     maps::changeMap(game());
@@ -106,7 +107,7 @@ TEST_F(BattleTest, TheOpeningPosesTheProblemAndStartsTheClock) {
   windows().then("pracw", [this](Form& w) {
     EXPECT_EQ(game().monsterSlot, 1);
     EXPECT_EQ(game().problemSet, 1);
-    EXPECT_EQ(game().loadedMonsters[1], U"1");
+    EXPECT_EQ(game().loadedMonsters[1], 1);
     EXPECT_EQ(w["ato"].caption, U" 12 秒");
     EXPECT_EQ(w["lmado"].caption, U" コマンドを選択して下さい。");
     EXPECT_EQ(w["sname"].caption, U"たろう");
@@ -268,7 +269,7 @@ TEST_F(BattleTest, DefeatWakesTheHeroInTheLastVillageWithTheGoldOfTheLastSave) {
   EXPECT_EQ(game().heroHp, 1);
   EXPECT_EQ(game().heroGold, 40);
   EXPECT_EQ(game().heroExp, 3);
-  EXPECT_EQ(game().mapNo, U"101");
+  EXPECT_EQ(game().mapNo, 101);
   EXPECT_EQ(game().mapChangeDue, 101);
   EXPECT_EQ(game().heroX, 19);
   EXPECT_EQ(game().heroY, 6);
@@ -338,7 +339,7 @@ TEST_F(BattleTest, ATimeOutThatDefeatsTheHeroDuringTheMealEndsTheBattle) {
   windows().then("itemw", [this](Form& bag) {
     EXPECT_EQ(windows().modalStack.front()->name(), "pracw");
     EXPECT_FALSE(windows().modalStack.front()->isOpen());
-    EXPECT_EQ(game().mapNo, U"101");
+    EXPECT_EQ(game().mapNo, 101);
     bag.userClick("Command5");  // the bag closes without a meal
   });
   meetMonster();
@@ -368,7 +369,7 @@ TEST_F(BattleTest, TheClockAloneCanDefeatTheHero) {
   EXPECT_TRUE(effect("12"));
   EXPECT_EQ(game().heroHp, 1);
   EXPECT_EQ(game().heroGold, 40);
-  EXPECT_EQ(game().mapNo, U"101");
+  EXPECT_EQ(game().mapNo, 101);
   EXPECT_EQ(game().heroX, 19);
   EXPECT_EQ(game().heroY, 6);
   EXPECT_TRUE(windows().modalStack.empty());
@@ -379,7 +380,7 @@ TEST_F(BattleTest, TheMonstersPictureAndBothFormulaPartsAreDrawn) {
   std::string file;
   for (int k = 1; k <= 10; ++k) file += "m\ng3(2a-4b)\np\ngk3k2k\na\n12,7,5,12\nx=3,-1,yes\nend\n";
   f.t.install.writeData("MON12/MON3.DAT", file);
-  game().mapMonsters[1] = U"3";
+  game().map.mapMonsters[1] = 3;
   const int cellX = 32 * game().monsterSheetX[3], cellY = 32 * game().monsterSheetY[3];
   ASSERT_NE(std::pair(game().monsterSheetX[3], game().monsterSheetY[3]),
             std::pair(game().monsterSheetX[1], game().monsterSheetY[1]));
@@ -440,7 +441,7 @@ TEST_F(BattleTest, ADefeatOnAWarpStepWakesTheHeroOnItsSquareOfTheVillage) {
   m.warps = {{6, 5, 8, 3, 4}};
   field_fixture::Map().writeTo(f.t.install, 8);
   walkOnto(m, 9, 5, 5);
-  game().lastTownMap = U"101";
+  game().lastTownMap = 101;
   game().heroHp = 7;
   game().encounterSteps = 0;
   game().stepCount = 0;
@@ -450,7 +451,7 @@ TEST_F(BattleTest, ADefeatOnAWarpStepWakesTheHeroOnItsSquareOfTheVillage) {
   windows().thenClick("deadw", "Command1");
   f.rpgw().userClick("button2");
   EXPECT_EQ(msg2, U"たろうは   7の精神的ダメ－ジを受けた！");
-  EXPECT_EQ(game().mapNo, U"101");
+  EXPECT_EQ(game().mapNo, 101);
   EXPECT_EQ(game().heroX, 19);
   EXPECT_EQ(game().heroY, 6);
   EXPECT_EQ(game().heroAt[19][6], 1);
@@ -522,7 +523,7 @@ TEST_F(BattleTest, AMissingStripNamesItsFileAtEachBattle) {
 
 // A monster map may leave a slot empty only where no roll reaches it.
 TEST_F(BattleTest, AnEmptySlotThatARollReachesNamesTheMapsLine) {
-  game().mapMonsters[1] = U"";
+  game().map.mapMonsters[1] = 0;
   try {
     meetMonster();
     ADD_FAILURE() << "fought";
@@ -535,7 +536,7 @@ TEST_F(BattleTest, AnEmptySlotThatARollReachesNamesTheMapsLine) {
 TEST(EncounterRoll, GuardsWeightsAndSlots) {
   testing_support::TestGame test;
   world::Game& game = test.game;
-  game.monstersOn = 1;
+  game.map.monstersOn = 1;
   game.heroX = 3;
   game.heroY = 4;
   struct Roll {
@@ -549,20 +550,20 @@ TEST(EncounterRoll, GuardsWeightsAndSlots) {
       {"82", 0.6, 0.5, 0},   {"82", 0.6, 0.6, 2},    {"7a", 0.99, 0.99, 1},
   };
   for (const auto& r : rolls) {
-    game.tileCode[3][4] = base::fromUtf8(r.code);
+    game.map.tileCode[3][4] = maps::tileCodeOf(base::fromUtf8(r.code));
     test.random.values = {r.u1, r.u2};
     EXPECT_EQ(battle::encounterRoll(game), r.slot) << r.code << " " << r.u1 << " " << r.u2;
   }
   EXPECT_EQ(test.random.reseeds, 2 * static_cast<int>(std::size(rolls)));
 
-  game.tileCode[3][4] = U"109";
+  game.map.tileCode[3][4] = maps::tileCodeOf(U"109");
   for (auto guard : {&world::GameState::gameCleared, &world::GameState::commandOpen}) {
     game.*guard = 1;
     test.random.values = {0.99, 0.99};
     EXPECT_EQ(battle::encounterRoll(game), 0);
     game.*guard = 0;
   }
-  game.monstersOn = 0;
+  game.map.monstersOn = 0;
   EXPECT_EQ(battle::encounterRoll(game), 0);
 }
 
@@ -574,7 +575,7 @@ class LastMasterTest : public BattleTest {
     for (int k = 0; k <= 8; ++k) story += "\"L" + std::to_string(k) + " *\"\n";
     f.t.install.writeData("DATA1/lastmesg.txt", story);
     f.t.install.writeData("DATA1/MESSAGE.DAT", "\"a1\",\"a2\"\n\"b1\",\"b2\"\n");
-    game().mapMonsters[4] = U"1";
+    game().map.mapMonsters[4] = 1;
     game().monsterProblemSet[1] = 3;
   }
   void readOn() {
@@ -602,7 +603,7 @@ TEST_F(LastMasterTest, ADefeatInTheThirdFightEndsTheSequence) {
   EXPECT_EQ(game().problemSet, 8);
   EXPECT_EQ(game().monsterProblemSet[1], 3);
   EXPECT_EQ(game().lastMasterBeaten, 0);
-  EXPECT_EQ(game().mapNo, U"101");
+  EXPECT_EQ(game().mapNo, 101);
 }
 
 // Bumping into the last master runs his five fights inside the step; when he is beaten, that step
@@ -613,7 +614,7 @@ TEST_F(LastMasterTest, TheStepThatBeatsTheLastMasterEndsInTheFirstVillage) {
   m.people = {{"8", "", "", {{6, 5}}}};
   walkOnto(m, 305, 5, 5);
   game().levelExp[2] = 30000;  // no level is won on the way
-  game().lastTownMap = U"106";
+  game().lastTownMap = 106;
   readOn();
   for (int k = 0; k < 5; ++k) {
     answer(U"x=3");
@@ -625,8 +626,8 @@ TEST_F(LastMasterTest, TheStepThatBeatsTheLastMasterEndsInTheFirstVillage) {
   EXPECT_EQ(said.size(), 9u);
   EXPECT_EQ(game().lastMasterBeaten, 1);
   EXPECT_EQ(game().gameCleared, 1);
-  EXPECT_EQ(game().mapNo, U"101");
-  EXPECT_EQ(game().lastTownMap, U"101");
+  EXPECT_EQ(game().mapNo, 101);
+  EXPECT_EQ(game().lastTownMap, 101);
   EXPECT_EQ(game().heroX, 19);
   EXPECT_EQ(game().heroY, 6);
   EXPECT_EQ(game().heroAt[19][6], 1);

@@ -154,9 +154,9 @@ TEST(MonsterFile, TheCacheReadsASlotsFileOnceAndTheRotationWraps) {
   test.game.monDir = test.install.appDir() + "MON11/";
   test.install.writeData("MON11/MON9.DAT",
                          tenTimes("m\ntfirst\np\ntx\na\n60,7,5,12\n1,-1,ok\nend\n"));
-  test.game.mapMonsters[3] = U"9";
+  test.game.map.mapMonsters[3] = 9;
   battle::loadMonsterFile(test.game, 3);
-  EXPECT_EQ(test.game.loadedMonsters[3], U"9");
+  EXPECT_EQ(test.game.loadedMonsters[3], 9);
   EXPECT_EQ(test.game.problems.problemHead[3][1][2], U"first");
 
   // The same number again: the slot keeps what it read, even when the file has changed.
@@ -170,15 +170,15 @@ TEST(MonsterFile, TheCacheReadsASlotsFileOnceAndTheRotationWraps) {
   test.install.writeData("MON11/MON10.DAT",
                          tenTimes("m\ntother\np\ntx\na\n60,7,5,12\n1,-1,ok\nend\n"));
   test.game.problems.answerCode[3][5][2] = U"old";
-  test.game.mapMonsters[3] = U"10";
+  test.game.map.mapMonsters[3] = 10;
   battle::loadMonsterFile(test.game, 3);
   EXPECT_EQ(test.game.problems.problemHead[3][1][2], U"other");
   EXPECT_EQ(test.game.problems.answerCode[3][5][2], U"");
 
   // A missing file is named with the map and the line that named its monster.
   test.install.remove("MON11/MON11.DAT");
-  test.game.mapNo = U"7";
-  test.game.mapMonsters[3] = U"11";
+  test.game.mapNo = 7;
+  test.game.map.mapMonsters[3] = 11;
   try {
     battle::loadMonsterFile(test.game, 3);
     ADD_FAILURE() << "read a missing file";
@@ -191,7 +191,7 @@ TEST(MonsterFile, TheCacheReadsASlotsFileOnceAndTheRotationWraps) {
   // Every problem of the ten is posed in turn: a file of fewer leaves the rotation empty ones.
   test.install.writeData("MON11/MON12.DAT",
                          "# one problem\nm\ntonly\np\ntx\na\n60,7,5,12\n1,-1,ok\nend\n# the end\n");
-  test.game.mapMonsters[3] = U"12";
+  test.game.map.mapMonsters[3] = 12;
   try {
     battle::loadMonsterFile(test.game, 3);
     ADD_FAILURE() << "read one problem";

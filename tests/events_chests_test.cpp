@@ -23,7 +23,7 @@ struct ChestGame {
     t.game().chestKind[7] = static_cast<world::I2>(kind);
     t.game().chestContent[7] = static_cast<world::I2>(content);
     t.game().chestLock[7] = static_cast<world::I2>(lock);
-    t.game().chestAt[5][5] = 7;
+    t.game().map.chestAt[5][5] = 7;
   }
   void examine() {
     t.rpgw().setFocus("Command5");
@@ -44,7 +44,7 @@ TEST(EventsChestsTest, NothingHereOrAnEmptyChest) {
   for (int kind : {1, 2, 3, 9}) {
     t.game().chestKind[3] = static_cast<world::I2>(kind);
     t.game().chestLock[3] = -1;
-    t.game().chestAt[5][5] = 3;
+    t.game().map.chestAt[5][5] = 3;
     t.thenRead();
     examine();
   }
@@ -268,7 +268,7 @@ TEST(EventsChestsTest, AMonsterChestSpringsEvenWhenLockedAndIsEmptyAfterwards) {
   EXPECT_EQ(slot, 3);
   EXPECT_EQ(set, 1) << "the counter runs from 10 back to 1";
   EXPECT_EQ(g.monsterProblemSet[3], 1);
-  EXPECT_EQ(g.loadedMonsters[3], U"3");
+  EXPECT_EQ(g.loadedMonsters[3], 3);
 
   c.t.thenRead();
   c.examine();

@@ -58,7 +58,7 @@ TEST_F(DrawingTest, TheScreenShowsHeroAndPeopleAndTheKeptImageTheBareGround) {
   EXPECT_EQ(square(8, 2, true), tile(36, 12 + 2 * 4 + 1));
   EXPECT_EQ(square(3, 3, true), tile(84));
   for (auto [x, y] : {std::pair{5, 5}, {8, 2}, {3, 3}, {20, 12}}) {
-    EXPECT_EQ(square(x, y, false), tile(base::wholeValue(g().tileCode[x][y]))) << x << "," << y;
+    EXPECT_EQ(square(x, y, false), tile(g().map.tileCode[x][y].cell)) << x << "," << y;
   }
   EXPECT_TRUE(box().keep());
   EXPECT_EQ(g().heroPhase, 2);

@@ -84,7 +84,7 @@ struct FieldGame {
   // Writes the map and begins an adventure on it with the hero at (x, y).
   void enter(const Map& map, int number, int x, int y) {
     map.writeTo(t.install, number);
-    game().mapNo = base::numText(number);
+    game().mapNo = number;
     game().heroX = x;
     game().heroY = y;
     game().heroLevel = 1;

@@ -127,7 +127,7 @@ struct WalkerTest : KeysTimerTest {
   void tick(int n = 1) { f.t.windows.advance(1000 * n); }
   std::pair<int, int> at() {
     int p = g().personPoint[1];
-    return {g().personPathX[p][1], g().personPathY[p][1]};
+    return {g().map.personPathX[p][1], g().map.personPathY[p][1]};
   }
 };
 

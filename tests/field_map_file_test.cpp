@@ -21,8 +21,7 @@ struct MapFileTest : ::testing::Test {
   GameState load(const Map& map, int number = 7) {
     map.writeTo(install, number);
     GameState s;
-    s.mapDir = install.appDir() + "MAP1/";
-    maps::loadMap(s, base::numText(number));
+    maps::placeMap(s, maps::loadMap(install.appDir() + "MAP1/", static_cast<world::I2>(number)));
     return s;
   }
   testing_support::TempInstall install;
@@ -39,31 +38,32 @@ TEST_F(MapFileTest, ReadsEveryRecordIntoTheMapsVariables) {
   m.store = {"2", "", "", {{12, 4}}};
   m.storeFoods = "1,2,3,0,0,0,0,13";
   GameState s = load(m);
-  EXPECT_EQ(std::vector<int>({s.neighbourRight, s.neighbourLeft, s.neighbourUp, s.neighbourDown}),
+  EXPECT_EQ(std::vector<int>({s.map.neighbourRight, s.map.neighbourLeft, s.map.neighbourUp,
+                              s.map.neighbourDown}),
             std::vector<int>({2, 3, 4, 5}));
-  EXPECT_EQ(s.mapTitle, U"*の家");
-  EXPECT_EQ(s.edgeExitX, 7);
-  EXPECT_EQ(s.edgeExitY, 3);
-  EXPECT_EQ(s.monstersOn, 1);
-  EXPECT_EQ(s.mapMonsters[4], U"4");
-  EXPECT_EQ(s.tileCode[1][1], U"05");
-  EXPECT_EQ(s.tileCode[20][12], U"107");
-  EXPECT_EQ(s.warpAt[4][6], 1);
-  EXPECT_EQ(s.warpMap[1], 111);
-  EXPECT_EQ(s.warpX[1], 10);
-  EXPECT_EQ(s.warpY[1], 11);
-  EXPECT_EQ(s.storeFoods[8], 13);
+  EXPECT_EQ(s.map.mapTitle, U"*の家");
+  EXPECT_EQ(s.map.edgeExitX, 7);
+  EXPECT_EQ(s.map.edgeExitY, 3);
+  EXPECT_EQ(s.map.monstersOn, 1);
+  EXPECT_EQ(s.map.mapMonsters[4], 4);
+  EXPECT_EQ(s.map.tileCode[1][1].cell, 5);
+  EXPECT_EQ(s.map.tileCode[20][12].cell, 107);
+  EXPECT_EQ(s.map.warpAt[4][6], 1);
+  EXPECT_EQ(s.map.warpMap[1], 111);
+  EXPECT_EQ(s.map.warpX[1], 10);
+  EXPECT_EQ(s.map.warpY[1], 11);
+  EXPECT_EQ(s.map.storeFoods[8], 13);
   // Person slots fill in file order among the entries that register: inn, store, sign.
-  EXPECT_EQ(s.personKind[1], U"1");
-  EXPECT_EQ(s.personKind[2], U"2");
-  EXPECT_EQ(s.personKind[3], U"6");
-  EXPECT_EQ(s.personText[1][1], U"はじまりの宿");
-  EXPECT_EQ(s.personText[2][3], U"二枚目");
+  EXPECT_EQ(s.map.personKind[1], 1);
+  EXPECT_EQ(s.map.personKind[2], 2);
+  EXPECT_EQ(s.map.personKind[3], 6);
+  EXPECT_EQ(s.map.personText[1][1], U"はじまりの宿");
+  EXPECT_EQ(s.map.personText[2][3], U"二枚目");
   EXPECT_EQ(s.personAt[5][5], 1);
   EXPECT_EQ(s.personAt[12][4], 2);
   EXPECT_EQ(s.personAt[9][9], 3);
-  EXPECT_EQ(s.personPathX[2][1], 6);
-  EXPECT_EQ(s.personPathX[8][1], 6);
+  EXPECT_EQ(s.map.personPathX[2][1], 6);
+  EXPECT_EQ(s.map.personPathX[8][1], 6);
   EXPECT_EQ(s.fieldAnimation, 1);
 }
 
@@ -72,10 +72,10 @@ TEST_F(MapFileTest, AFirstEntryOfKindZeroLeavesItsTextsToTheStorePerson) {
   m.people = {{"0", "捨てられた一枚目", "捨てられた二枚目", {{3, 3}}}};
   m.store = {"2", "", "", {{8, 8}}};
   GameState s = load(m);
-  EXPECT_EQ(s.personKind[1], U"2");
+  EXPECT_EQ(s.map.personKind[1], 2);
   EXPECT_EQ(s.personAt[8][8], 1);
   EXPECT_EQ(s.personAt[3][3], 0);
-  EXPECT_EQ(s.personText[1][1], U"捨てられた一枚目");
+  EXPECT_EQ(s.map.personText[1][1], U"捨てられた一枚目");
 }
 
 TEST_F(MapFileTest, KindsRegisterByTheirValue) {
@@ -89,7 +89,7 @@ TEST_F(MapFileTest, KindsRegisterByTheirValue) {
     GameState s = load(m);
     EXPECT_EQ(s.personAt[4][4], c.registers ? 1 : 0) << c.kind;
     EXPECT_EQ(s.fieldAnimation, c.registers ? 1 : -1) << c.kind;
-    EXPECT_EQ(s.personKind[1], c.registers ? base::fromUtf8(c.kind) : U"") << c.kind;
+    EXPECT_EQ(s.map.personKind[1], c.registers ? std::stoi(c.kind) : 0) << c.kind;
   }
 }
 
@@ -97,20 +97,21 @@ TEST_F(MapFileTest, TheTwentiethCodeIsTheRestOfTheLine) {
   Map m;
   m.tile(20, 2, "83,84,85");
   GameState s = load(m);
-  EXPECT_EQ(s.tileCode[20][2], U"83,84,85");
-  EXPECT_EQ(maps::tileClass(s.tileCode[20][2]), maps::TileClass::wall);
-  EXPECT_EQ(battle::encounterWeight(s.tileCode[20][2]), 5);
+  EXPECT_EQ(s.map.tileCode[20][2].cell, 83);
+  EXPECT_EQ(maps::tileClass(s.map.tileCode[20][2]), maps::TileClass::wall);
+  EXPECT_EQ(battle::encounterWeight(s.map.tileCode[20][2]), 5);
 }
 
 TEST_F(MapFileTest, TileCodesThatStartWithANumberAreRead) {
   Map m;
   m.tile(1, 1, " 84").tile(2, 1, "7a").tile(3, 1, "+5").tile(4, 1, ".5");
   GameState s = load(m);
-  EXPECT_EQ(s.tileCode[1][1], U" 84");
-  EXPECT_EQ(maps::tileClass(s.tileCode[1][1]), maps::TileClass::wall);
-  EXPECT_EQ(s.tileCode[2][1], U"7a");
-  EXPECT_EQ(s.tileCode[3][1], U"+5");
-  EXPECT_EQ(s.tileCode[4][1], U".5");
+  EXPECT_EQ(s.map.tileCode[1][1].cell, 84);
+  EXPECT_EQ(maps::tileClass(s.map.tileCode[1][1]), maps::TileClass::wall);
+  EXPECT_EQ(s.map.tileCode[2][1].cell, 7);
+  EXPECT_EQ(s.map.tileCode[2][1].lastDigit, 0);
+  EXPECT_EQ(s.map.tileCode[3][1].cell, 5);
+  EXPECT_EQ(s.map.tileCode[4][1].value, 0.5);
 }
 
 // A warp record that marks no square is never taken, whatever it leads to.
@@ -118,23 +119,23 @@ TEST_F(MapFileTest, AWarpOffTheMapMayLeadAnywhere) {
   Map m;
   m.warps = {{0, 0, 0, 9, 0}, {0, 5, 3, 9, 0}};
   GameState s = load(m);
-  EXPECT_EQ(s.warpX[2], 9);
+  EXPECT_EQ(s.map.warpX[2], 9);
 }
 
 TEST_F(MapFileTest, TheLaterWarpWinsItsSquare) {
   Map m;
   m.warps = {{6, 6, 2, 1, 1}, {6, 6, 3, 1, 1}};
   GameState s = load(m);
-  EXPECT_EQ(s.warpAt[6][6], 2);
-  EXPECT_EQ(s.warpMap[1], 2);
+  EXPECT_EQ(s.map.warpAt[6][6], 2);
+  EXPECT_EQ(s.map.warpMap[1], 2);
 }
 
 TEST_F(MapFileTest, AMapWithoutMonstersMayLeaveItsSlotsEmpty) {
   Map m;
   m.monsters = "0,\"\",\"0\",\" \",\"34\"";
   GameState s = load(m);
-  EXPECT_EQ(s.mapMonsters[2], U"0");
-  EXPECT_EQ(s.mapMonsters[4], U"34");
+  EXPECT_EQ(s.map.mapMonsters[2], 0);
+  EXPECT_EQ(s.map.mapMonsters[4], 34);
 }
 
 TEST(TileClassTest, CodesFallIntoTheirClasses) {
@@ -156,8 +157,8 @@ TEST(TileClassTest, CodesFallIntoTheirClasses) {
       {U"", TileClass::ground, 0},        {U"7a", TileClass::ground, 0},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(maps::tileClass(base::Text(c.code)), c.c) << base::toUtf8(c.code);
-    EXPECT_EQ(battle::encounterWeight(c.code), c.weight) << base::toUtf8(c.code);
+    EXPECT_EQ(maps::tileClass(maps::tileCodeOf(c.code)), c.c) << base::toUtf8(c.code);
+    EXPECT_EQ(battle::encounterWeight(maps::tileCodeOf(c.code)), c.weight) << base::toUtf8(c.code);
   }
 }
 
@@ -231,6 +232,9 @@ TEST_F(MapFileTest, BrokenMapFilesNameTheFileAndTheLine) {
       {"person kind without pictures", withLine(29, "\"19\",0,0,0,0,0,0,0,0"),
        "MAP1/MAP7.DAT line 29: expected a person kind from 1 to 18 (or 0 for none) in the store "
        "entry, found \"19\""},
+      {"person kind between two", withLine(27, "\"2.5\",\"\",\"\""),
+       "MAP1/MAP7.DAT line 27: expected a person kind from 1 to 18 (or 0 for none) in person "
+       "entry 1, found \"2.5\""},
       {"negative person kind", withLine(27, "\"-2\",\"\",\"\""),
        "MAP1/MAP7.DAT line 27: expected a person kind from 1 to 18 (or 0 for none) in person "
        "entry 1, found \"-2\""},
@@ -252,10 +256,8 @@ TEST_F(MapFileTest, BrokenMapFilesNameTheFileAndTheLine) {
   };
   for (const auto& c : cases) {
     install.writeData("MAP1/MAP7.DAT", c.change(Map().text()));
-    GameState s;
-    s.mapDir = install.appDir() + "MAP1/";
     try {
-      maps::loadMap(s, U"7");
+      maps::loadMap(install.appDir() + "MAP1/", 7);
       ADD_FAILURE() << c.name << " loaded";
     } catch (const base::DataError& e) {
       EXPECT_EQ(std::string(e.what()), c.message) << c.name;
@@ -264,10 +266,8 @@ TEST_F(MapFileTest, BrokenMapFilesNameTheFileAndTheLine) {
 
   // Four people fill the slots; a fifth entry of any kind cannot be stored.
   five.writeTo(install, 8);
-  GameState s;
-  s.mapDir = install.appDir() + "MAP1/";
-  EXPECT_THROW(maps::loadMap(s, U"8"), base::DataError);
-  EXPECT_THROW(maps::loadMap(s, U"99"), base::DataError);  // no such file
+  EXPECT_THROW(maps::loadMap(install.appDir() + "MAP1/", 8), base::DataError);
+  EXPECT_THROW(maps::loadMap(install.appDir() + "MAP1/", 99), base::DataError);  // no such file
 }
 
 }  // namespace

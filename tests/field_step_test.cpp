@@ -50,7 +50,7 @@ TEST_F(StepTest, LeavingOverAnEdgeArrivesAtTheOppositeEdgeOrAtTheEdgeExit) {
     t.game().encounterSteps = 20;
     t.t.mixer.calls.clear();
     t.rpgw().userClick("button1");
-    EXPECT_EQ(t.game().mapNo, U"8");
+    EXPECT_EQ(t.game().mapNo, 8);
     EXPECT_EQ(t.game().heroX, c.arriveX);
     EXPECT_EQ(t.game().heroY, c.arriveY);
     EXPECT_EQ(t.game().heroAt[c.arriveX][c.arriveY], 1);
@@ -84,7 +84,7 @@ TEST_F(StepTest, AnEdgeWithoutANeighbourIsAnErrorOfTheMapFile) {
                                                    "the ") +
                                            c.edge + " edge, but its neighbour is 0 (no map)");
     }
-    EXPECT_EQ(t.game().mapNo, U"7") << c.edge;  // never "0", which a save could not load again
+    EXPECT_EQ(t.game().mapNo, 7) << c.edge;  // never "0", which a save could not load again
   }
 }
 
@@ -114,7 +114,7 @@ TEST_F(StepTest, SquaresActByTheirClass) {
       t.t.windows.thenClick("textw", "push");
     t.rpgw().userClick("button2");
     EXPECT_EQ(t.game().heroX, c.entered ? 6 : 5) << c.code;
-    EXPECT_EQ(t.game().mapNo, U"7") << c.code;
+    EXPECT_EQ(t.game().mapNo, 7) << c.code;
     EXPECT_EQ(t.game().heroAt[5][5], c.entered ? 0 : 1) << c.code;
   }
 }
@@ -129,7 +129,7 @@ TEST_F(StepTest, AWarpCarriesTheHeroAfterTheStepHasEndedOnTheOldMap) {
   g().encounterSteps = 20;
   calls().clear();
   step("button2");
-  EXPECT_EQ(g().mapNo, U"8");
+  EXPECT_EQ(g().mapNo, 8);
   EXPECT_EQ(g().heroX, 3);
   EXPECT_EQ(g().heroY, 4);
   EXPECT_EQ(g().arriveX, 0);
@@ -150,7 +150,7 @@ TEST_F(StepTest, ACodeBetweenTheWallsAndTheWarpsIsBoth) {
   there.writeTo(f.t.install, 8);
   f.enter(m, 7, 5, 5);
   step("button2");
-  EXPECT_EQ(g().mapNo, U"8");
+  EXPECT_EQ(g().mapNo, 8);
   EXPECT_EQ(g().heroX, 2);
   EXPECT_EQ(g().heroY, 2);
   EXPECT_EQ(g().stepCount, 0);  // the step itself was refused
@@ -168,7 +168,7 @@ TEST_F(StepTest, APersonOnAWarpSquareRefusesTheHeroYetTheWarpIsTaken) {
     while (w.isOpen()) w.userClick("push");
   });
   step("button2");
-  EXPECT_EQ(g().mapNo, U"8");
+  EXPECT_EQ(g().mapNo, 8);
   EXPECT_EQ(g().heroX, 2);
   EXPECT_EQ(g().heroY, 2);
   EXPECT_EQ(g().stepCount, 0);  // the step itself was refused
@@ -189,18 +189,18 @@ TEST_F(StepTest, ABumpIntoAPersonStopsTheHeroBeforeIt) {
 TEST_F(StepTest, PersonKindsChooseTheirEvent) {
   using field::PersonEvent;
   struct Case {
-    const char32_t* kind;
+    int kind;
     int cleared;
     PersonEvent event;
-  } cases[] = {{U"12", 0, PersonEvent::trader},       {U"2", 0, PersonEvent::store},
-               {U"1", 0, PersonEvent::inn},           {U"8", 0, PersonEvent::lastMaster},
-               {U"6", 0, PersonEvent::talk},          {U"3", 0, PersonEvent::talk},
-               {U"10", 0, PersonEvent::talk},         {U"6", 1, PersonEvent::talk},
-               {U"1", 1, PersonEvent::talkAfterClear}};
+  } cases[] = {{12, 0, PersonEvent::trader},       {2, 0, PersonEvent::store},
+               {1, 0, PersonEvent::inn},           {8, 0, PersonEvent::lastMaster},
+               {6, 0, PersonEvent::talk},          {3, 0, PersonEvent::talk},
+               {10, 0, PersonEvent::talk},         {6, 1, PersonEvent::talk},
+               {1, 1, PersonEvent::talkAfterClear}};
   for (const auto& c : cases) {
-    g().personKind[2] = c.kind;
+    g().map.personKind[2] = static_cast<world::I2>(c.kind);
     g().gameCleared = static_cast<world::I2>(c.cleared);
-    EXPECT_EQ(field::personEvent(g(), 2), c.event) << base::toUtf8(c.kind) << " " << c.cleared;
+    EXPECT_EQ(field::personEvent(g(), 2), c.event) << c.kind << " " << c.cleared;
   }
 }
 
@@ -285,11 +285,9 @@ TEST_F(StepTest, TheMusicFollowsTheRegions) {
       if (call.starts_with("play 1 ")) music.push_back("play 1");
     }
     EXPECT_EQ(music, c.music) << c.from << " to " << c.to;
-    EXPECT_EQ(t.game().musicMap, base::numText(c.to));
+    EXPECT_EQ(t.game().musicMap, c.to);
     EXPECT_EQ(t.game().lastTownMap,
-              c.to > 100 && c.to < 200
-                  ? base::numText(c.to)
-                  : (c.from > 100 && c.from < 200 ? base::numText(c.from) : U""));
+              c.to > 100 && c.to < 200 ? c.to : (c.from > 100 && c.from < 200 ? c.from : 0));
   }
 }
 
@@ -309,12 +307,12 @@ TEST_F(StepTest, BeginningOnAMapInNoRegionPlaysTheOpeningMusicAgain) {
     EXPECT_EQ(t.t.mixer.calls.back(), n == 100 || n == 200 || n == 300 ? "play 1 wave 101 loops -1"
                                                                        : "play 1 wave 102 loops -1")
         << n;
-    EXPECT_EQ(t.game().musicMap, base::numText(n));
+    EXPECT_EQ(t.game().musicMap, n);
   }
 }
 
 TEST_F(StepTest, BeginningTheAdventureTurnsTheTitleScreenIntoTheField) {
-  f.game().lastTownMap = U"101";
+  f.game().lastTownMap = 101;
   Map m;
   m.title = "*の家";
   f.game().heroName = U"たろう ";
@@ -333,12 +331,12 @@ TEST_F(StepTest, BeginningTheAdventureTurnsTheTitleScreenIntoTheField) {
   EXPECT_EQ(g().heroAt[4][6], 1);
   EXPECT_EQ(g().prevX, 4);
   EXPECT_EQ(g().prevY, 6);
-  EXPECT_EQ(g().lastTownMap, U"101");  // a field map keeps the slot's town
+  EXPECT_EQ(g().lastTownMap, 101);  // a field map keeps the slot's town
 
   FieldGame town;
-  town.game().lastTownMap = U"101";
+  town.game().lastTownMap = 101;
   town.enter(Map(), 113, 4, 6);
-  EXPECT_EQ(town.game().lastTownMap, U"113");
+  EXPECT_EQ(town.game().lastTownMap, 113);
 }
 
 TEST(StatusLinesTest, TheThreeLinesShowTheHero) {

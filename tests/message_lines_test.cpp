@@ -87,12 +87,12 @@ std::vector<Text> textsOfTheGame(world::Game& game) {
   };
   for (const auto& entry : std::filesystem::directory_iterator(game.appDir + "MAP1")) {
     std::string name = entry.path().filename().string();
+    const auto number = static_cast<world::I2>(std::stoi(name.substr(3, name.size() - 7)));
     world::GameState s;
-    s.mapDir = game.appDir + "MAP1/";
-    maps::loadMap(s, base::fromUtf8(name.substr(3, name.size() - 7)));
+    s.map = maps::loadMap(game.appDir + "MAP1/", number);
     for (int n = 1; n <= 4; ++n) {
-      addPages(s.personText[1][n]);
-      addPages(s.personText[2][n]);
+      addPages(s.map.personText[1][n]);
+      addPages(s.map.personText[2][n]);
     }
   }
   for (const auto& line : battle::readLastMessages(game)) addPages(line);

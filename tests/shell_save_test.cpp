@@ -41,9 +41,9 @@ TEST_F(SaveTest, ReadingAndWritingASlotGivesTheSameBytes) {
   EXPECT_EQ(t.game.heroLevel, 12);
   EXPECT_EQ(t.game.heroExp, 4321);
   EXPECT_EQ(t.game.heroMode, 3);
-  EXPECT_EQ(t.game.mapNo, U"203");
+  EXPECT_EQ(t.game.mapNo, 203);
   EXPECT_EQ(t.game.heroY, 11);
-  EXPECT_EQ(t.game.lastTownMap, U"102");
+  EXPECT_EQ(t.game.lastTownMap, 102);
   EXPECT_EQ(t.game.foodBag[2], 3);
   EXPECT_EQ(t.game.itemBag[2], 27);
   EXPECT_EQ(t.game.crests[3], 26);
@@ -58,7 +58,7 @@ TEST_F(SaveTest, TheTemplateKeepsTheTypedName) {
   t.game.heroName = U"たろう ";
   services::readSlot(t.game, 0);
   EXPECT_EQ(t.game.heroName, U"たろう ");
-  EXPECT_EQ(t.game.mapNo, U"101");
+  EXPECT_EQ(t.game.mapNo, 101);
   EXPECT_EQ(t.game.heroLevel, 1);
 }
 

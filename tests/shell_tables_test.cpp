@@ -55,11 +55,11 @@ TEST(MasterTablesTest, CalibrationCountsOneSecondEvenAcrossMidnight) {
 
 TEST(MasterTablesTest, ResetMapStateClearsThePeople) {
   TestGame t;
-  t.game.personKind[2] = U"3";
+  t.game.map.personKind[2] = 3;
   t.game.personPoint[2] = 5;
   t.game.heroPhase = 2;
   world::resetMapState(t.game);
-  EXPECT_EQ(t.game.personKind[2], U"");
+  EXPECT_EQ(t.game.map.personKind[2], 0);
   EXPECT_EQ(t.game.personPoint[2], 1);
   EXPECT_EQ(t.game.heroPhase, 1);
   EXPECT_EQ(t.game.footstepPhase, 1);

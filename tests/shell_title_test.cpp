@@ -77,7 +77,7 @@ TEST_F(TitleTest, AnOddNameGetsItsBlankAndTheRowShowsItWithout) {
   rpgw().userEnter();
   EXPECT_EQ(t.windows.opened, std::vector<std::string>{"okw"});
   EXPECT_EQ(t.game.heroName, U"たろう ");
-  EXPECT_EQ(t.game.mapNo, U"101");
+  EXPECT_EQ(t.game.mapNo, 101);
   EXPECT_EQ(t.game.monDir, t.install.appDir() + "MON12/");
   EXPECT_EQ(t.game.goldAtSave, t.game.heroGold);
 }
@@ -290,7 +290,7 @@ TEST_F(TitleTest, CaptionFromTheMapTitle) {
                {U"*と*", U"ミルカドラ１  ：はなと*"},
                {U"はじまりの村", U"ミルカドラ１  ：はじまりの村"}};
   for (const auto& c : cases) {
-    t.game.mapTitle = c.title;
+    t.game.map.mapTitle = c.title;
     world::setCaption(t.game);
     EXPECT_EQ(rpgw().caption, c.caption);
   }

@@ -64,7 +64,7 @@ struct SlotValueTest : ::testing::Test {
   }
   // Examines the chest under the hero, which is the last row of the chest table.
   void examineChest() {
-    g().chestAt[static_cast<std::size_t>(g().heroX)][static_cast<std::size_t>(g().heroY)] =
+    g().map.chestAt[static_cast<std::size_t>(g().heroX)][static_cast<std::size_t>(g().heroY)] =
         g().chestCount;
     readPages();
     events::examine(g(), false);
@@ -130,6 +130,10 @@ TEST_F(SlotValueTest, AValueNoTableOrSquareHoldsIsToldOnItsLineBeforeItIsUsed) {
        "DATA1/SAVE3.DAT line 2: expected the hero's column from 1 to 20, found 21"},
       {2, "\"7\",5,0,\"7\"", goodChests, nothing,
        "DATA1/SAVE3.DAT line 2: expected the hero's row from 1 to 12, found 0"},
+      {2, "\"7a\",5,5,\"7\"", goodChests, nothing,
+       "DATA1/SAVE3.DAT line 2: expected a map number from 1 to 32767, found \"7a\""},
+      {2, "\"7\",5,5,\"\"", goodChests, nothing,
+       "DATA1/SAVE3.DAT line 2: expected a map number from 1 to 32767, found \"\""},
       {5, "25,0,0", goodChests, nothing,
        "DATA1/SAVE3.DAT line 5: expected crest 1 as 0 or 24, found 25"},
       {5, "0,0,99", goodChests, nothing,
@@ -265,6 +269,9 @@ TEST_F(SlotValueTest, TheNameBoxKeepsOnlyWhatASaveGivesBack) {
       {U"a\u00A6b", U"ab"},                            // ¦ is not in the code page
       {U"～－￥\\~", U"～－￥\\~"},
   };
+  // A save holds the hero's map and last town, as every game past the title has them.
+  g().mapNo = 101;
+  g().lastTownMap = 101;
   for (const auto& c : cases) {
     Text kept = shell::storableName(c.typed);
     EXPECT_EQ(kept, Text(c.kept)) << base::toUtf8(c.typed);

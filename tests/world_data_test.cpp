@@ -54,16 +54,15 @@ TEST(WorldDataTest, TheLastMastersHallHoldsHimAndHisMonster) {
   int halls = 0;
   for (const auto& entry : std::filesystem::directory_iterator(dir)) {
     std::string name = entry.path().filename().string();
-    base::Text number = base::fromUtf8(name.substr(3, name.size() - 7));
+    const auto number = static_cast<world::I2>(std::stoi(name.substr(3, name.size() - 7)));
     world::GameState s;
-    s.mapDir = dir;
-    maps::loadMap(s, number);
+    s.map = maps::loadMap(dir, number);
     bool master = false;
-    for (int i = 1; i <= 4; ++i) master = master || base::numericValue(s.personKind[i]) == 8;
+    for (int i = 1; i <= 4; ++i) master = master || s.map.personKind[i] == 8;
     if (!master) continue;
     ++halls;
-    EXPECT_NE(s.monstersOn, 1) << name;
-    EXPECT_EQ(s.mapMonsters[4], U"34") << name;
+    EXPECT_NE(s.map.monstersOn, 1) << name;
+    EXPECT_EQ(s.map.mapMonsters[4], 34) << name;
   }
   EXPECT_EQ(halls, 1);
 }

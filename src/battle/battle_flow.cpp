@@ -11,11 +11,11 @@ namespace battle {
 void startBattle(world::Game& game) {
   const int k = encounterRoll(game);
   if (k == 0) return;
-  const int m = base::wholeValue(game.mapMonsters[k]);
+  const int m = game.map.mapMonsters[k];
   if (m < 1 || m > 34) {
     throw base::DataError(maps::shownMapFile(game.mapNo), maps::monsterSlotsLine,
                           "monster slot " + std::to_string(k) + " names monster \"" +
-                              base::toUtf8(game.mapMonsters[k]) + "\", not one of 1..34");
+                              (m == 0 ? "" : std::to_string(m)) + "\", not one of 1..34");
   }
   const int set = nextProblemSet(game, m);
   loadMonsterFile(game, k);

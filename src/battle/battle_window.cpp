@@ -142,7 +142,7 @@ void BattleWindow::poseProblem() {
   const auto& body = game.problems.problemBody[s][p];
   if ((head[1].empty() && head[2].empty()) || (body[1].empty() && body[2].empty())) return;
 
-  const auto m = static_cast<std::size_t>(base::wholeValue(game.mapMonsters[s]));
+  const auto m = static_cast<std::size_t>(game.map.mapMonsters[s]);
   if (m < game.monsterSheetX.size()) {
     (*this)["mp"].picture.blit(0, 0, 32, 32, (*this)["monw"].picture, 32 * game.monsterSheetX[m],
                                32 * game.monsterSheetY[m], base::RasterOp::copy);
@@ -224,7 +224,7 @@ void BattleWindow::endBattle(int result) {
   close();
   setClock(false);
   if (result == -1) {
-    game.mapChangeDue = static_cast<world::I2>(base::wholeValue(game.lastTownMap));
+    game.mapChangeDue = game.lastTownMap;
     game.mapNo = game.lastTownMap;
     game.heroMode = 1;
     game.heroX = 19;
@@ -316,7 +316,7 @@ void BattleWindow::runAway() {
   (*this)["Command2"].visible = false;
   (*this)["Command3"].enabled = false;
   const int r = 1 + static_cast<int>(10 * game.random.next());
-  const int m = base::wholeValue(game.mapMonsters[game.monsterSlot]);
+  const int m = game.map.mapMonsters[game.monsterSlot];
   if (r > 6 && m < game.heroLevel) {
     (*this)["lmado"].caption = game.heroName + U"は問題を解かずに逃げ出しました。";
     sound::playEffect(game.sound, game.soundDir, U"14");

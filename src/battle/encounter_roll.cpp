@@ -4,15 +4,13 @@
 
 namespace battle {
 
-int encounterWeight(const base::Text& tileCode) {
-  if (tileCode.empty()) return 0;
-  const char32_t last = tileCode.back();
-  return last >= U'0' && last <= U'9' ? static_cast<int>(last - U'0') : 0;
+int encounterWeight(const world::TileCode& tileCode) {
+  return tileCode.lastDigit;
 }
 
 int encounterRoll(world::Game& game) {
-  if (game.gameCleared == 1 || game.commandOpen == 1 || game.monstersOn != 1) return 0;
-  const int w = encounterWeight(game.tileCode[game.heroX][game.heroY]);
+  if (game.gameCleared == 1 || game.commandOpen == 1 || game.map.monstersOn != 1) return 0;
+  const int w = encounterWeight(game.map.tileCode[game.heroX][game.heroY]);
   // A heavier ground both brings monsters more often and favours the stronger slots.
   game.random.reseed();
   int s = 1 + static_cast<int>(w * game.random.next());

@@ -30,7 +30,7 @@ void fightLastMaster(world::Game& game) {
     game.problemSet = static_cast<world::I2>(p);
     openFight(game);
     // A defeat has already carried the hero to the last village: the master waits for another day.
-    if (game.mapChangeDue == base::wholeValue(game.lastTownMap)) return;
+    if (game.mapChangeDue == game.lastTownMap) return;
     sayAlone(game, story[static_cast<std::size_t>(p - 5)]);
   }
 

@@ -143,12 +143,12 @@ int readMonsterRecords(world::ProblemTables& tables, int slot, base::RecordReade
 }
 
 void readMonsterFile(world::Game& game, int slot) {
-  std::string name = "MON" + base::toUtf8(game.mapMonsters[slot]) + ".DAT";
+  std::string name = "MON" + std::to_string(game.map.mapMonsters[slot]) + ".DAT";
   // The file that is missing is the map's mistake as much as the folder's: say where it was named.
   if (!base::findFile(game.monDir, name)) {
     throw base::DataError(maps::shownMapFile(game.mapNo), maps::monsterSlotsLine,
                           "monster slot " + std::to_string(slot) + " names monster \"" +
-                              base::toUtf8(game.mapMonsters[slot]) + "\", but " +
+                              std::to_string(game.map.mapMonsters[slot]) + "\", but " +
                               base::displayName(std::filesystem::path(game.monDir) / name) +
                               " is missing");
   }
@@ -171,8 +171,8 @@ int nextProblemSet(world::Game& game, int monster) {
 }
 
 void loadMonsterFile(world::Game& game, int slot) {
-  if (game.mapMonsters[slot] == game.loadedMonsters[slot]) return;
-  game.loadedMonsters[slot] = game.mapMonsters[slot];
+  if (game.map.mapMonsters[slot] == game.loadedMonsters[slot]) return;
+  game.loadedMonsters[slot] = game.map.mapMonsters[slot];
   readMonsterFile(game, slot);
 }
 

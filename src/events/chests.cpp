@@ -37,7 +37,7 @@ Text foundSomething(const world::Game& game) {
 void springMonster(world::Game& game) {
   int m = static_cast<int>(game.random.next() * 4) + 1;
   if (m > 4) m = 4;
-  int monster = base::wholeValue(game.mapMonsters[m]);
+  int monster = game.map.mapMonsters[m];
   world::I2 set = 0;
   if (monster >= 0 && monster < static_cast<int>(game.monsterProblemSet.size())) {
     auto& counter = game.monsterProblemSet[static_cast<std::size_t>(monster)];
@@ -142,7 +142,7 @@ void openGoldChest(world::Game& game, int c, bool locked) {
 
 void openChest(world::Game& game) {
   int best = keyLevel(game, 4);
-  int c = game.chestAt[game.heroX][game.heroY];
+  int c = game.map.chestAt[game.heroX][game.heroY];
   if (c <= 0 || c > 100) {
     say(game, U"ここには何もありません。");
     return;

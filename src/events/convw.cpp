@@ -52,7 +52,7 @@ void Convw::load() {
   auto& list = (*this)["List1"];
   list.items.clear();
   for (int i = 1; i <= 8; ++i) {
-    int f = game_.storeFoods[i];
+    int f = game_.map.storeFoods[i];
     list.items.push_back(fitted(foodName(game_, f), 8) +
                          base::padLeft(base::numText(foodPrice(game_, f)), 4) + U"G");
   }
@@ -102,7 +102,7 @@ void Convw::click(const std::string& control) {
   } else if (control == "push") {
     // Only the line that 買う accepted is bought; picking another one afterwards voids it.
     if (acceptedGoods_ > 0 && acceptedGoods_ == pendingGoods) {
-      int f = game_.storeFoods[static_cast<std::size_t>(pendingGoods)];
+      int f = game_.map.storeFoods[static_cast<std::size_t>(pendingGoods)];
       game_.foodBag[static_cast<std::size_t>(foodSlotsUsed + 1)] = static_cast<world::I2>(f);
       game_.heroGold -= foodPrice(game_, f);
       maps::showStatus(game_);
@@ -117,7 +117,7 @@ void Convw::buy() {
   auto& self = *this;
   // After a refusal nothing is pending until another line is picked.
   if (pendingGoods < 1 || self["Label1"].caption.empty()) return;
-  int f = game_.storeFoods[static_cast<std::size_t>(pendingGoods)];
+  int f = game_.map.storeFoods[static_cast<std::size_t>(pendingGoods)];
   base::Text text;
   if (game_.heroGold < foodPrice(game_, f)) {
     text = U"残念ですが、お金が足りません。またのおこしをお待ちしています";

@@ -30,8 +30,8 @@ bool allCrests(const world::Game& game) {
 
 void doorCheck(world::Game& game) {
   game.messageCaption = U"メッセージ";
-  const Text& code = game.tileCode[game.heroX][game.heroY];
-  int d = code.empty() ? 0 : base::wholeValue(code.substr(code.size() - 1));
+  // The code's last digit is the key the door needs; 5 and above is the door of the adventure.
+  int d = game.map.tileCode[game.heroX][game.heroY].lastDigit;
   int doorX = game.heroX, doorY = game.heroY;
   game.heroX = game.prevX;
   game.heroY = game.prevY;

@@ -40,8 +40,8 @@ void innNight(world::Game& game) {
 }
 
 void visitInn(world::Game& game) {
-  const base::Text& name = game.personText[1][1];
-  const base::Text& priceText = game.personText[2][1];
+  const base::Text& name = game.map.personText[1][1];
+  const base::Text& priceText = game.map.personText[2][1];
   int price = base::wholeValue(priceText);
   base::Text shown = base::right(base::padLeft(priceText + U"G", 4), 4);
   bool stays = services::askYesNo(

@@ -39,9 +39,9 @@ void talkWithCondition(world::Game& game, const Text& text1, const Text& text2,
 }  // namespace
 
 void talkTo(world::Game& game, int n) {
-  game.messageCaption = base::numericValue(game.personKind[n]) == 6 ? U"看板" : U"会話";
-  Text text1 = withHeroName(game, game.personText[1][n]);
-  Text text2 = withHeroName(game, game.personText[2][n]);
+  game.messageCaption = game.map.personKind[n] == 6 ? U"看板" : U"会話";
+  Text text1 = withHeroName(game, game.map.personText[1][n]);
+  Text text2 = withHeroName(game, game.map.personText[2][n]);
   std::string who = "person " + std::to_string(n);
   if (!text1.empty() && text1[0] == U'?') {
     auto [yes, no] = splitAtPlus(game, text2, who + "'s text 2");

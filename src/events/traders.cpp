@@ -57,8 +57,8 @@ void buy(world::Game& game, int price, int t, const Text& w) {
 
 void visitTrader(world::Game& game, int n) {
   std::string who = "trader " + std::to_string(n);
-  Text text1 = withHeroName(game, game.personText[1][n]);
-  Text text2 = withHeroName(game, game.personText[2][n]);
+  Text text1 = withHeroName(game, game.map.personText[1][n]);
+  Text text2 = withHeroName(game, game.map.personText[2][n]);
   Offer offer = cutOffer(game, text1, who + "'s text 1");
   int give = offer.n1, get = offer.n2;
   // Each side is an item of the item table or an amount of gold above it; anything else would be

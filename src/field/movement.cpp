@@ -25,11 +25,11 @@ void stepBack(world::Game& game) {
 
 // Read anew at each test: a step back puts the hero on another square.
 bool standsOn(const world::Game& game, maps::TileClass c) {
-  return maps::tileIs(base::numericValue(game.tileCode[game.heroX][game.heroY]), c);
+  return maps::tileIs(game.map.tileCode[game.heroX][game.heroY], c);
 }
 
 maps::TileClass classHere(const world::Game& game) {
-  return maps::tileClass(game.tileCode[game.heroX][game.heroY]);
+  return maps::tileClass(game.map.tileCode[game.heroX][game.heroY]);
 }
 
 // Rough ground opens with its passLevel and shows the hero in its mode; leaving it he walks again.
@@ -50,10 +50,10 @@ void meetRoughGround(world::Game& game) {
 }
 
 void takeWarp(world::Game& game, int w) {
-  game.mapNo = base::numText(game.warpMap[w]);
+  game.mapNo = game.map.warpMap[w];
   game.mapChangeDue = static_cast<world::I2>(w);
-  game.arriveX = game.warpX[w];
-  game.arriveY = game.warpY[w];
+  game.arriveX = game.map.warpX[w];
+  game.arriveY = game.map.warpY[w];
   sound::playEffect(game.sound, game.soundDir, U"7");
 }
 
@@ -80,7 +80,7 @@ void runPersonEvent(world::Game& game, PersonEvent event, int n) {
   }
   if (event == PersonEvent::lastMaster && game.lastMasterBeaten == 1) {
     game.gameCleared = 1;
-    game.mapNo = U"101";
+    game.mapNo = 101;
     game.mapChangeDue = 101;
     game.arriveX = 19;
     game.arriveY = 6;
@@ -118,19 +118,19 @@ world::I2 edgeCheck(world::Game& game) {
   const char* edge;
   if (game.heroX < 1) {
     game.heroX = 20;
-    next = game.neighbourLeft;
+    next = game.map.neighbourLeft;
     edge = "left";
   } else if (game.heroX > 20) {
     game.heroX = 1;
-    next = game.neighbourRight;
+    next = game.map.neighbourRight;
     edge = "right";
   } else if (game.heroY < 1) {
     game.heroY = 12;
-    next = game.neighbourUp;
+    next = game.map.neighbourUp;
     edge = "upper";
   } else if (game.heroY > 12) {
     game.heroY = 1;
-    next = game.neighbourDown;
+    next = game.map.neighbourDown;
     edge = "lower";
   } else {
     return -1;
@@ -142,16 +142,16 @@ world::I2 edgeCheck(world::Game& game) {
                           std::string("the hero can walk off the ") + edge +
                               " edge, but its neighbour is " + std::to_string(next) + " (no map)");
   }
-  game.mapNo = base::numText(next);
-  if (game.edgeExitX != 0) {
-    game.heroX = game.edgeExitX;
-    game.heroY = game.edgeExitY;
+  game.mapNo = next;
+  if (game.map.edgeExitX != 0) {
+    game.heroX = game.map.edgeExitX;
+    game.heroY = game.map.edgeExitY;
   }
   return next;
 }
 
 PersonEvent personEvent(const world::Game& game, int n) {
-  double t = base::numericValue(game.personKind[n]);
+  const int t = game.map.personKind[n];
   if (game.gameCleared == 1) return t == 6 ? PersonEvent::talk : PersonEvent::talkAfterClear;
   if (t > 10) return PersonEvent::trader;
   if (t == 2) return PersonEvent::store;
@@ -168,7 +168,7 @@ void afterStep(world::Game& game) {
     return;
   }
 
-  if (int w = game.warpAt[game.heroX][game.heroY];
+  if (int w = game.map.warpAt[game.heroX][game.heroY];
       w != 0 && standsOn(game, maps::TileClass::warpGround))
     takeWarp(game, w);
 

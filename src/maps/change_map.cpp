@@ -11,10 +11,9 @@ namespace maps {
 
 void changeMap(world::Game& game) {
   world::resetMapState(game);
-  loadMap(game, game.mapNo);
+  placeMap(game, loadMap(game.mapDir, game.mapNo));
   world::setCaption(game);
-  double v = base::numericValue(game.mapNo);
-  if (v > 100 && v < 200) game.lastTownMap = game.mapNo;
+  if (game.mapNo > 100 && game.mapNo < 200) game.lastTownMap = game.mapNo;
   if (game.arriveX != 0) {
     game.heroX = game.arriveX;
     game.heroY = game.arriveY;

@@ -20,15 +20,15 @@ const base::Picture& sheet(world::Game& game, const char* name) {
 }
 
 int kindValue(const world::Game& game, int i) {
-  return base::wholeValue(game.personKind[i]);
+  return game.map.personKind[i];
 }
 
 // The route point where person i stands now.
 int pointX(const world::Game& game, int i) {
-  return game.personPathX[game.personPoint[i]][i];
+  return game.map.personPathX[game.personPoint[i]][i];
 }
 int pointY(const world::Game& game, int i) {
-  return game.personPathY[game.personPoint[i]][i];
+  return game.map.personPathY[game.personPoint[i]][i];
 }
 
 void switchPhase(world::I2& phase) {
@@ -87,11 +87,11 @@ int personPicture(const world::Game& game, int i, int phase) {
 }
 
 void drawTile(world::Game& game, int x, int y) {
-  int c = base::wholeValue(game.tileCode[x][y]);
+  int c = game.map.tileCode[x][y].cell;
   if (c < 0 || c > highestTileCode) {
     throw base::DataError("MAP1/" + mapFileName(game.mapNo), 0,
                           "square (" + std::to_string(x) + ", " + std::to_string(y) +
-                              ") has tile code " + base::toUtf8(game.tileCode[x][y]) +
+                              ") has tile code " + std::to_string(c) +
                               ", which has no picture (codes are 0 to " +
                               std::to_string(highestTileCode) + ")");
   }

@@ -34,27 +34,25 @@ class Record {
   }
   // A person's kind picks its pictures, two to a kind after the hero's twelve: kinds 1 to 18 have
   // them, and a kind of value 0 stands for no person.
-  Text kind() {
+  I2 kind() {
     Text k = text();
-    if (base::numericValue(k) != 0) {
-      int v = base::wholeValue(k);
-      if (v < 1 || v > 18) {
-        file_.fail("expected a person kind from 1 to 18 (or 0 for none) in " + what_ +
-                   ", found \"" + base::toUtf8(k) + "\"");
-      }
+    double v = base::numericValue(k);
+    if (v != 0 && (v != base::wholeValue(k) || v < 1 || v > 18)) {
+      file_.fail("expected a person kind from 1 to 18 (or 0 for none) in " + what_ + ", found \"" +
+                 base::toUtf8(k) + "\"");
     }
-    return k;
+    return static_cast<I2>(v);
   }
   // A monster slot names a monster file and a rotation counter of monsters 1 to 34; a slot of
   // value 0 or an empty one names none.
-  Text monster(int slot) {
+  I2 monster(int slot) {
     Text m = text();
     double v = base::numericValue(m);
     if (v != 0 && (v != base::wholeValue(m) || v < 1 || v > 34)) {
       file_.fail("expected a monster number from 1 to 34 in monster slot " + std::to_string(slot) +
                  ", found \"" + base::toUtf8(m) + "\"");
     }
-    return m;
+    return static_cast<I2>(v);
   }
   // An arrival square with a column must have its row on the map too: a hero put on row 0
   // stands on no square and would be saved where no game can start again.
@@ -101,7 +99,7 @@ class Record {
   int read_ = 0;
 };
 
-void readRoute(RecordReader& file, world::GameState& s, int i, int entry) {
+void readRoute(RecordReader& file, world::MapData& s, int i, int entry) {
   Record r(file, "the route of person entry " + std::to_string(entry), 16);
   for (int p = 1; p <= 8; ++p) {
     s.personPathX[p][i] = r.coordinate(20);
@@ -111,12 +109,10 @@ void readRoute(RecordReader& file, world::GameState& s, int i, int entry) {
 }
 
 // A person is stored when its kind has a value; otherwise the slot is reused by the next entry.
-void registerPerson(world::GameState& s, int& i, const Text& kind) {
-  if (base::numericValue(kind) == 0) return;
+void registerPerson(world::MapData& s, int& i, I2 kind) {
+  if (kind == 0) return;
   s.personKind[i] = kind;
-  s.personAt[s.personPathX[1][i]][s.personPathY[1][i]] = static_cast<I2>(i);
   ++i;
-  s.fieldAnimation = 1;
 }
 
 // A code must start with a number, since its value picks the square's picture and class; a code
@@ -130,7 +126,7 @@ bool startsWithNumber(const Text& code) {
 }
 
 // The tile sheet holds the pictures of codes 0 to highestTileCode.
-void checkTileCode(RecordReader& file, const Text& code, int x) {
+world::TileCode readTileCode(RecordReader& file, const Text& code, int x) {
   if (!startsWithNumber(code)) {
     file.fail("expected a number as tile code " + std::to_string(x) + ", found \"" +
               base::toUtf8(code) + "\"");
@@ -140,6 +136,7 @@ void checkTileCode(RecordReader& file, const Text& code, int x) {
     file.fail("expected a tile code from 0 to " + std::to_string(highestTileCode) +
               " as tile code " + std::to_string(x) + ", found \"" + base::toUtf8(code) + "\"");
   }
+  return tileCodeOf(code);
 }
 
 void checkRoom(RecordReader& file, int i) {
@@ -151,17 +148,23 @@ void checkRoom(RecordReader& file, int i) {
 
 }  // namespace
 
-std::string mapFileName(const Text& n) {
-  return "MAP" + base::toUtf8(n) + ".DAT";
+world::TileCode tileCodeOf(const Text& code) {
+  const char32_t last = code.empty() ? U' ' : code.back();
+  const I2 lastDigit = last >= U'0' && last <= U'9' ? static_cast<I2>(last - U'0') : 0;
+  return {base::numericValue(code), static_cast<I2>(base::wholeValue(code)), lastDigit};
 }
 
-std::string shownMapFile(const Text& n) {
+std::string mapFileName(I2 n) {
+  return "MAP" + std::to_string(n) + ".DAT";
+}
+
+std::string shownMapFile(I2 n) {
   return "MAP1/" + mapFileName(n);
 }
 
-void loadMap(world::GameState& s, const Text& n) {
-  s.fieldAnimation = -1;
-  auto file = RecordReader::open(s.mapDir, mapFileName(n));
+world::MapData loadMap(const std::string& mapDir, I2 n) {
+  world::MapData s;
+  auto file = RecordReader::open(mapDir, mapFileName(n));
 
   {
     Record r(file, "the neighbours", 4);
@@ -194,22 +197,17 @@ void loadMap(world::GameState& s, const Text& n) {
   for (int y = 1; y <= 12; ++y) {
     if (file.atEnd()) file.fail("expected 12 tile lines, found " + std::to_string(y - 1));
     Text rest = file.readLine();
+    std::array<Text, 21> codes;
     for (int x = 1; x <= 19; ++x) {
       auto comma = rest.find(U',');
       if (comma == Text::npos) {
         file.fail("expected 20 tile codes, found " + std::to_string(x));
       }
-      s.tileCode[x][y] = rest.substr(0, comma);
+      codes[x] = rest.substr(0, comma);
       rest = rest.substr(comma + 1);
     }
-    s.tileCode[20][y] = rest;
-    for (int x = 1; x <= 20; ++x) {
-      checkTileCode(file, s.tileCode[x][y], x);
-      s.chestAt[x][y] = 0;
-      s.personAt[x][y] = 0;
-      s.heroAt[x][y] = 0;
-      s.warpAt[x][y] = 0;
-    }
+    codes[20] = rest;
+    for (int x = 1; x <= 20; ++x) s.tileCode[x][y] = readTileCode(file, codes[x], x);
   }
 
   for (int k = 1; k <= 4; ++k) {
@@ -236,7 +234,7 @@ void loadMap(world::GameState& s, const Text& n) {
   int i = 1;
   {
     Record r(file, "person entry 1", 3);
-    Text kind = r.kind();
+    I2 kind = r.kind();
     s.personText[1][i] = r.text();
     s.personText[2][i] = r.text();
     r.end();
@@ -245,7 +243,7 @@ void loadMap(world::GameState& s, const Text& n) {
   }
   {
     Record r(file, "the store entry", 9);
-    Text kind = r.kind();
+    I2 kind = r.kind();
     for (int f = 1; f <= 8; ++f) {
       s.storeFoods[f] = r.number();
       if (s.storeFoods[f] < 0 || s.storeFoods[f] > 31) {
@@ -259,12 +257,25 @@ void loadMap(world::GameState& s, const Text& n) {
   for (int entry = 3; !file.atEnd(); ++entry) {
     checkRoom(file, i);
     Record r(file, "person entry " + std::to_string(entry), 3);
-    Text kind = r.kind();
+    I2 kind = r.kind();
     s.personText[1][i] = r.text();
     s.personText[2][i] = r.text();
     r.end();
     readRoute(file, s, i, entry);
     registerPerson(s, i, kind);
+  }
+  return s;
+}
+
+void placeMap(world::GameState& state, world::MapData map) {
+  state.map = std::move(map);
+  state.fieldAnimation = -1;
+  for (auto& column : state.personAt) column.fill(0);
+  for (auto& column : state.heroAt) column.fill(0);
+  for (int i = 1; i <= 4; ++i) {
+    if (state.map.personKind[i] == 0) continue;
+    state.personAt[state.map.personPathX[1][i]][state.map.personPathY[1][i]] = static_cast<I2>(i);
+    state.fieldAnimation = 1;
   }
 }
 

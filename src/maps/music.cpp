@@ -4,8 +4,8 @@
 
 namespace maps {
 
-std::string regionMusic(const base::Text& mapNo) {
-  return sound::musicFile(base::numericValue(mapNo));
+std::string regionMusic(world::I2 mapNo) {
+  return sound::musicFile(mapNo);
 }
 
 void changeMusic(world::Game& game) {

@@ -7,7 +7,7 @@ namespace maps {
 namespace {
 
 void drawTileAt(world::Game& game, int point, int n) {
-  drawTile(game, game.personPathX[point][n], game.personPathY[point][n]);
+  drawTile(game, game.map.personPathX[point][n], game.map.personPathY[point][n]);
 }
 
 }  // namespace
@@ -20,14 +20,14 @@ void stepPerson(world::Game& game) {
   if (game.personTurn > 4 || game.personTurn < 1) game.personTurn = 1;
   const int n = game.personTurn;
 
-  int t = base::wholeValue(game.personKind[n]);
+  int t = game.map.personKind[n];
   if (t == 0 || t == 6) return;
 
   game.personPoint[n] = static_cast<world::I2>(game.personPoint[n] % 8 + 1);
   const int c = game.personPoint[n];
   const int e = c == 1 ? 8 : c - 1;
-  const int cx = game.personPathX[c][n], cy = game.personPathY[c][n];
-  const int ex = game.personPathX[e][n], ey = game.personPathY[e][n];
+  const int cx = game.map.personPathX[c][n], cy = game.map.personPathY[c][n];
+  const int ex = game.map.personPathX[e][n], ey = game.map.personPathY[e][n];
 
   // A person never walks onto the hero: it waits for its next turn.
   if (game.heroAt[cx][cy] == 1) {

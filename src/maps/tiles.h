@@ -6,7 +6,7 @@
 #include <array>
 #include <limits>
 
-#include "base/text.h"
+#include "world/map_data.h"
 
 namespace maps {
 
@@ -79,8 +79,11 @@ constexpr TileClass tileClass(double code) {
     if (row.values.holds(code)) return row.tileClass;
   return TileClass::ground;
 }
-inline TileClass tileClass(const base::Text& code) {
-  return tileClass(base::numericValue(code));
+inline TileClass tileClass(const world::TileCode& code) {
+  return tileClass(code.value);
+}
+inline bool tileIs(const world::TileCode& code, TileClass c) {
+  return tileIs(code.value, c);
 }
 
 // The passLevel a square needs: 0 for ground, doors and warp ground, 1..3 for rough ground, and 4

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <map>
-#include <memory>
 #include <regex>
 #include <set>
 
@@ -16,7 +15,7 @@ namespace maps {
 namespace {
 
 namespace fs = std::filesystem;
-using world::GameState;
+using world::MapData;
 using Square = std::pair<int, int>;
 
 std::string at(int x, int y) {
@@ -25,7 +24,7 @@ std::string at(int x, int y) {
 
 struct LoadedMap {
   std::string file;
-  std::unique_ptr<GameState> state;
+  MapData data;
   std::set<Square> routePoints;
 };
 
@@ -70,18 +69,16 @@ class WorldCheck {
       int n = std::stoi(m[1].str());
       LoadedMap map;
       map.file = "MAP1/" + file;
-      map.state = std::make_unique<GameState>();
-      map.state->mapDir = dir.string() + "/";
       try {
-        loadMap(*map.state, base::numText(n));
+        map.data = loadMap(dir.string() + "/", static_cast<world::I2>(n));
       } catch (const base::DataError& e) {
         problems_.push_back(e.what());
         continue;
       }
       for (int i = 1; i <= 4; ++i) {
-        if (base::numericValue(map.state->personKind[i]) == 0) continue;
+        if (map.data.personKind[i] == 0) continue;
         for (int p = 1; p <= 8; ++p)
-          map.routePoints.insert({map.state->personPathX[p][i], map.state->personPathY[p][i]});
+          map.routePoints.insert({map.data.personPathX[p][i], map.data.personPathY[p][i]});
       }
       maps_.emplace(n, std::move(map));
     }
@@ -91,7 +88,7 @@ class WorldCheck {
   static bool onMap(int x, int y) { return x >= 1 && x <= 20 && y >= 1 && y <= 12; }
 
   // Ordinary ground with nothing on it: where people walk and a defeated hero wakes.
-  static bool freeGround(const GameState& s, int x, int y) {
+  static bool freeGround(const MapData& s, int x, int y) {
     if (!onMap(x, y)) return false;
     TileClass c = tileClass(s.tileCode[x][y]);
     bool ground = c == TileClass::ground || (c == TileClass::warpGround && s.warpAt[x][y] == 0);
@@ -106,7 +103,7 @@ class WorldCheck {
     const LoadedMap& map = found->second;
     std::string where = "map " + std::to_string(n) + " " + at(x, y);
     if (!onMap(x, y)) return where + ", which lies off the map";
-    const GameState& s = *map.state;
+    const MapData& s = map.data;
     TileClass c = tileClass(s.tileCode[x][y]);
     if (c == TileClass::wall) return where + ", a wall";
     if (c == TileClass::door) return where + ", a door";
@@ -118,13 +115,13 @@ class WorldCheck {
   }
 
   void checkMap(int n, LoadedMap& map) {
-    const GameState& s = *map.state;
+    const MapData& s = map.data;
     for (int y = 1; y <= 12; ++y) {
       for (int x = 1; x <= 20; ++x) {
-        int c = base::wholeValue(s.tileCode[x][y]);
+        int c = s.tileCode[x][y].cell;
         if (!pictured_.count(c)) {
-          problem(map.file, "square " + at(x, y) + " has tile code " +
-                                base::toUtf8(s.tileCode[x][y]) + ", which has no picture");
+          problem(map.file, "square " + at(x, y) + " has tile code " + std::to_string(c) +
+                                ", which has no picture");
         }
       }
     }
@@ -139,15 +136,11 @@ class WorldCheck {
   }
 
   void checkPeople(const LoadedMap& map) {
-    const GameState& s = *map.state;
+    const MapData& s = map.data;
     std::map<Square, int> walker;
     for (int i = 1; i <= 4; ++i) {
-      double kind = base::numericValue(s.personKind[i]);
-      if (kind == 0) continue;
+      if (s.personKind[i] == 0) continue;
       std::string who = "person " + std::to_string(i);
-      if (kind < 1 || kind > 18)
-        problem(map.file,
-                who + " has kind " + base::toUtf8(s.personKind[i]) + ", which has no picture");
       for (int p = 1; p <= 8; ++p) {
         int x = s.personPathX[p][i], y = s.personPathY[p][i];
         if (!freeGround(s, x, y)) {
@@ -180,9 +173,9 @@ class WorldCheck {
   }
 
   void checkChests(const LoadedMap& map) {
-    const GameState& s = *map.state;
+    const MapData& s = map.data;
     bool allSlots = true;
-    for (int m = 1; m <= 4; ++m) allSlots = allSlots && base::numericValue(s.mapMonsters[m]) > 0;
+    for (int m = 1; m <= 4; ++m) allSlots = allSlots && s.mapMonsters[m] > 0;
     for (int y = 1; y <= 12; ++y) {
       for (int x = 1; x <= 20; ++x) {
         int c = s.chestAt[x][y];
@@ -202,9 +195,9 @@ class WorldCheck {
 
   // The talk mark-up and the traders' offers need their "/" and "+" where they are read.
   void checkTalk(const LoadedMap& map) {
-    const GameState& s = *map.state;
+    const MapData& s = map.data;
     for (int i = 1; i <= 4; ++i) {
-      double kind = base::numericValue(s.personKind[i]);
+      const int kind = s.personKind[i];
       if (kind == 0 || kind == 1 || kind == 2 || kind == 8) continue;
       const base::Text& t1 = s.personText[1][i];
       const base::Text& t2 = s.personText[2][i];
@@ -224,7 +217,7 @@ class WorldCheck {
   }
 
   void checkEdges(const LoadedMap& map) {
-    const GameState& s = *map.state;
+    const MapData& s = map.data;
     struct Side {
       const char* name;
       int neighbour;
@@ -255,14 +248,14 @@ class WorldCheck {
   }
 
   void checkWarps(const LoadedMap& map) {
-    const GameState& s = *map.state;
+    const MapData& s = map.data;
     for (int y = 1; y <= 12; ++y) {
       for (int x = 1; x <= 20; ++x) {
         int k = s.warpAt[x][y];
         if (k == 0) continue;
         std::string warp = "warp " + std::to_string(k) + " at " + at(x, y);
         if (tileClass(s.tileCode[x][y]) != TileClass::warpGround) {
-          problem(map.file, warp + " stands on tile code " + base::toUtf8(s.tileCode[x][y]) +
+          problem(map.file, warp + " stands on tile code " + std::to_string(s.tileCode[x][y].cell) +
                                 ", which is not warp ground");
         }
         // An arrival column of 0 keeps the hero's square.

@@ -1,5 +1,6 @@
 #include "services/save_files.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 
@@ -40,6 +41,19 @@ constexpr world::I2 highestLevel = 50;
 constexpr std::size_t longestName = 8;
 enum ChestKind : world::I2 { goldChest = 1, itemChest = 2, foodChest = 3 };
 
+// A map number is written as a text of digits, the number of a MAP<n>.DAT.
+world::I2 readMapNumber(base::RecordReader& save) {
+  const base::Text n = save.readStorableText(SIZE_MAX, "a map number");
+  const bool digits =
+      !n.empty() && n.size() <= 5 &&
+      std::all_of(n.begin(), n.end(), [](char32_t c) { return c >= U'0' && c <= U'9'; });
+  const double v = base::numericValue(n);
+  if (!digits || v < 1 || v > INT16_MAX)
+    save.fail("expected a map number from 1 to " + std::to_string(INT16_MAX) + ", found \"" +
+              base::toUtf8(n) + "\"");
+  return static_cast<world::I2>(v);
+}
+
 // Every field is checked as it is read, so that a slot edited by hand is told as a data error on
 // its own line and never reaches a table it would read past.
 void readHero(world::GameState& state, base::RecordReader& save, base::Text& name,
@@ -52,10 +66,10 @@ void readHero(world::GameState& state, base::RecordReader& save, base::Text& nam
   state.heroGold = save.readI4In(0, INT32_MAX, "gold");
   state.passLevel = save.readI2In(0, 3, "a crossing level");
   state.heroMode = save.readI2In(1, 4, "a ground mode");
-  state.mapNo = save.readStorableText(SIZE_MAX, "a map number");
+  state.mapNo = readMapNumber(save);
   state.heroX = save.readI4In(1, 20, "the hero's column");
   state.heroY = save.readI4In(1, 12, "the hero's row");
-  state.lastTownMap = save.readStorableText(SIZE_MAX, "a map number");
+  state.lastTownMap = readMapNumber(save);
   for (int i = 1; i <= 8; ++i) state.foodBag[i] = save.readI2In(0, lastTableRow, "a food number");
   for (int i = 1; i <= 8; ++i) state.itemBag[i] = save.readI2In(0, lastTableRow, "an item number");
   for (int i = 1; i <= 3; ++i) {
@@ -148,10 +162,10 @@ void saveGame(world::Game& game, const base::Text& slot) {
   save.number(game.passLevel);
   save.number(game.heroMode);
   save.endRecord();
-  save.text(game.mapNo);
+  save.text(base::numText(game.mapNo));
   save.number(game.heroX);
   save.number(game.heroY);
-  save.text(game.lastTownMap);
+  save.text(base::numText(game.lastTownMap));
   save.endRecord();
   for (int i = 1; i <= 8; ++i) save.number(game.foodBag[i]);
   save.endRecord();

@@ -36,7 +36,7 @@ void beginAdventure(world::Game& game, int difficulty) {
   game.monDir += std::to_string(difficulty) + "/";
   game.goldAtSave = game.heroGold;
 
-  maps::loadMap(game, game.mapNo);
+  maps::placeMap(game, maps::loadMap(game.mapDir, game.mapNo));
   checkHeroSquare(game);
 
   for (const char* name : titleControls) rpgw[name].visible = false;
@@ -44,8 +44,7 @@ void beginAdventure(world::Game& game, int difficulty) {
   if (rpgw.has("titleBanner")) rpgw["titleBanner"].visible = false;
   for (const char* name : fieldControls) rpgw[name].visible = true;
 
-  double v = base::numericValue(game.mapNo);
-  if (v > 100 && v < 200) game.lastTownMap = game.mapNo;
+  if (game.mapNo > 100 && game.mapNo < 200) game.lastTownMap = game.mapNo;
   game.heroAt[game.heroX][game.heroY] = 1;
 
   setCaption(game);

@@ -6,18 +6,11 @@
 #include <string>
 
 #include "base/text.h"
-#include "formula/formula_state.h"
+#include "world/game_types.h"
+#include "world/map_data.h"
 #include "world/problem_tables.h"
 
 namespace world {
-
-using base::Text;
-using I2 = std::int16_t;
-using I4 = std::int32_t;
-
-// A per-square table of the map: [x][y], columns 1..20 and rows 1..12.
-template <typename T>
-using SquareTable = std::array<std::array<T, 13>, 21>;
 
 struct GameState {
   // Directories, each ending in a slash, and the help file.
@@ -49,9 +42,9 @@ struct GameState {
   I4 heroGold = 0;
   I2 passLevel = 0;
   I2 heroMode = 0;
-  Text mapNo;
+  I2 mapNo = 0;
   I4 heroX = 0, heroY = 0;
-  Text lastTownMap;
+  I2 lastTownMap = 0;
   std::array<I2, 9> foodBag{};
   std::array<I2, 9> itemBag{};
   std::array<I2, 4> crests{};
@@ -72,27 +65,11 @@ struct GameState {
   I4 loopsPerSecond = 0;
 
   // Field: the current map and the hero on it.
-  Text mapTitle;
-  I2 neighbourRight = 0, neighbourLeft = 0, neighbourUp = 0, neighbourDown = 0;
-  I2 edgeExitX = 0, edgeExitY = 0;
-  I2 monstersOn = 0;
-  std::array<Text, 5> mapMonsters{};
-  SquareTable<Text> tileCode{};
-  SquareTable<I2> chestAt{};
+  MapData map;
   SquareTable<I2> personAt{};
   SquareTable<I2> heroAt{};
-  SquareTable<I2> warpAt{};
-  std::array<I2, 5> warpMap{};
-  std::array<I2, 5> warpX{};
-  std::array<I2, 5> warpY{};
-  std::array<I2, 9> storeFoods{};
   std::array<I2, 5> personPoint{};
-  std::array<Text, 5> personKind{};
-  // [k][i]: route point k of person i.
-  std::array<std::array<I2, 5>, 9> personPathX{};
-  std::array<std::array<I2, 5>, 9> personPathY{};
-  // [j][i]: text j of person i.
-  std::array<std::array<Text, 5>, 3> personText{};
+  // [j][r]: ending line j of person r of the first village.
   std::array<std::array<Text, 5>, 3> endingLines{};
   I4 prevX = 0, prevY = 0;
   I2 heroFacing = 0;
@@ -105,7 +82,7 @@ struct GameState {
   I2 keyReleased = -1;  // armed from the start: the first key of the adventure acts
   I2 fieldPaused = 0;
   I2 commandOpen = 0;
-  Text musicMap;
+  I2 musicMap = 0;
   // Kept by the field timer between its ticks: whether it found the main window inactive last
   // time, and the person (1..4) whose turn it was to step.
   bool wasInactive = false;
@@ -116,7 +93,7 @@ struct GameState {
   I2 bagPick = 0;
   I2 monsterSlot = 0;
   I2 problemSet = 0;
-  std::array<Text, 5> loadedMonsters{};
+  std::array<I2, 5> loadedMonsters{};
   world::ProblemTables problems;
   I2 timeLeft = 0;
   I2 warningOn = 0;

@@ -110,7 +110,7 @@ void resetMapState(Game& game) {
   game.bagAction = 1;
   for (int i = 1; i <= 4; ++i) {
     game.personPoint[i] = 1;
-    game.personKind[i].clear();
+    game.map.personKind[i] = 0;
   }
 }
 

@@ -164,10 +164,10 @@ void enableArrowPads(Rpgw& rpgw, bool enabled) {
 
 void setCaption(Game& game) {
   auto& form = *game.rpgw;
-  if (game.mapTitle.empty()) {
+  if (game.map.mapTitle.empty()) {
     form.caption = U"ミルカドラ１";
   } else {
-    form.caption = U"ミルカドラ１  ：" + base::replaceFirst(game.mapTitle, U"*", game.heroName);
+    form.caption = U"ミルカドラ１  ：" + base::replaceFirst(game.map.mapTitle, U"*", game.heroName);
   }
 }
 

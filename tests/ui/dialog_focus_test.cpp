@@ -136,7 +136,7 @@ TEST(DialogFocusTest, InBattleEnterFightsJudgesAndAfterTheNoticeFightsAgain) {
   bool helpOpened = true;
   Steps steps = p.beginAdventure();
   steps.push_back([&] {
-    p.game.mapMonsters[1] = U"1";
+    p.game.map.mapMonsters[1] = 1;
     p.windows.entry([&] {
       battle::loadMonsterFile(p.game, 1);
       p.game.monsterSlot = 1;
@@ -173,7 +173,7 @@ TEST(DialogFocusTest, AfterAMealInBattleEnterFightsTheProblem) {
   std::vector<std::string> seen;
   Steps steps = p.beginAdventure();
   steps.push_back([&] {
-    p.game.mapMonsters[1] = U"1";
+    p.game.map.mapMonsters[1] = 1;
     p.game.foodBag = {0, 1, 0, 0, 0, 0, 0, 0, 0};
     p.windows.entry([&] {
       battle::loadMonsterFile(p.game, 1);

@@ -140,8 +140,8 @@ TEST(KeysFocusTest, EnterAloneNeverAnswersTheInnsQuestion) {
   int goldBefore = 0;
   Steps steps = p.beginAdventure();
   steps.push_back([&] {
-    p.game.personText[1][1] = U"ミルカ亭";
-    p.game.personText[2][1] = U"10";
+    p.game.map.personText[1][1] = U"ミルカ亭";
+    p.game.map.personText[2][1] = U"10";
     p.game.heroGold = 100;
     goldBefore = 100;
     p.windows.entry([&] { events::visitInn(p.game); });
@@ -183,7 +183,7 @@ TEST(KeysFocusTest, PagingWithEnterStopsAtTheFullBagsQuestionAndArrowsChooseTheA
     g.chestKind[7] = 2;
     g.chestContent[7] = 12;
     g.chestLock[7] = 0;
-    g.chestAt[g.heroX][g.heroY] = 7;
+    g.map.chestAt[g.heroX][g.heroY] = 7;
     g.itemBag = full;
   });
   steps.push_back([] { press(Qt::Key_S); });       // examine: two pages of the find

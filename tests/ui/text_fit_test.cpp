@@ -158,7 +158,7 @@ TEST(TextFitTest, TheStoreShowsTheLongestFoodNameWithTheLargestPrice) {
   later([&] {
     auto& g = p.game;
     for (int i = 1; i <= 8; ++i)
-      g.storeFoods[static_cast<std::size_t>(i)] = static_cast<world::I2>(i);
+      g.map.storeFoods[static_cast<std::size_t>(i)] = static_cast<world::I2>(i);
     g.foodNames[1] = longestName;
     g.foodPrices[1] = 32767;
     g.foodPrices[2] = 15;
@@ -239,7 +239,7 @@ TEST(TextFitTest, AMessageLineWithItsHangingFullStopAndTheStoresThanksAreDrawnWh
     later([&] {
       expectLinesWhole(p.widget(textw, "mado"));
       g.foodNames[1] = longestName;
-      g.storeFoods[1] = 1;
+      g.map.storeFoods[1] = 1;
       g.heroGold = 100;
       g.foodPrices[1] = 1;
       events::Convw convw(g);
