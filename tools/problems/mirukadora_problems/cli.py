@@ -7,6 +7,7 @@ import tempfile
 from pathlib import Path
 
 from . import DATA_DIR
+from .records import ProblemError
 
 GENERATORS = {"mon11": "初級 (中1)", "mon12": "中級 (中2), needs sympy", "mon13": "上級 (中3)"}
 # The status when a folder cannot be made here (sympy missing); the test counts it as skipped.
@@ -100,6 +101,9 @@ def main(argv=None):
             written = write_folder(name, DATA_DIR)
             print("%s: wrote %d files into data/%s" % (name, len(written), written[0].parent))
         return 0
+    except ProblemError as err:
+        print(err, file=sys.stderr)
+        return 1
     except MissingSympy:
         print("The 中級 problems (mon12) are solved and checked with sympy, which is not "
               "installed: install Debian's python3-sympy (or pip install sympy).", file=sys.stderr)

@@ -14,6 +14,10 @@
 from dataclasses import dataclass, field
 
 
+class ProblemError(Exception):
+    """A problem that would ship wrong: the message names the monster and the problem."""
+
+
 @dataclass
 class Record:
     head: list  # parts: ("t", text) or ("g", answer code)
