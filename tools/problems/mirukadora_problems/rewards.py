@@ -73,8 +73,8 @@ def _middle(n, kind, final):
     damage = max(6, round(hp / 8))
     time = MIDDLE_BASE_TIME[kind] + 2 * (n - 6)
     if final:
-        # The last master's five problems pay double.
-        return Reward(time + 30, damage + 6, exp * 2, gold * 2, damage + 6)
+        # The last master's five problems pay double and hurt more; their time is their kind's.
+        return Reward(time, damage + 6, exp * 2, gold * 2, damage + 6)
     return Reward(time, damage, exp, gold, damage)
 
 
