@@ -56,25 +56,25 @@ def show(line):
     return line.decode("cp932", errors="replace")
 
 
-def check(names):
-    """Regenerates into a temporary folder and compares byte for byte with data/."""
+def check(names, data_dir):
+    """Regenerates into a temporary folder and compares byte for byte with data_dir."""
     with tempfile.TemporaryDirectory() as tmp:
         tmp = Path(tmp)
         count = 0
         for name in names:
             for rel in write_folder(name, tmp):
-                shipped = DATA_DIR / rel
+                shipped = data_dir / rel
                 if not shipped.exists():
-                    print("data/%s: missing, the generator writes it" % rel, file=sys.stderr)
+                    print("%s: missing, the generator writes it" % shipped, file=sys.stderr)
                     return 1
                 diff = first_difference((tmp / rel).read_bytes(), shipped.read_bytes())
                 if diff:
                     line, made, old = diff
-                    print("data/%s line %d differs:\n  generated: %s\n  shipped:   %s"
-                          % (rel, line, show(made), show(old)), file=sys.stderr)
+                    print("%s line %d differs:\n  generated: %s\n  shipped:   %s"
+                          % (shipped, line, show(made), show(old)), file=sys.stderr)
                     return 1
                 count += 1
-    print("%d files are as the generators write them" % count)
+    print("%d files in %s are as the generators write them" % (count, data_dir))
     return 0
 
 
@@ -92,14 +92,17 @@ def main(argv=None):
     p.add_argument("--check", action="store_true",
                    help="write into a temporary folder and compare byte for byte with data/, "
                         "naming the first differing file and line")
+    p.add_argument("--data", type=Path, default=DATA_DIR, metavar="DIR",
+                   help="the data folder whose MON11, MON12, MON13 are written or compared "
+                        "(default: the game's data/)")
     args = p.parse_args(argv)
     names = list(GENERATORS) if args.folder == "all" else [args.folder]
     try:
         if args.check:
-            return check(names)
+            return check(names, args.data)
         for name in names:
-            written = write_folder(name, DATA_DIR)
-            print("%s: wrote %d files into data/%s" % (name, len(written), written[0].parent))
+            written = write_folder(name, args.data)
+            print("%s: wrote %d files into %s" % (name, len(written), args.data / written[0].parent))
         return 0
     except ProblemError as err:
         print(err, file=sys.stderr)
