@@ -100,7 +100,7 @@ def simul(rng, step, form=None):
         lines.reverse()
     code = "[".join(lines)
     truth = ("eq", {"x": sp.nsimplify(xv), "y": sp.nsimplify(yv)})
-    pr = Problem(("t", "次の連立方程式を解きなさい。"), ("g", code), truth, 0)
+    pr = Problem(("t", "次の連立方程式を解きなさい。"), ("g", code), truth)
     check_system(code, truth)
     pair_answers(pr, (F(xv), F(yv)))
     return pr
@@ -133,7 +133,7 @@ def abc_system(rng, step):
     code = "%s=%s=%s" % (poly_code(e1), poly_code(e2), v1)
     truth = ("eq", {"x": sp.Integer(xv), "y": sp.Integer(yv)})
     check_system("%s=%s[%s=%s" % (poly_code(e1), v1, poly_code(e2), v1), truth)
-    pr = Problem(("g", code), ("t", "A=B=Cの形の連立方程式だ。x、yの値を求めなさい。"), truth, 0)
+    pr = Problem(("g", code), ("t", "A=B=Cの形の連立方程式だ。x、yの値を求めなさい。"), truth)
     pair_answers(pr, (F(xv), F(yv)))
     return pr
 
@@ -153,7 +153,7 @@ def find_coefs(rng, step):
         return None
     truth = ("eq", {"a": sp.Integer(av), "b": sp.Integer(bv)})
     pr = Problem(("g", code), ("t", "の解がx=%d、y=%dのとき、a、bの値を求めなさい。" % (xv, yv)),
-                 truth, 0)
+                 truth)
     pair_answers(pr, (F(av), F(bv)), ("a", "b"))
     return pr
 
@@ -217,7 +217,7 @@ def ineq(rng, step, form=None):
     flip = {"<": ">", ">": "<", "n": "m", "m": "n"}
     aop = op if k > 0 else flip[op]
     pr = Problem(("t", rng.choice(["次の不等式を解きなさい。", "次の一次不等式を解きなさい。"])),
-                 ("g", code), ("ineq", "x", aop, bound), 0)
+                 ("g", code), ("ineq", "x", aop, bound))
     b = frac_code(F(int(sp.fraction(bound)[0]), int(sp.fraction(bound)[1])))
     pr.forms = ["x%s%s" % (aop, b)]
     if b.startswith("-k"):

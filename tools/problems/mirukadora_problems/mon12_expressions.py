@@ -14,8 +14,8 @@ from .mon12_forms import (ORDER, LETTER, A, B, C, X, Y, one_fraction, poly_code,
 
 
 class Problem:
-    def __init__(self, head, body, truth, time):
-        self.head, self.body, self.truth, self.time = head, body, truth, time
+    def __init__(self, head, body, truth):
+        self.head, self.body, self.truth = head, body, truth
         self.answers = []
 
     def right(self, code, remark):
@@ -77,7 +77,7 @@ def addsub(rng, step):
     op = "-" if sign < 0 else "+"
     code = scaled(p, e1) + op + ("" if q == 1 else str(q)) + paren(e2)
     pr = Problem(("t", rng.choice(["次の計算をしなさい。", "次の式を簡単にしなさい。"])),
-                 ("g", code), ("expr", truth), 0)
+                 ("g", code), ("expr", truth))
     ts = terms_of(e2)
     first = ts[0][0] * ts[0][1]
     if sign < 0:
@@ -121,7 +121,7 @@ def fracsum(rng, step):
         coefs = [int(c) for c in sp.Poly(num, *ORDER).coeffs()]
         if len(coefs) < 2 or math.gcd(math.gcd(*coefs), L) != 1:
             return None
-    pr = Problem(("t", "次の計算をしなさい。"), ("g", code), ("expr", truth), 0)
+    pr = Problem(("t", "次の計算をしなさい。"), ("g", code), ("expr", truth))
     pr.forms = one_fraction(truth) + poly_forms(truth)[:2]
     ts = terms_of(e2)
     wrongs = []
@@ -135,12 +135,6 @@ def fracsum(rng, step):
     wrongs.append((poly_code(num), "分母の%dを忘れているぞ。分母をはらうのは方程式だけだ。" % L))
     pr.wrong_later = wrongs
     return pr
-
-
-def power_factor(rng, letters, allow_neg=True):
-    c = nz(rng, -3, 3) if allow_neg else rng.randint(1, 3)
-    mono = sp.Mul(*rng.sample(letters, rng.randint(1, len(letters))))
-    return c, mono
 
 
 def monomial(rng, step):
@@ -186,7 +180,7 @@ def monomial(rng, step):
         return None
     if any(e > 4 for e in sp.Poly(tm, *ORDER).monoms()[0]):
         return None
-    pr = Problem(("t", "次の計算をしなさい。"), ("g", code), ("expr", truth), 0)
+    pr = Problem(("t", "次の計算をしなさい。"), ("g", code), ("expr", truth))
     wrongs = []
     if any(piece[2] < 0 for piece in pieces):
         wrongs.append((poly_code(-truth), "符号は、負の数がいくつあるかで決まるぞ。"))
@@ -242,7 +236,7 @@ def value(rng, step):
         return None
     n1, n2 = LETTER[v1], LETTER[v2]
     pr = Problem(("g", code), ("t", "%s=%d、%s=%dのときの、この式の値を求めなさい。" % (n1, s1, n2, s2)),
-                 ("expr", val), 0)
+                 ("expr", val))
     pr.forms = [str(val)]
     wrongs = []
     w = simple.subs({v1: -s1, v2: s2})
@@ -282,7 +276,7 @@ def solve_for(rng, step):
     sol = sp.solve(sp.Eq(lhs, rhs), target)[0]
     sol = sp.expand(sol)
     t = LETTER[target]
-    pr = Problem(("t", "%sについて解きなさい。" % t), ("g", code), ("eq", {t: sol}), 0)
+    pr = Problem(("t", "%sについて解きなさい。" % t), ("g", code), ("eq", {t: sol}))
     pr.forms = ["%s=%s" % (t, f) for f in poly_forms(sol)[:3] + one_fraction(sol)]
     others = sp.expand(sol - sol.subs(target, 0))
     wrongs = []

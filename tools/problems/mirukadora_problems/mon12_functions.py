@@ -41,7 +41,7 @@ def line_forms(m, b):
 
 
 def line_problem(text, m, b, head="一次関数の問題だ。"):
-    pr = Problem(("t", head), ("t", text), ("eq", {"y": sp.nsimplify(m) * X + sp.nsimplify(b)}), 0)
+    pr = Problem(("t", head), ("t", text), ("eq", {"y": sp.nsimplify(m) * X + sp.nsimplify(b)}))
     pr.forms = line_forms(m, b)
     wrongs = []
     if b != 0 and F(b) != F(m):
@@ -109,7 +109,7 @@ def linfunc(rng, step, kind=None):
         d = m * (x2 - x1)
         pr = Problem(("t", "一次関数の問題だ。"),
                      ("t", "一次関数%sで、xが%dから%dまで増加するときの、yの増加量を求めなさい。"
-                      % (line_expr_text(m, b), x1, x2)), ("expr", sp.Integer(d)), 0)
+                      % (line_expr_text(m, b), x1, x2)), ("expr", sp.Integer(d)))
         pr.forms = [str(d)]
         pr.wrong_later = [(str(m * x2 + b), "x=%dのときのyではなく、yの増えた量を答えよう。" % x2)]
         if x2 - x1 != d:
@@ -120,7 +120,7 @@ def linfunc(rng, step, kind=None):
         b = -m * v
         pr = Problem(("t", "一次関数の問題だ。"),
                      ("t", "直線%sとx軸との交点のx座標を求めなさい。" % line_expr_text(m, b)),
-                     ("eq", {"x": sp.Integer(v)}), 0)
+                     ("eq", {"x": sp.Integer(v)}))
         pr.forms = ["x=%d" % v, str(v)]
         pr.wrong_later = [("x=%d" % -v, "y=0を代入して、xの方程式を解こう。")]
         if b != v and b != -v:
@@ -131,7 +131,7 @@ def linfunc(rng, step, kind=None):
         q = m * p + b
         pr = Problem(("t", "一次関数の問題だ。"),
                      ("t", "直線y=ax%s%dが点%sを通るとき、aの値を求めなさい。" % ("+" if b > 0 else "", b, pt(p, q))),
-                     ("eq", {"a": sp.Integer(m)}), 0)
+                     ("eq", {"a": sp.Integer(m)}))
         pr.forms = ["a=%d" % m, str(m)]
         pr.wrong_later = [("a=%d" % -m, "x=%d、y=%dを代入して、aの方程式を解こう。" % (p, q))]
         return pr
@@ -142,7 +142,7 @@ def linfunc(rng, step, kind=None):
         ymin, ymax = min(y1, y2), max(y1, y2)
         pr = Problem(("t", "一次関数の問題だ。"),
                      ("t", "一次関数%sで、xの変域が%d≦x≦%dのとき、yの変域を求めなさい。"
-                      % (line_expr_text(m, b), lo, hi)), ("range", ymin, "n", "y", "n", ymax), 0)
+                      % (line_expr_text(m, b), lo, hi)), ("range", ymin, "n", "y", "n", ymax))
         pr.forms = ["%dnyn%d" % (ymin, ymax)]
         if m < 0:
             pr.wrong_later = [("%dnyn%d" % (y1, y2), "傾きが負だから、xが増えるとyは減る。小さい方を左に書こう。")]
@@ -161,7 +161,7 @@ def linfunc(rng, step, kind=None):
         pr = Problem(("t", "一次関数の問題だ。"),
                      ("t", "2直線%s、%sとy軸で囲まれた三角形の面積を求めなさい。"
                       % (line_expr_text(m, b), line_expr_text(m2, b2))),
-                     ("expr", sp.nsimplify(area)), 0)
+                     ("expr", sp.nsimplify(area)))
         pr.forms = [frac_code(area)]
         pr.wrong_later = [(frac_code(area * 2), "三角形の面積は、底辺×高さ÷2だ。")]
         return pr
@@ -174,7 +174,7 @@ def linfunc(rng, step, kind=None):
         code = "y=%s[y=%s" % (poly_code(m * X + b1), poly_code(m2 * X + b2))
         truth = ("eq", {"x": sp.Integer(xv), "y": sp.Integer(yv)})
         check_system(code, truth)
-        pr = Problem(("t", "2直線の交点の座標を求めよう。x、yの値を答えなさい。"), ("g", code), truth, 0)
+        pr = Problem(("t", "2直線の交点の座標を求めよう。x、yの値を答えなさい。"), ("g", code), truth)
         pair_answers(pr, (F(xv), F(yv)))
         return pr
     raise ValueError(kind)
@@ -239,7 +239,7 @@ def word_simul(rng, step, kind=None):
     if xv == yv:
         return None
     truth = ("eq", {"x": sp.Integer(xv), "y": sp.Integer(yv)})
-    pr = Problem(("t", head), ("t", body), truth, 0)
+    pr = Problem(("t", head), ("t", body), truth)
     pair_answers(pr, (F(xv), F(yv)))
     pr.wrong_later = pr.wrong_later[:1]
     return pr
@@ -256,7 +256,7 @@ def word_ineq(rng, step, kind=None):
             return None
         pr = Problem(("t", "不等式を使って考えよう。"),
                      ("t", "1個%d円のパンを何個かと、%d円の箱を1つ買い、代金を%d円以下にしたい。パンは最大何個買えるか。"
-                      % (p, q, t)), ("eq", {"x": sp.Integer(n)}), 0)
+                      % (p, q, t)), ("eq", {"x": sp.Integer(n)}))
         pr.forms = [str(n), "x=%d" % n]
         pr.wrong_later = [(str(n + 1), "%d個だと%d円になって、%d円をこえてしまう。" % (n + 1, p * (n + 1) + q, t))]
         return pr
@@ -269,7 +269,7 @@ def word_ineq(rng, step, kind=None):
             return None
         pr = Problem(("t", "ペンをx本買うとする。"),
                      ("t", "1本%d円のペンと1本%d円のえんぴつを合わせて%d本、%d円以下で買う。ペンは最大何本か。"
-                      % (p, q, n, t)), ("eq", {"x": sp.Integer(k)}), 0)
+                      % (p, q, n, t)), ("eq", {"x": sp.Integer(k)}))
         pr.forms = [str(k), "x=%d" % k]
         pr.wrong_later = [(str(k + 1), "%d本だと%d円になって、予算をこえてしまう。" % (k + 1, p * (k + 1) + q * (n - k - 1)))]
         return pr
@@ -287,14 +287,14 @@ def word_ineq(rng, step, kind=None):
     if len(sols) > 2:
         # Too many to list: ask how many there are.
         pr = Problem(("g", code), ("t", "を満たす自然数xは、全部で何個あるか答えなさい。"),
-                     ("expr", sp.Integer(len(sols))), 0)
+                     ("expr", sp.Integer(len(sols))))
         pr.forms = [str(len(sols))]
         if strict:
             pr.wrong_later = [(str(len(sols) + 1), "等号がないので、%dはふくまないぞ。" % top)]
         else:
             pr.wrong_later = [(str(len(sols) - 1), "等号があるので、%dもふくまれるぞ。" % top)]
         return pr
-    pr = Problem(("g", code), ("t", "を満たす自然数xを、すべて求めなさい。"), ("list", sols, "x"), 0)
+    pr = Problem(("g", code), ("t", "を満たす自然数xを、すべて求めなさい。"), ("list", sols, "x"))
     listing = ",".join(str(s) for s in sols)
     pr.forms = [listing, "x=" + listing]
     more = ",".join(str(s) for s in range(1, top + 1)) if strict else None

@@ -56,6 +56,3 @@ def monster_file(number, title, records):
         lines += record_lines(k, r)
     return ("\r\n".join(lines) + "\r\n").encode("cp932")
 
-
-def write_monster(folder_dir, number, title, records):
-    (folder_dir / ("MON%d.DAT" % number)).write_bytes(monster_file(number, title, records))
