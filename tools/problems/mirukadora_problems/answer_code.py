@@ -1,8 +1,8 @@
 """Answer code, the text a pupil types on the keypad, read the way the battle reads it.
 
-    k den k num k   a fraction          r ... r   a square root     2j 3j 4j   raise what stands before
-    p               plus or minus       x y a b c  letters          /          divides by the whole
-                                                                               monomial after it
+    k den k num k   a fraction                 r ... r     a square root
+    2j 3j 4j        raise what stands before   p           plus or minus
+    x y a b c       letters                    /           divides by the whole monomial after it
 
 The code is read once into a small tree; what its value is depends on the arithmetic it is folded
 with: exact polynomials (expanding, solving linear equations), floating values (where a root or a
@@ -228,9 +228,6 @@ class Polynomial(dict):
         if any(any(k) for k in self):
             return None
         return self.get((0,) * len(LETTERS), Fraction(0))
-
-    def degree(self):
-        return max((sum(k) for k in self), default=0)
 
     def __add__(self, o):
         r = Polynomial(self)
