@@ -1,15 +1,37 @@
 """Problem builders for the 初級 sets: each works out the right answers, their equal forms and the
 answers of the typical mistakes it is given."""
 
-import os
-import subprocess
-import sys
+from .mon11_forms import F, constant, decimal, fnum, lin_forms, linear, solve
+from .records import Record
+from .rewards import reward
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from mon11_lib import F, Problem, decimal, fnum, lin_forms, record, solve, value  # noqa: E402
 
-ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-OUT = os.path.join(ROOT, "data", "MON11")
+class Problem:
+    def __init__(self, head_text=None, head_code=None, body_text=None, body_code=None):
+        self.head_text, self.head_code = head_text, head_code
+        self.body_text, self.body_code = body_text, body_code
+        self.answers = []  # (code, damage, remark)
+
+    def right(self, code, remark):
+        self.add(code, -1, remark)
+
+    def wrong(self, code, damage, remark):
+        self.add(code, damage, remark)
+
+    def add(self, code, damage, remark):
+        if any(a[0] == code for a in self.answers):
+            return False
+        assert "," not in code.replace(",", "", 1), code
+        self.answers.append((code, damage, remark))
+        return True
+
+    def record(self):
+        def parts(text, code):
+            return ([("t", text)] if text else []) + ([("g", code)] if code else [])
+
+        return Record(parts(self.head_text, self.head_code), parts(self.body_text, self.body_code),
+                      tuple(self.nums), list(self.answers))
+
 
 RIGHT = [
     "正解！やるじゃないか。", "お見事！", "その通りだ。まいった！", "正解だ。よく考えたな。",
@@ -18,20 +40,20 @@ RIGHT = [
 ]
 SIGN = ["符号をもう一度確かめよう。", "答えの符号が逆だぞ。", "絶対値は合っている。符号に注意。"]
 
-# Numbers per monster: time limit, wrong damage, experience, gold.
-def numbers(n):
-    time = min(100 + (n - 6) * 3, 180)
-    damage = round(5 + (n - 6) * 0.9)
-    exp = round(12 + (n - 6) * 2.0)
-    gold = round(exp * 1.2 + 1)
-    return [time, damage, exp, gold]
-
-
 class Monster:
     def __init__(self, n, title):
         self.n, self.title, self.problems = n, title, []
-        self.nums = numbers(n)
-        self.known = max(1, round(self.nums[1] * 0.8))
+        self.final = False
+        self.pay(reward("MON11", n))
+
+    def pay(self, r):
+        self.nums = list(r.numbers())
+        self.known = r.mistake_damage
+
+    def finals(self):
+        """The problems from here on are the last master's five last problems."""
+        self.final = True
+        self.pay(reward("MON11", self.n, final=True))
 
     def rightRemark(self):
         return RIGHT[(self.n * 7 + len(self.problems)) % len(RIGHT)]
@@ -84,7 +106,7 @@ def num_forms(v, plus=True, dec=False):
 
 def calc(m, code, wrongs=(), head="次の計算をしなさい。", dec=False, plus=True, sign=True):
     p = Problem(head_text=head, body_code=code)
-    v = value(code).const()
+    v = constant(code)
     forms = num_forms(v, plus, dec)
     p.right(forms[0], m.rightRemark())
     for f in forms[1:]:
@@ -98,7 +120,7 @@ def calc(m, code, wrongs=(), head="次の計算をしなさい。", dec=False, p
             p.right(f, "正解！分数でも答えられたな。")
 
     def form(w):
-        return fnum(value(w).const()) if not (dec and decimal(value(w).const())) else decimal(value(w).const())
+        return fnum(constant(w)) if not (dec and decimal(constant(w))) else decimal(constant(w))
 
     mistake(m, p, form, wrongs, [v])
     if sign and v != 0 and fnum(-v) not in [a[0] for a in p.answers]:
@@ -109,12 +131,12 @@ def calc(m, code, wrongs=(), head="次の計算をしなさい。", dec=False, p
 
 def expr(m, code, wrongs=(), head="次の式を計算しなさい。", order=None, forms=None):
     p = Problem(head_text=head, body_code=code)
-    v = value(code)
+    v = linear(code)
     fs = forms or lin_forms(v, order)
     p.right(fs[0], m.rightRemark())
     for f in fs[1:5]:
         p.right(f, "正解！同じ式だ。")
-    mistake(m, p, lambda w: lin_forms(value(w), order)[0], wrongs, [v])
+    mistake(m, p, lambda w: lin_forms(linear(w), order)[0], wrongs, [v])
     return m.push(p)
 
 
@@ -145,8 +167,7 @@ def text(m, head, body, rights, wrongs, right_remarks=None):
     for w, remark in wrongs:
         if not p.add(w, m.known, remark):
             raise SystemExit("mistake equals an answer: %s in MON%d" % (w, m.n))
-    # Problems told in words take longer to read.
-    return m.push(p, [min(m.nums[0] + 30, 240)] + m.nums[1:])
+    return m.push(p, list(reward("MON11", m.n, words=True, final=m.final).numbers()))
 
 
 def y_forms(a, letter="x"):
@@ -244,26 +265,10 @@ def substitute(m, values, code, wrongs):
         s = s.replace(k, "(%s)" % v.replace("/", "/"))
     # Values like 1/2 are written with the obelus in the head; as a factor they need a fraction.
     s = s.replace("(1/2)", "(k2k1k)").replace("(-1/2)", "(-k2k1k)")
-    val = value(s).const()
+    val = constant(s)
     p = Problem(head_text=head, body_code=code)
     p.right(fnum(val), m.rightRemark())
     for w, remark in wrongs:
         if not p.add(w[1:], m.known, remark):
             raise SystemExit("mistake equals an answer in MON%d" % m.n)
     return m.push(p)
-
-
-def main():
-    for n in sorted(M):
-        m = M[n]
-        assert len(m.problems) == 10, (n, len(m.problems))
-        lines = ["# monster %d: %s" % (n, m.title)]
-        for i, p in enumerate(m.problems, 1):
-            lines += record(p, i, p.nums)
-        data = ("\r\n".join(lines) + "\r\n").encode("utf-8")
-        cp = subprocess.run(["iconv", "-f", "UTF-8", "-t", "CP932"], input=data, check=True,
-                            capture_output=True).stdout
-        with open(os.path.join(OUT, "MON%d.DAT" % n), "wb") as f:
-            f.write(cp)
-
-

@@ -1,13 +1,10 @@
-#!/usr/bin/env python3
-"""Writes data/MON11/MON7.DAT .. MON34.DAT, the 初級 (中1) monsters beyond the first six.
+"""The 初級 (中1) monsters 7..34: the problems chosen by hand, each with the typical mistakes a pupil
+makes on it and the remark the monster makes to each. The builders work out every right answer,
+the equal forms a pupil may type and the answers of the mistakes."""
 
-The problems are chosen by hand below; the builders work out every right answer, the equal forms a
-pupil may type and the answers of the typical mistakes. Run from anywhere:
-    python3 tools/problems/mon11.py
-"""
+from .mon11_build import (M, calc, eq, expr, inverse, monster, proportional, substitute, text,
+                          word)
 
-from mon11_build import (M, calc, eq, expr, inverse, monster, proportional, substitute, text,
-                         word, main)
 
 # ---- signed numbers -----------------------------------------------------------------------
 
@@ -401,8 +398,7 @@ word(m, "連続する3つの整数の和が-27です。", "まん中の数をx�
      "x-1+x+x+1=-27", [("x+x+1+x+2=-27", "xはまん中の数だ。前の数はx-1、後の数はx+1だ。")])
 
 # The five last problems: one of each kind, the finest of the folder.
-m.nums = [240, 30, 100, 120]
-m.known = 24
+m.finals()
 calc(m, "-22j*(-k2k3k)3j+(-k3k1k)*(-3)2j",
      [("(-2)2j*(-k2k3k)3j+(-k3k1k)*(-3)2j", "-2の2乗は、かっこがないので-4だ。"),
       ("=k2k33k", "(-1/3)×9は-3だ。")],
@@ -422,4 +418,4 @@ word(m, "導師「ある道を、行きは時速3km、帰りは時速5kmで歩�
      [("=x=8", "速さの平均をとってはいけない。かかった時間の和で式を立てよう。"),
       ("5x+3x=4", "分母をはらうときは、右辺の4も15倍しよう。")])
 
-main()
+MONSTERS = [M[n] for n in sorted(M)]

@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# The generated monster files 7..34 of data/MON11, MON12 and MON13 are byte for byte what the problem
+# generators write, and the generators' check names the first file and line that differ. Skipped
+# (status 77) where python3 or sympy is missing.
+set -uo pipefail
+source_dir="$1"
+generate="$source_dir/tools/problems/generate.py"
+export PYTHONDONTWRITEBYTECODE=1
+command -v python3 >/dev/null 2>&1 || { echo "python3 is missing: skipped"; exit 77; }
+failures=0
+fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+out=$(python3 "$generate" --check all 2>&1); status=$?
+echo "$out"
+[[ $status -eq 77 ]] && exit 77
+[[ $status -eq 0 ]] || fail "the shipped files are not what the generators write (status $status)"
+[[ "$out" == *"84 files"* ]] || fail "the check did not compare the 3 x 28 generated files: $out"
+
+# One changed number in a copy of the folder is found, with its file and line.
+cp -r "$source_dir/data/MON13" "$work/MON13"
+sed -i '8s/^[0-9]*,/999,/' "$work/MON13/MON20.DAT"
+out=$(python3 "$generate" --check --data "$work" mon13 2>&1); status=$?
+[[ $status -eq 1 ]] || fail "a changed file passed the check (status $status): $out"
+[[ "$out" == *"MON13/MON20.DAT line 8 differs"* && "$out" == *"999,"* ]] ||
+  fail "the check does not name the changed file and line: $out"
+
+# Without sympy the 中級 generator says what to install instead of a traceback.
+mkdir -p "$work/nosympy/sympy"
+echo 'raise ModuleNotFoundError("No module named sympy", name="sympy")' >"$work/nosympy/sympy/__init__.py"
+out=$(PYTHONPATH="$work/nosympy" python3 "$generate" --data "$work/out" mon12 2>&1); status=$?
+[[ $status -eq 77 ]] || fail "a missing sympy ended with status $status"
+[[ "$out" == *"python3-sympy"* && "$out" != *"Traceback"* ]] || fail "a missing sympy is not told: $out"
+
+exit $((failures > 0))

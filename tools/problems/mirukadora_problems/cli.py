@@ -1,0 +1,113 @@
+"""The one entry point: writes or checks the generated monster files of the problem folders."""
+
+import argparse
+import importlib
+import sys
+import tempfile
+from pathlib import Path
+
+from . import DATA_DIR
+from .records import ProblemError
+
+GENERATORS = {"mon11": "初級 (中1)", "mon12": "中級 (中2), needs sympy", "mon13": "上級 (中3)"}
+# The status when a folder cannot be made here (sympy missing); the test counts it as skipped.
+CANNOT_RUN = 77
+
+
+class MissingSympy(Exception):
+    pass
+
+
+def generator(name):
+    try:
+        return importlib.import_module("." + name, __package__)
+    except ModuleNotFoundError as err:
+        if err.name == "sympy":
+            raise MissingSympy() from err
+        raise
+
+
+def write_folder(name, out_root):
+    g = generator(name)
+    out = out_root / g.FOLDER
+    out.mkdir(parents=True, exist_ok=True)
+    written = []
+    for number, data in g.monster_files():
+        path = out / ("MON%d.DAT" % number)
+        path.write_bytes(data)
+        written.append(path.relative_to(out_root))
+    return written
+
+
+def first_difference(made, shipped):
+    """The first line (1-based) where two files differ, with both lines, or None if equal."""
+    if made == shipped:
+        return None
+    a, b = made.split(b"\r\n"), shipped.split(b"\r\n")
+    for i in range(max(len(a), len(b))):
+        la = a[i] if i < len(a) else b"(no line)"
+        lb = b[i] if i < len(b) else b"(no line)"
+        if la != lb:
+            return i + 1, la, lb
+    return 1, b"", b""  # differ only in where lines end
+
+
+def show(line):
+    return line.decode("cp932", errors="replace")
+
+
+def check(names, data_dir):
+    """Regenerates into a temporary folder and compares byte for byte with data_dir."""
+    with tempfile.TemporaryDirectory() as tmp:
+        tmp = Path(tmp)
+        count = 0
+        for name in names:
+            for rel in write_folder(name, tmp):
+                shipped = data_dir / rel
+                if not shipped.exists():
+                    print("%s: missing, the generator writes it" % shipped, file=sys.stderr)
+                    return 1
+                diff = first_difference((tmp / rel).read_bytes(), shipped.read_bytes())
+                if diff:
+                    line, made, old = diff
+                    print("%s line %d differs:\n  generated: %s\n  shipped:   %s"
+                          % (shipped, line, show(made), show(old)), file=sys.stderr)
+                    return 1
+                count += 1
+    print("%d files in %s are as the generators write them" % (count, data_dir))
+    return 0
+
+
+def main(argv=None):
+    p = argparse.ArgumentParser(
+        prog="generate.py",
+        description="Writes the monster files 7..34 of the problem folders data/MON11 (初級), "
+                    "data/MON12 (中級) and data/MON13 (上級). Monsters 1..6 are written by hand "
+                    "and left alone.",
+        epilog="Exit status: 0 done (or no difference), 1 a generated file differs from data/, "
+               "%d sympy is missing (Debian: python3-sympy)." % CANNOT_RUN)
+    p.add_argument("folder", nargs="?", default="all", choices=list(GENERATORS) + ["all"],
+                   help="which folder to write: " + ", ".join(
+                       "%s %s" % (k, v) for k, v in GENERATORS.items()) + " (default: all)")
+    p.add_argument("--check", action="store_true",
+                   help="write into a temporary folder and compare byte for byte with data/, "
+                        "naming the first differing file and line")
+    p.add_argument("--data", type=Path, default=DATA_DIR, metavar="DIR",
+                   help="the data folder whose MON11, MON12, MON13 are written or compared "
+                        "(default: the game's data/)")
+    args = p.parse_args(argv)
+    names = list(GENERATORS) if args.folder == "all" else [args.folder]
+    try:
+        if args.check:
+            return check(names, args.data)
+        for name in names:
+            written = write_folder(name, args.data)
+            print("%s: wrote %d files into %s" % (name, len(written), args.data / written[0].parent))
+        return 0
+    except ProblemError as err:
+        print(err, file=sys.stderr)
+        return 1
+    except MissingSympy:
+        print("The 中級 problems (mon12) are solved and checked with sympy, which is not "
+              "installed: install Debian's python3-sympy (or pip install sympy).", file=sys.stderr)
+        return CANNOT_RUN

@@ -1,0 +1,236 @@
+"""The 中級 problem makers of equations and inequalities: systems of two equations, A=B=C
+systems, coefficients from a given solution, and linear inequalities."""
+
+from fractions import Fraction as F
+
+import sympy as sp
+
+from .answer_code import to_sympy
+from .mon12_expressions import Problem, nz, lin, scaled
+from .mon12_forms import X, Y, frac_code, poly_code, term_code, terms_of, mono_code
+
+
+def pair_answers(pr, sol, names=("x", "y")):
+    xn, yn = names
+    xv, yv = sol
+    pr.forms = ["%s=%s[%s=%s" % (xn, frac_code(xv), yn, frac_code(yv)),
+                "%s=%s[%s=%s" % (yn, frac_code(yv), xn, frac_code(xv))]
+    wrongs = []
+    if xv != yv:
+        wrongs.append(("%s=%s[%s=%s" % (xn, frac_code(yv), yn, frac_code(xv)),
+                       "%sと%sが入れかわっているぞ。" % (xn, yn)))
+    if yv != 0:
+        wrongs.append(("%s=%s[%s=%s" % (xn, frac_code(xv), yn, frac_code(-yv)),
+                       "%sの符号を確かめよう。もとの式に代入して検算だ。" % yn))
+    if xv != 0:
+        wrongs.append(("%s=%s[%s=%s" % (xn, frac_code(-xv), yn, frac_code(yv)),
+                       "%sの値は、もう一度代入して確かめよう。" % xn))
+    pr.wrong_later = wrongs
+
+
+def eq_code(lhs, rhs):
+    return "%s=%s" % (lhs, rhs)
+
+
+def simul(rng, step, form=None):
+    form = form or rng.choice({1: ["int", "subst"], 2: ["int", "paren", "subst"],
+                               3: ["frac", "dec", "paren", "int"]}[step])
+    xv, yv = nz(rng, -6, 6), nz(rng, -6, 6)
+    if step == 3 and form == "int" and rng.random() < 0.5:
+        xv = F(nz(rng, -5, 5), 2)
+    sol = {X: xv, Y: yv}
+    lines = []
+    if form == "subst":
+        m, k = nz(rng, -4, 4), None
+        k = yv - m * xv
+        e1 = "y=%s" % poly_code(m * X + k) if rng.random() < 0.6 else None
+        if e1 is None:
+            m2 = nz(rng, -3, 3)
+            k = xv - m2 * yv
+            e1 = "x=%s" % poly_code(m2 * Y + k)
+        a, b = nz(rng, -5, 6), nz(rng, -5, 5)
+        e2 = eq_code(poly_code(a * X + b * Y), a * xv + b * yv)
+        lines = [e1, e2]
+    elif form == "int":
+        hi = {1: 4, 2: 7, 3: 9}[step]
+        for _ in range(2):
+            a, b = nz(rng, -hi, hi), nz(rng, -hi, hi)
+            lines.append((a, b))
+        (a1, b1), (a2, b2) = lines
+        if a1 * b2 - a2 * b1 == 0 or (step > 1 and (abs(a1) == abs(a2) or abs(b1) == abs(b2))):
+            return None
+        lines = [eq_code(poly_code(a * X + b * Y), a * xv + b * yv) for a, b in lines]
+        if any(F(sp.Rational(str(a * xv + b * yv))).denominator != 1 for a, b in [(a1, b1), (a2, b2)]):
+            return None
+    elif form == "paren":
+        p, q = rng.choice([2, 3, 4, -2]), nz(rng, -3, 3)
+        inner = X + nz(rng, -3, 3) * Y
+        e = p * inner + q * Y
+        l1 = scaled(p, inner) + ("+" if q > 0 else "-") + term_code(F(abs(q)), Y, True)
+        r1 = sp.expand(e).subs(sol)
+        a, b = nz(rng, -5, 5), nz(rng, -5, 5)
+        l2 = poly_code(a * X + b * Y)
+        lines = [eq_code(l1, r1), eq_code(l2, a * xv + b * yv)]
+        if sp.Matrix([[sp.expand(e).coeff(X), sp.expand(e).coeff(Y)], [a, b]]).det() == 0:
+            return None
+    elif form == "frac":
+        m, n = rng.sample([2, 3, 4, 5], 2)
+        a, b = nz(rng, -3, 3), nz(rng, -3, 3)
+        r = F(a) * xv / m + F(b) * yv / n
+        if r.denominator != 1:
+            return None
+        l1 = term_code(F(a, m), X, True, 1) + term_code(F(b, n), Y, False, 1)
+        c, d = nz(rng, -5, 5), nz(rng, -5, 5)
+        lines = [eq_code(l1, r.numerator), eq_code(poly_code(c * X + d * Y), c * xv + d * yv)]
+        if F(a, m) * d - F(b, n) * c == 0:
+            return None
+    elif form == "dec":
+        a, b = nz(rng, -9, 9), nz(rng, -9, 9)
+        r = F(a * xv + b * yv, 10)
+        if r == 0:
+            return None
+        rs = ("%.1f" % float(r)).replace(".0", "") if r.denominator in (1, 2, 5, 10) else None
+        l1 = "%s%sx%s%sy" % ("-" if a < 0 else "", "0.%d" % abs(a), "-" if b < 0 else "+",
+                             "0.%d" % abs(b))
+        c, d = nz(rng, -5, 5), nz(rng, -5, 5)
+        if a * d - b * c == 0:
+            return None
+        lines = [eq_code(l1, rs), eq_code(poly_code(c * X + d * Y), c * xv + d * yv)]
+    if rng.random() < 0.5 and form != "subst":
+        lines.reverse()
+    code = "[".join(lines)
+    truth = ("eq", {"x": sp.nsimplify(xv), "y": sp.nsimplify(yv)})
+    pr = Problem(("t", "次の連立方程式を解きなさい。"), ("g", code), truth)
+    check_system(code, truth)
+    pair_answers(pr, (F(xv), F(yv)))
+    return pr
+
+
+def check_system(code, truth):
+    """The equations hold at the solution and at no other point."""
+    eqs = []
+    for line in code.split("["):
+        l, r = line.split("=")
+        eqs.append(sp.Eq(to_sympy(l), to_sympy(r)))
+    got = sp.solve(eqs, [X, Y], dict=True)
+    assert len(got) == 1 and got[0] == {X: truth[1]["x"], Y: truth[1]["y"]}, (code, got)
+
+
+def abc_system(rng, step):
+    """A=B=C form, shown as a formula in the first part."""
+    xv, yv = nz(rng, -5, 5), nz(rng, -5, 5)
+    e1 = lin(rng, [X, Y], 4)
+    e2 = lin(rng, [X, Y], 4)
+    v1, v2 = e1.subs({X: xv, Y: yv}), e2.subs({X: xv, Y: yv})
+    if v1 != v2:
+        e2 = e2 + (v1 - v2) if rng.random() < 0.5 else e2
+        v2 = e2.subs({X: xv, Y: yv})
+        if v1 != v2:
+            return None
+    M = sp.Matrix([[e1.coeff(X), e1.coeff(Y)], [e2.coeff(X), e2.coeff(Y)]])
+    if M.det() == 0 or sp.expand(e2 - e2.subs({X: 0, Y: 0})) == 0 or len(terms_of(e1)) < 2:
+        return None
+    code = "%s=%s=%s" % (poly_code(e1), poly_code(e2), v1)
+    truth = ("eq", {"x": sp.Integer(xv), "y": sp.Integer(yv)})
+    check_system("%s=%s[%s=%s" % (poly_code(e1), v1, poly_code(e2), v1), truth)
+    pr = Problem(("g", code), ("t", "A=B=Cの形の連立方程式だ。x、yの値を求めなさい。"), truth)
+    pair_answers(pr, (F(xv), F(yv)))
+    return pr
+
+
+def find_coefs(rng, step):
+    """ax+by=..., bx+ay=... has the solution given: find a and b."""
+    av, bv = nz(rng, -4, 5), nz(rng, -4, 5)
+    xv, yv = nz(rng, -3, 4), nz(rng, -3, 4)
+    if av == bv or abs(xv) == abs(yv):
+        return None
+    s = rng.choice([1, -1])
+    r1 = av * xv + bv * yv
+    r2 = bv * xv + s * av * yv
+    code = "ax+by=%d[bx%say=%d" % (r1, "+" if s > 0 else "-", r2)
+    M = sp.Matrix([[xv, yv], [s * yv, xv]])
+    if M.det() == 0:
+        return None
+    truth = ("eq", {"a": sp.Integer(av), "b": sp.Integer(bv)})
+    pr = Problem(("g", code), ("t", "の解がx=%d、y=%dのとき、a、bの値を求めなさい。" % (xv, yv)),
+                 truth)
+    pair_answers(pr, (F(av), F(bv)), ("a", "b"))
+    return pr
+
+
+def ineq(rng, step, form=None):
+    form = form or rng.choice({1: ["lin", "lin", "paren"], 2: ["paren", "frac", "lin"],
+                               3: ["frac", "dec", "paren"]}[step])
+    op = rng.choice("<>nm")
+    if form == "lin":
+        a, c = nz(rng, -6, 7), nz(rng, -6, 6)
+        if a == c:
+            return None
+        b, d = nz(rng, -9, 9), nz(rng, -9, 9)
+        lhs, rhs = a * X + b, c * X + d
+        if rng.random() < 0.3:
+            rhs = sp.Integer(d)
+        code = "%s%s%s" % (poly_code(lhs), op, poly_code(rhs))
+    elif form == "paren":
+        p, q = rng.choice([2, 3, 4, 5, -2, -3]), nz(rng, -5, 5)
+        c, d = nz(rng, -5, 5), nz(rng, -9, 9)
+        lhs, rhs = p * (X + q), c * X + d
+        code = "%s%s%s" % (scaled(p, X + q), op, poly_code(rhs))
+    elif form == "frac":
+        m = rng.choice([2, 3, 4, 5])
+        n = rng.choice([2, 3, 4, 6])
+        if m == n:
+            return None
+        e1, e2 = X + nz(rng, -5, 5), nz(rng, 1, 3) * X + nz(rng, -5, 5)
+        if step == 3 or rng.random() < 0.5:
+            lhs, rhs = e1 / m - e2 / n, sp.Integer(nz(rng, -3, 3))
+            code = "k%dk%sk-k%dk%sk%s%s" % (m, poly_code(e1), n, poly_code(e2), op, rhs)
+        else:
+            lhs, rhs = e1 / m, e2 / n
+            code = "k%dk%sk%sk%dk%sk" % (m, poly_code(e1), op, n, poly_code(e2))
+    else:
+        a, c = nz(rng, -9, 9), nz(rng, -9, 9)
+        b, d = nz(rng, -20, 20), nz(rng, -20, 20)
+        if a == c:
+            return None
+        lhs, rhs = F(a, 10) * X + F(b, 10), F(c, 10) * X + F(d, 10)
+        lhs, rhs = sp.nsimplify(a / 10.0) * X + sp.nsimplify(b / 10.0), \
+            sp.nsimplify(c / 10.0) * X + sp.nsimplify(d / 10.0)
+
+        def dec(expr):
+            out = ""
+            for i, (co, mono) in enumerate(terms_of(expr)):
+                s = ("%g" % float(abs(co)))
+                s = "" if s == "1" and mono != 1 else s
+                out += ("-" if co < 0 else ("+" if i else "")) + s + (mono_code(mono) if mono != 1 else "")
+            return out
+        code = "%s%s%s" % (dec(lhs), op, dec(rhs))
+    k = sp.expand(lhs - rhs).coeff(X)
+    k0 = sp.expand(lhs - rhs).subs(X, 0)
+    if k == 0:
+        return None
+    bound = sp.nsimplify(-k0 / k)
+    if step == 1 and not bound.is_integer:
+        return None
+    if sp.fraction(bound)[1] > 9 or abs(bound) > 20:
+        return None
+    flip = {"<": ">", ">": "<", "n": "m", "m": "n"}
+    aop = op if k > 0 else flip[op]
+    pr = Problem(("t", rng.choice(["次の不等式を解きなさい。", "次の一次不等式を解きなさい。"])),
+                 ("g", code), ("ineq", "x", aop, bound))
+    b = frac_code(F(int(sp.fraction(bound)[0]), int(sp.fraction(bound)[1])))
+    pr.forms = ["x%s%s" % (aop, b)]
+    if b.startswith("-k"):
+        pr.forms.append("x%sk%s" % (aop, b[2:].replace("k", "k-", 1)))
+    wrongs = []
+    if k < 0:
+        wrongs.append(("x%s%s" % (op, b), "負の数でわると、不等号の向きが変わるぞ。"))
+    else:
+        wrongs.append(("x%s%s" % (flip[op], b), "xの係数が正なら、不等号の向きはそのままだ。"))
+    if aop in "nm":
+        wrongs.append(("x%s%s" % ({"n": "<", "m": ">"}[aop], b), "≦や≧のときは、等号もつけよう。"))
+    if bound != 0:
+        wrongs.append(("x%s%s" % (aop, frac_code(F(-F(int(sp.fraction(bound)[0]), int(sp.fraction(bound)[1]))))),
+                       "移項するときの符号を確かめよう。"))
+    pr.wrong_later = wrongs
+    return pr

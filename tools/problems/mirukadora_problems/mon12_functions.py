@@ -1,0 +1,309 @@
+"""The 中級 problem makers of linear functions and of problems told in words (systems and
+inequalities of everyday things)."""
+
+from fractions import Fraction as F
+
+import sympy as sp
+
+from .mon12_equations import check_system, pair_answers
+from .mon12_expressions import Problem, nz
+from .mon12_forms import X, frac_code, poly_code, poly_forms
+
+
+def num_text(q):
+    """A number inside the Japanese text: 3, -2, 3分の2."""
+    q = F(q)
+    if q.denominator == 1:
+        return str(q.numerator)
+    return "%s%d分の%d" % ("-" if q < 0 else "", q.denominator, abs(q.numerator))
+
+
+def line_expr_text(m, b):
+    """y=2x+1 written in the text of a problem (fractions as 2分の1)."""
+    m, b = F(m), F(b)
+    s = "y="
+    if m == 1:
+        s += "x"
+    elif m == -1:
+        s += "-x"
+    elif m.denominator == 1:
+        s += "%dx" % m.numerator
+    else:
+        s += "%sx" % num_text(m)
+    if b:
+        s += ("+" if b > 0 else "") + num_text(b)
+    return s
+
+
+def line_forms(m, b):
+    e = sp.nsimplify(m) * X + sp.nsimplify(b)
+    return ["y=" + f for f in poly_forms(e)]
+
+
+def line_problem(text, m, b, head="一次関数の問題だ。"):
+    pr = Problem(("t", head), ("t", text), ("eq", {"y": sp.nsimplify(m) * X + sp.nsimplify(b)}))
+    pr.forms = line_forms(m, b)
+    wrongs = []
+    if b != 0 and F(b) != F(m):
+        wrongs.append((line_forms(b, m)[0], "傾きはxの係数、切片は定数項だ。"))
+    wrongs.append((line_forms(-F(m), b)[0], "傾きの符号に注意しよう。"))
+    pr.wrong_later = wrongs
+    return pr
+
+
+def pt(p, q):
+    return "(%s,%s)" % (num_text(p), num_text(q))
+
+
+def linfunc(rng, step, kind=None):
+    kind = kind or rng.choice({1: ["si", "sp", "tp", "par", "rate"],
+                               2: ["tp", "par", "inc", "xint", "coef", "rate", "sp"],
+                               3: ["tp", "range", "area", "cross", "coef", "tpf"]}[step])
+    m = nz(rng, -5, 5)
+    b = nz(rng, -8, 8)
+    if kind == "si":
+        return line_problem("傾きが%s、切片が%sの直線の式を求めなさい。" % (m, b), m, b)
+    if kind == "sp":
+        p = nz(rng, -4, 4)
+        q = m * p + b
+        pr = line_problem("傾きが%sで、点%sを通る直線の式を求めなさい。" % (m, pt(p, q)), m, b)
+        pr.wrong_later.append((line_forms(m, q + m * p)[0], "切片は、%s-(%s)×(%s)で求めよう。" % (q, m, p)))
+        return pr
+    if kind in ("tp", "tpf"):
+        p1, p2 = rng.sample(range(-4, 6), 2)
+        if kind == "tpf":
+            mm = F(nz(rng, -3, 3), rng.choice([2, 3]))
+            if mm.denominator == 1:
+                return None
+            p2 = p1 + mm.denominator * rng.choice([1, 2, -1])
+            bb = F(nz(rng, -6, 6), 1) if rng.random() < 0.5 else F(nz(rng, -5, 5), 2)
+            m, b = mm, bb
+        q1, q2 = F(m) * p1 + F(b), F(m) * p2 + F(b)
+        if q1.denominator != 1 or q2.denominator != 1 or p1 == p2:
+            return None
+        pr = line_problem("2点%sと%sを通る直線の式を求めなさい。" % (pt(p1, q1), pt(p2, q2)), m, b)
+        if q1 != q2:
+            inv = F(p2 - p1) / (q2 - q1)
+            if inv != F(m):
+                pr.wrong_later.append((line_forms(inv, q1 - inv * p1)[0],
+                                       "傾きは、yの増加量÷xの増加量だ。"))
+        return pr
+    if kind == "par":
+        p = nz(rng, -4, 4)
+        q = m * p + b
+        k = nz(rng, -6, 6)
+        if k == b:
+            return None
+        pr = line_problem("直線%sに平行で、点%sを通る直線の式を求めなさい。" % (line_expr_text(m, k), pt(p, q)),
+                          m, b)
+        if line_forms(m, k)[0] not in [w[0] for w in pr.wrong_later]:
+            pr.wrong_later.append((line_forms(m, k)[0], "平行な直線は傾きが同じだが、切片はちがう。"))
+        return pr
+    if kind == "rate":
+        p = nz(rng, -3, 4)
+        q = m * p + b
+        return line_problem("変化の割合が%sで、x=%sのときy=%sとなる一次関数の式を求めなさい。" % (m, p, q), m, b)
+    if kind == "inc":
+        x1 = rng.randint(-4, 2)
+        x2 = x1 + rng.randint(2, 5)
+        d = m * (x2 - x1)
+        pr = Problem(("t", "一次関数の問題だ。"),
+                     ("t", "一次関数%sで、xが%dから%dまで増加するときの、yの増加量を求めなさい。"
+                      % (line_expr_text(m, b), x1, x2)), ("expr", sp.Integer(d)))
+        pr.forms = [str(d)]
+        pr.wrong_later = [(str(m * x2 + b), "x=%dのときのyではなく、yの増えた量を答えよう。" % x2)]
+        if x2 - x1 != d:
+            pr.wrong_later.append((str(x2 - x1), "それはxの増加量だ。変化の割合をかけよう。"))
+        return pr
+    if kind == "xint":
+        v = nz(rng, -5, 5)
+        b = -m * v
+        pr = Problem(("t", "一次関数の問題だ。"),
+                     ("t", "直線%sとx軸との交点のx座標を求めなさい。" % line_expr_text(m, b)),
+                     ("eq", {"x": sp.Integer(v)}))
+        pr.forms = ["x=%d" % v, str(v)]
+        pr.wrong_later = [("x=%d" % -v, "y=0を代入して、xの方程式を解こう。")]
+        if b != v and b != -v:
+            pr.wrong_later.append(("x=%d" % b, "それはy軸との交点だ。x軸上ではy=0だよ。"))
+        return pr
+    if kind == "coef":
+        p = nz(rng, -4, 4)
+        q = m * p + b
+        pr = Problem(("t", "一次関数の問題だ。"),
+                     ("t", "直線y=ax%s%dが点%sを通るとき、aの値を求めなさい。" % ("+" if b > 0 else "", b, pt(p, q))),
+                     ("eq", {"a": sp.Integer(m)}))
+        pr.forms = ["a=%d" % m, str(m)]
+        pr.wrong_later = [("a=%d" % -m, "x=%d、y=%dを代入して、aの方程式を解こう。" % (p, q))]
+        return pr
+    if kind == "range":
+        lo = rng.randint(-4, 1)
+        hi = lo + rng.randint(2, 5)
+        y1, y2 = m * lo + b, m * hi + b
+        ymin, ymax = min(y1, y2), max(y1, y2)
+        pr = Problem(("t", "一次関数の問題だ。"),
+                     ("t", "一次関数%sで、xの変域が%d≦x≦%dのとき、yの変域を求めなさい。"
+                      % (line_expr_text(m, b), lo, hi)), ("range", ymin, "n", "y", "n", ymax))
+        pr.forms = ["%dnyn%d" % (ymin, ymax)]
+        if m < 0:
+            pr.wrong_later = [("%dnyn%d" % (y1, y2), "傾きが負だから、xが増えるとyは減る。小さい方を左に書こう。")]
+        else:
+            pr.wrong_later = [("%d<y<%d" % (ymin, ymax), "xの変域に等号があるから、yの変域にも等号がつく。")]
+        return pr
+    if kind == "area":
+        m2 = nz(rng, -4, 4)
+        b2 = nz(rng, -8, 8)
+        if m == m2 or b == b2:
+            return None
+        xc = F(b2 - b, m - m2)
+        if xc.denominator != 1 or xc == 0:
+            return None
+        area = F(abs(b - b2)) * abs(xc) / 2
+        pr = Problem(("t", "一次関数の問題だ。"),
+                     ("t", "2直線%s、%sとy軸で囲まれた三角形の面積を求めなさい。"
+                      % (line_expr_text(m, b), line_expr_text(m2, b2))),
+                     ("expr", sp.nsimplify(area)))
+        pr.forms = [frac_code(area)]
+        pr.wrong_later = [(frac_code(area * 2), "三角形の面積は、底辺×高さ÷2だ。")]
+        return pr
+    if kind == "cross":
+        xv, yv = nz(rng, -4, 4), nz(rng, -6, 6)
+        m2 = nz(rng, -4, 4)
+        if m2 == m:
+            return None
+        b1, b2 = yv - m * xv, yv - m2 * xv
+        code = "y=%s[y=%s" % (poly_code(m * X + b1), poly_code(m2 * X + b2))
+        truth = ("eq", {"x": sp.Integer(xv), "y": sp.Integer(yv)})
+        check_system(code, truth)
+        pr = Problem(("t", "2直線の交点の座標を求めよう。x、yの値を答えなさい。"), ("g", code), truth)
+        pair_answers(pr, (F(xv), F(yv)))
+        return pr
+    raise ValueError(kind)
+
+
+def word_simul(rng, step, kind=None):
+    kind = kind or rng.choice({1: ["buy", "legs", "ticket"], 2: ["pen", "digits", "ticket", "buy"],
+                               3: ["walk", "percent", "digits", "pen"]}[step])
+    if kind == "buy":
+        fruit = rng.choice([("りんご", "みかん"), ("ケーキ", "プリン"), ("おにぎり", "パン")])
+        p, q = rng.sample([60, 80, 90, 100, 120, 150], 2)
+        xv, yv = rng.sample(range(2, 10), 2)
+        head = "%sをx個、%sをy個買ったとする。" % fruit
+        body = "1個%d円の%sと1個%d円の%sを合わせて%d個買い、代金は%d円でした。x、yを求めなさい。" % (
+            p, fruit[0], q, fruit[1], xv + yv, p * xv + q * yv)
+    elif kind == "legs":
+        xv, yv = rng.sample(range(3, 16), 2)
+        head = "つるをx羽、かめをyひきとする。"
+        body = "つるとかめが合わせて%dいて、足の数は合わせて%d本です。x、yを求めなさい。" % (xv + yv, 2 * xv + 4 * yv)
+    elif kind == "ticket":
+        p, q = rng.choice([(500, 300), (800, 500), (600, 400), (1200, 700), (900, 400)])
+        xv, yv = rng.sample(range(2, 12), 2)
+        head = "大人をx人、子どもをy人とする。"
+        body = "入館料は大人%d円、子ども%d円です。%d人で入ると、合計%d円でした。x、yを求めなさい。" % (
+            p, q, xv + yv, p * xv + q * yv)
+    elif kind == "pen":
+        p, q = rng.sample([40, 50, 60, 70, 80, 90, 120, 130, 150], 2)
+        a1, b1, a2, b2 = rng.randint(1, 4), rng.randint(1, 4), rng.randint(1, 5), rng.randint(1, 4)
+        if a1 * b2 == a2 * b1:
+            return None
+        xv, yv = p, q
+        head = "えんぴつ1本をx円、ノート1冊をy円とする。"
+        body = "えんぴつ%d本とノート%d冊で%d円、えんぴつ%d本とノート%d冊で%d円です。x、yを求めなさい。" % (
+            a1, b1, a1 * p + b1 * q, a2, b2, a2 * p + b2 * q)
+    elif kind == "digits":
+        xv, yv = rng.sample(range(1, 10), 2)
+        d = (10 * yv + xv) - (10 * xv + yv)
+        head = "十の位の数をx、一の位の数をyとする。"
+        word = "大きく" if d > 0 else "小さく"
+        body = "2けたの自然数の各位の数の和は%d。位を入れかえると、もとの数より%dだけ%sなる。x、yを求めなさい。" % (
+            xv + yv, abs(d), word)
+    elif kind == "walk":
+        v1, v2 = rng.choice([(3, 5), (4, 6), (2, 4), (3, 6), (4, 5)])
+        xv = v1 * rng.randint(1, 3)
+        yv = v2 * rng.randint(1, 3)
+        if xv == yv:
+            return None
+        head = "峠までをxkm、峠からB町までをykmとする。"
+        body = "A町から峠を越えてB町まで%dkm。峠までは時速%dkm、峠からは時速%dkmで歩き、%d時間かかった。" % (
+            xv + yv, v1, v2, xv // v1 + yv // v2)
+    else:  # percent
+        p, q = rng.choice([(10, 5), (5, 10), (20, 10), (10, 20), (5, 5)])
+        xv = 20 * rng.randint(5, 15)
+        yv = 20 * rng.randint(5, 15)
+        d = xv * p // 100 - yv * q // 100
+        if xv == yv or d == 0:
+            return None
+        head = "昨年の男子をx人、女子をy人とする。"
+        word = "増えた" if d > 0 else "減った"
+        body = "昨年の生徒は%d人。今年は男子が%d%%増え、女子が%d%%減り、全体で%d人%s。x、yを求めなさい。" % (
+            xv + yv, p, q, abs(d), word)
+    if xv == yv:
+        return None
+    truth = ("eq", {"x": sp.Integer(xv), "y": sp.Integer(yv)})
+    pr = Problem(("t", head), ("t", body), truth)
+    pair_answers(pr, (F(xv), F(yv)))
+    pr.wrong_later = pr.wrong_later[:1]
+    return pr
+
+
+def word_ineq(rng, step, kind=None):
+    kind = kind or rng.choice(["bread", "nat", "pens", "nat"] if step > 1 else ["bread", "nat"])
+    if kind == "bread":
+        p = rng.choice([80, 90, 110, 120, 130, 150])
+        q = rng.choice([100, 120, 150, 200])
+        t = rng.choice([1000, 1200, 1500, 2000])
+        n = (t - q) // p
+        if n < 2 or (t - q) % p == 0:
+            return None
+        pr = Problem(("t", "不等式を使って考えよう。"),
+                     ("t", "1個%d円のパンを何個かと、%d円の箱を1つ買い、代金を%d円以下にしたい。パンは最大何個買えるか。"
+                      % (p, q, t)), ("eq", {"x": sp.Integer(n)}))
+        pr.forms = [str(n), "x=%d" % n]
+        pr.wrong_later = [(str(n + 1), "%d個だと%d円になって、%d円をこえてしまう。" % (n + 1, p * (n + 1) + q, t))]
+        return pr
+    if kind == "pens":
+        p, q = rng.choice([(120, 80), (150, 90), (100, 60), (130, 70)])
+        n = rng.randint(8, 15)
+        t = rng.choice(range(q * n + (p - q) * 2 + 10, q * n + (p - q) * (n - 1), 10))
+        k = (t - q * n) // (p - q)
+        if (t - q * n) % (p - q) == 0 or k >= n or k < 1:
+            return None
+        pr = Problem(("t", "ペンをx本買うとする。"),
+                     ("t", "1本%d円のペンと1本%d円のえんぴつを合わせて%d本、%d円以下で買う。ペンは最大何本か。"
+                      % (p, q, n, t)), ("eq", {"x": sp.Integer(k)}))
+        pr.forms = [str(k), "x=%d" % k]
+        pr.wrong_later = [(str(k + 1), "%d本だと%d円になって、予算をこえてしまう。" % (k + 1, p * (k + 1) + q * (n - k - 1)))]
+        return pr
+    # natural numbers that satisfy an inequality
+    a = rng.choice([2, 3, 4, 5, -2, -3])
+    top = rng.randint(2, 5)
+    strict = rng.random() < 0.5
+    b = nz(rng, -9, 9)
+    c = a * top + b
+    op = {(True, True): "<", (True, False): "n", (False, True): ">", (False, False): "m"}[(a > 0, strict)]
+    sols = list(range(1, top if strict else top + 1))
+    if not sols:
+        return None
+    code = "%s%s%d" % (poly_code(a * X + b), op, c)
+    if len(sols) > 2:
+        # Too many to list: ask how many there are.
+        pr = Problem(("g", code), ("t", "を満たす自然数xは、全部で何個あるか答えなさい。"),
+                     ("expr", sp.Integer(len(sols))))
+        pr.forms = [str(len(sols))]
+        if strict:
+            pr.wrong_later = [(str(len(sols) + 1), "等号がないので、%dはふくまないぞ。" % top)]
+        else:
+            pr.wrong_later = [(str(len(sols) - 1), "等号があるので、%dもふくまれるぞ。" % top)]
+        return pr
+    pr = Problem(("g", code), ("t", "を満たす自然数xを、すべて求めなさい。"), ("list", sols, "x"))
+    listing = ",".join(str(s) for s in sols)
+    pr.forms = [listing, "x=" + listing]
+    more = ",".join(str(s) for s in range(1, top + 1)) if strict else None
+    pr.wrong_later = []
+    if strict:
+        pr.wrong_later.append((more, "等号がないので、%dはふくまないぞ。" % top))
+    else:
+        pr.wrong_later.append((",".join(str(s) for s in range(1, top)), "等号があるので、%dもふくまれるぞ。" % top))
+    if len(sols) == 1:
+        pr.wrong_later.append((",".join(str(s) for s in range(0, top if strict else top + 1)),
+                               "0は自然数ではないぞ。自然数は1からだ。"))
+    return pr
