@@ -10,7 +10,8 @@
 
 #include "base/data_error.h"
 #include "base/text.h"
-#include "field/keys_timer.h"
+#include "field/commands.h"
+#include "field/field_timer.h"
 #include "field/movement.h"
 #include "services/save_files.h"
 #include "shell/adventure.h"

@@ -3,7 +3,8 @@
 
 #include "events/events.h"
 #include "events_fixture.h"
-#include "field/keys_timer.h"
+#include "field/commands.h"
+#include "field/field_timer.h"
 
 namespace {
 

@@ -1,7 +1,8 @@
 // The field's keys, its one-second timer and the walking people.
 #include <gtest/gtest.h>
 
-#include "field/keys_timer.h"
+#include "field/commands.h"
+#include "field/field_timer.h"
 #include "field_fixture.h"
 #include "world/rpgw.h"
 
@@ -189,6 +190,30 @@ TEST_F(WalkerTest, NobodyStepsWhileAnotherWindowIsActiveAndTheFieldIsRedrawnAfte
   EXPECT_FALSE(g().wasInactive);
   EXPECT_NE(box.screen(), box.kept());
   EXPECT_EQ(g().personTurn, turn % 4 + 1);
+}
+
+}  // namespace
+
+namespace {
+
+// Every command names the pad or button that offers it, and a command sent without a key or a
+// click (as a bot sends it) acts like the key.
+TEST_F(KeysTimerTest, CommandsComeFromTheirControlsAndActWithoutAKey) {
+  for (int i = 0; i < world::commandCount; ++i) {
+    const auto c = static_cast<world::Command>(i);
+    EXPECT_TRUE(w().has(world::controlOf(c))) << world::controlOf(c);
+    EXPECT_EQ(world::commandOfControl(world::controlOf(c)), c) << world::controlOf(c);
+  }
+  EXPECT_EQ(world::commandOfControl("Command8"), std::nullopt);
+  EXPECT_EQ(field::commandForKey(98), world::Command::crests);
+  EXPECT_EQ(field::commandForKey(65), std::nullopt);
+
+  f.enter(Map(), 7, 5, 5);
+  ASSERT_TRUE(w().view.offers(world::Command::walkRight));
+  field::perform(g(), world::Command::walkRight, field::From::key);
+  EXPECT_EQ(g().heroX, 6);
+  field::perform(g(), world::Command::map, field::From::key);
+  EXPECT_EQ(log().back(), "help topic 1002");
 }
 
 }  // namespace

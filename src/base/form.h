@@ -90,6 +90,9 @@ class Form {
   bool minButton = false;
   bool keyPreview = false;  // the form sees keys before its controls
   bool minimised = false;
+  // A dialog grows to show whole the controls that reach past its size; a window whose size is
+  // part of its look (the main window) keeps it.
+  bool growsToShowControls = true;
 
   Control& add(Control control);
   Control& operator[](const std::string& name);

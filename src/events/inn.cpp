@@ -16,9 +16,8 @@ constexpr int nightTile = 98;
 constexpr int cell = 32;
 
 void paintNight(world::Game& game) {
-  auto& rpgw = *game.rpgw;
-  auto& box = rpgw["mapw"].picture;
-  const auto& tiles = rpgw["Picture1"].picture;
+  auto& box = game.rpgw->view.mapw.picture;
+  const auto& tiles = game.rpgw->view.tileSheet.picture;
   for (int r = 1; r <= 12; ++r)
     for (int c = 1; c <= 20; ++c)
       box.blit((c - 1) * cell, (r - 1) * cell, cell, cell, tiles, cell * game.tileSheetX[nightTile],
@@ -30,7 +29,7 @@ void paintNight(world::Game& game) {
 // The night stays until the field timer finds the main window active again and redraws it.
 void innNight(world::Game& game) {
   game.fieldAnimation = -1;
-  auto& timer = (*game.rpgw)["Timer1"];
+  auto& timer = game.rpgw->view.timer;
   timer.enabled = false;
   maps::setKeep(game, false);
   paintNight(game);

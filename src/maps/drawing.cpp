@@ -13,10 +13,7 @@ namespace {
 constexpr int cell = 32;
 
 base::Picture& mapBox(world::Game& game) {
-  return (*game.rpgw)["mapw"].picture;
-}
-const base::Picture& sheet(world::Game& game, const char* name) {
-  return (*game.rpgw)[name].picture;
+  return game.rpgw->view.mapw.picture;
 }
 
 int kindValue(const world::Game& game, int i) {
@@ -65,12 +62,13 @@ void drawPeopleOnce(world::Game& game) {
 }  // namespace
 
 void loadFieldSheets(world::Game& game) {
-  auto& rpgw = *game.rpgw;
-  const std::pair<const char*, const char*> sheets[] = {
-      {"Picture1", "tiles.ppm"}, {"Picture2", "chars.ppm"}, {"Picture3", "masks.ppm"}};
+  const auto& view = game.rpgw->view;
+  const std::pair<base::Control*, const char*> sheets[] = {{&view.tileSheet, "tiles.ppm"},
+                                                           {&view.characterSheet, "chars.ppm"},
+                                                           {&view.maskSheet, "masks.ppm"}};
   for (auto [control, file] : sheets) {
     auto found = base::findFile(game.graDir, file);
-    rpgw[control].picture =
+    control->picture =
         base::loadPicture(found ? *found : std::filesystem::path(game.graDir) / file);
   }
 }
@@ -95,7 +93,7 @@ void drawTile(world::Game& game, int x, int y) {
                               ", which has no picture (codes are 0 to " +
                               std::to_string(highestTileCode) + ")");
   }
-  mapBox(game).blit(cell * (x - 1), cell * (y - 1), cell, cell, sheet(game, "Picture1"),
+  mapBox(game).blit(cell * (x - 1), cell * (y - 1), cell, cell, game.rpgw->view.tileSheet.picture,
                     cell * game.tileSheetX[c], cell * game.tileSheetY[c], base::RasterOp::copy);
 }
 
@@ -107,8 +105,9 @@ void drawCharacter(world::Game& game, int k, int px, int py) {
   }
   int sx = cell * game.spriteSheetX[k], sy = cell * game.spriteSheetY[k];
   auto& box = mapBox(game);
-  box.blit(px, py, cell, cell, sheet(game, "Picture3"), sx, sy, base::RasterOp::andOp);
-  box.blit(px, py, cell, cell, sheet(game, "Picture2"), sx, sy, base::RasterOp::xorOp);
+  box.blit(px, py, cell, cell, game.rpgw->view.maskSheet.picture, sx, sy, base::RasterOp::andOp);
+  box.blit(px, py, cell, cell, game.rpgw->view.characterSheet.picture, sx, sy,
+           base::RasterOp::xorOp);
 }
 
 void setKeep(world::Game& game, bool on) {
@@ -116,7 +115,7 @@ void setKeep(world::Game& game, bool on) {
 }
 
 void drawField(world::Game& game) {
-  auto& timer = (*game.rpgw)["Timer1"];
+  auto& timer = game.rpgw->view.timer;
   timer.enabled = false;
   setKeep(game, false);
   drawAllTiles(game);

@@ -23,20 +23,20 @@ base::Text decimal(long long n) {
 }  // namespace
 
 void showStatus(world::Game& game) {
-  auto& rpgw = *game.rpgw;
-  for (const char* name : {"Label1", "Label2", "Label4"}) rpgw[name].caption.clear();
+  auto& lines = game.rpgw->view.statusLines;
+  for (base::Control* line : lines) line->caption.clear();
 
-  rpgw["Label1"].caption = U" 主人公：" + game.heroName + U"  レベル： " + decimal(game.heroLevel);
-  rpgw["Label2"].caption = U" 体力 ：" + decimal(game.heroHp) + U"/" +
-                           decimal(levelEntry(game.levelMaxHp, game.heroLevel)) + U" 所持金：" +
-                           decimal(game.heroGold) + U"G";
+  lines[0]->caption = U" 主人公：" + game.heroName + U"  レベル： " + decimal(game.heroLevel);
+  lines[1]->caption = U" 体力 ：" + decimal(game.heroHp) + U"/" +
+                      decimal(levelEntry(game.levelMaxHp, game.heroLevel)) + U" 所持金：" +
+                      decimal(game.heroGold) + U"G";
   if (game.heroLevel < 30) {
     long long rest =
         static_cast<long long>(levelEntry(game.levelExp, game.heroLevel + 1)) - game.heroExp;
     if (rest < 0) rest = 0;
-    rpgw["Label4"].caption = U" 次のレベルまであと  " + decimal(rest) + U"Point";
+    lines[2]->caption = U" 次のレベルまであと  " + decimal(rest) + U"Point";
   } else {
-    rpgw["Label4"].caption = U" 最高のレベルに到達しました！";
+    lines[2]->caption = U" 最高のレベルに到達しました！";
   }
 }
 

@@ -56,7 +56,7 @@ void closeRequest(world::Game& game, int reason) {
   // Whichever window is asked, the whole program ends and nothing is saved. A player who closes a
   // window during an adventure may have hit the close box by mistake, so they are asked first; the
   // system's requests and the title screen, where nothing can be lost, end at once.
-  bool adventure = (*game.rpgw)["Command6"].visible;
+  bool adventure = game.rpgw->view.offers(world::Command::quit);
   if (reason == base::closeByUser && adventure) {
     if (game.closeQuestionOpen || !playerEndsWithoutSaving(game)) return;
   }
@@ -66,7 +66,7 @@ void closeRequest(world::Game& game, int reason) {
 void helpButton(world::Game& game) {
   game.fieldPaused = -1;
   game.windows.helpContents();
-  if ((*game.rpgw)["button1"].enabled) game.rpgw->setFocus("button1");
+  if (game.rpgw->view.offers(world::Command::walkLeft)) game.rpgw->setFocus("button1");
 }
 
 void startUpSound(world::Game& game) {

@@ -15,8 +15,10 @@ namespace {
 const char* const titleControls[] = {"ok",      "Option1", "Option2", "Option3", "HScroll1",
                                      "Label3",  "Label8",  "Label6",  "Label10", "Label12",
                                      "Label13", "Text1",   "List1"};
-const char* const fieldControls[] = {"Command1", "Command2", "Command3", "Command4",
-                                     "Command5", "Command6", "mapw"};
+// The buttons of the field's commands; the arrow pads and Help are there from the start.
+constexpr world::Command fieldButtons[] = {world::Command::map,     world::Command::foodBag,
+                                           world::Command::itemBag, world::Command::crests,
+                                           world::Command::examine, world::Command::quit};
 
 // The hero's square comes from the slot; one off the map would mark no square.
 void checkHeroSquare(const world::Game& game) {
@@ -42,7 +44,8 @@ void beginAdventure(world::Game& game, int difficulty) {
   for (const char* name : titleControls) rpgw[name].visible = false;
   // The title screen's banner goes with it.
   if (rpgw.has("titleBanner")) rpgw["titleBanner"].visible = false;
-  for (const char* name : fieldControls) rpgw[name].visible = true;
+  for (world::Command c : fieldButtons) rpgw.view.offering(c).visible = true;
+  rpgw.view.mapw.visible = true;
 
   if (game.mapNo > 100 && game.mapNo < 200) game.lastTownMap = game.mapNo;
   game.heroAt[game.heroX][game.heroY] = 1;

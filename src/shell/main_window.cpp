@@ -1,9 +1,7 @@
 #include "shell/main_window.h"
 
-#include "belongings/bags.h"
-#include "events/events.h"
-#include "field/keys_timer.h"
-#include "field/movement.h"
+#include "field/commands.h"
+#include "field/field_timer.h"
 #include "services/quitting.h"
 #include "shell/title_screen.h"
 #include "world/game.h"
@@ -32,24 +30,8 @@ void MainWindow::click(const std::string& control) {
     pickSlot(game_);
   } else if (control == "ok") {
     acceptName(game_);
-  } else if (control == "Command7") {
-    services::helpButton(game_);
-  } else if (control == "Command6") {
-    services::quitCommand(game_);
-  } else if (control == "Command1") {
-    field::mapButton(game_);
-  } else if (control == "Command2") {
-    belongings::foodCommand(game_);
-  } else if (control == "Command3") {
-    belongings::itemsCommand(game_);
-  } else if (control == "Command4") {
-    events::crestCommand(game_);
-    setFocus("button1");
-  } else if (control == "Command5") {
-    events::examine(game_, true);
-  } else if (control.size() == 7 && control.starts_with("button") && control[6] >= '1' &&
-             control[6] <= '4') {
-    field::stepRequest(game_, static_cast<field::Pad>(control[6] - '0'));
+  } else if (auto command = world::commandOfControl(control)) {
+    field::perform(game_, *command, field::From::button);
   }
 }
 

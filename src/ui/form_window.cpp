@@ -121,9 +121,9 @@ int captionRoom(const base::Form& form) {
 QSize clientSize(const base::Form& form) {
   // The outer size includes a thin frame and, on windows with a caption, the title bar. A dialog
   // whose controls reach further than that grows to show them whole, with a margin like its left
-  // one; the main window keeps its size.
+  // one, unless the form keeps its own size.
   QSize size(std::max(1, px(form.width - 60)), std::max(1, px(form.height - 375)));
-  if (form.name() == "Rpgw") return size;
+  if (!form.growsToShowControls) return size;
   for (const auto& c : form.controls()) {
     if (c->kind == ControlKind::timer || c->left >= form.width) continue;
     size = size.expandedTo(QSize(px(c->left + c->width + 120), px(c->top + c->height + 120)));

@@ -19,13 +19,13 @@ base::Control onNavy(base::Control c) {
 }
 
 struct PadPlace {
-  const char* name;
+  Command command;
   int left, top, dx, dy;
 };
-constexpr PadPlace padPlaces[] = {{"button1", 4020, 6120, -1, 0},
-                                  {"button2", 5100, 6120, 1, 0},
-                                  {"button3", 4560, 5820, 0, -1},
-                                  {"button4", 4560, 6360, 0, 1}};
+constexpr PadPlace padPlaces[] = {{Command::walkLeft, 4020, 6120, -1, 0},
+                                  {Command::walkRight, 5100, 6120, 1, 0},
+                                  {Command::walkUp, 4560, 5820, 0, -1},
+                                  {Command::walkDown, 4560, 6360, 0, 1}};
 
 // The arrow pads are drawn as a pale square with a dark triangle pointing the way. A pad that
 // cannot be pressed shows its triangle grey and etched, as a disabled button does, so that the
@@ -63,16 +63,20 @@ void drawArrowPad(base::Picture& pad, int dx, int dy, bool enabled) {
 
 }  // namespace
 
-Rpgw::Rpgw() : Form("Rpgw") {
-  caption = U"ミルカドラ";
-  width = 9660;
-  height = 7275;
-  backColor = navy;
-  maxButton = false;
-  minButton = true;
-  keyPreview = true;
-  addTitleControls();
-  addFieldControls();
+Rpgw::Rpgw() : Form("Rpgw"), view(withControls(*this)) {}
+
+Rpgw& Rpgw::withControls(Rpgw& self) {
+  self.caption = U"ミルカドラ";
+  self.width = 9660;
+  self.height = 7275;
+  self.backColor = navy;
+  self.maxButton = false;
+  self.minButton = true;
+  self.keyPreview = true;
+  self.growsToShowControls = false;
+  self.addTitleControls();
+  self.addFieldControls();
+  return self;
 }
 
 void Rpgw::addTitleControls() {
@@ -95,14 +99,14 @@ void Rpgw::addTitleControls() {
   auto& ok = add(button("ok", U"OK", 5520, 2400, 735, 375));
   ok.visible = false;
   ok.isDefault = true;
-  add(button("Command7", U"Help", 8640, 5880, 855, 375));
+  add(button(controlOf(Command::help), U"Help", 8640, 5880, 855, 375));
   // The game's name under the choices; its picture is loaded at start-up.
   add(pictureBox("titleBanner", 0, 4500, 9600, 1350, navy));
 }
 
 void Rpgw::addFieldControls() {
   using namespace base;
-  auto& map = add(pictureBox("mapw", 0, 0, 9615, 5775, navy));
+  auto& map = add(pictureBox(fieldControl::mapBox, 0, 0, 9615, 5775, navy));
   map.visible = false;
   // A bar along the map box's bottom edge and one beside the status lines frame them.
   constexpr base::Rgb olive = fromBgr(0x008080);
@@ -113,21 +117,24 @@ void Rpgw::addFieldControls() {
   bar.y2 = 6900;
   bar.borderColor = olive;
 
-  struct Command {
-    const char* name;
+  struct CommandButton {
+    Command command;
     const char32_t* caption;
     int left, top, width;
   };
-  const Command commands[] = {
-      {"Command1", U"地図", 7740, 5880, 795},   {"Command2", U"食べ物", 5700, 5880, 975},
-      {"Command3", U"持ち物", 6720, 5880, 975}, {"Command4", U"紋章", 5700, 6300, 975},
-      {"Command5", U"調べる", 6720, 6300, 975}, {"Command6", U"終了", 7740, 6300, 795},
+  const CommandButton commands[] = {
+      {Command::map, U"地図", 7740, 5880, 795},
+      {Command::foodBag, U"食べ物", 5700, 5880, 975},
+      {Command::itemBag, U"持ち物", 6720, 5880, 975},
+      {Command::crests, U"紋章", 5700, 6300, 975},
+      {Command::examine, U"調べる", 6720, 6300, 975},
+      {Command::quit, U"終了", 7740, 6300, 795},
   };
   for (const auto& c : commands)
-    add(button(c.name, c.caption, c.left, c.top, c.width, 375)).visible = false;
+    add(button(controlOf(c.command), c.caption, c.left, c.top, c.width, 375)).visible = false;
 
   for (const auto& p : padPlaces) {
-    auto& pad = add(pictureBox(p.name, p.left, p.top, 495, 495, fromBgr(0xC0C0C0)));
+    auto& pad = add(pictureBox(controlOf(p.command), p.left, p.top, 495, 495, fromBgr(0xC0C0C0)));
     pad.picture = base::Picture(33, 33, fromBgr(0xC0C0C0));
     pad.enabled = false;
     drawArrowPad(pad.picture, p.dx, p.dy, false);
@@ -138,17 +145,19 @@ void Rpgw::addFieldControls() {
   shape.ownBackColor = true;
   shape.border = true;
   shape.borderColor = 0xFFFFFF;
-  for (const char* name : {"Label1", "Label2", "Label4"}) {
-    int top = name[5] == '1' ? 5910 : name[5] == '2' ? 6210 : 6510;
-    auto& status = add(label(name, U"", 120, top, 3705, 285));
+  const int statusTops[] = {5910, 6210, 6510};
+  for (int row = 0; row < 3; ++row) {
+    auto& status = add(label(fieldControl::statusLines[static_cast<std::size_t>(row)], U"", 120,
+                             statusTops[row], 3705, 285));
     status.backColor = paleYellow;
     status.ownBackColor = true;
     status.font = Font{U"ＭＳ ゴシック", 12, false};
   }
 
-  add(timerControl("Timer1", 1000));
+  add(timerControl(fieldControl::timer, 1000));
   // The sheets lie outside the visible area; they are filled when the pictures are loaded.
-  for (const char* name : {"Picture1", "Picture2", "Picture3"}) {
+  for (const char* name :
+       {fieldControl::tileSheet, fieldControl::characterSheet, fieldControl::maskSheet}) {
     auto& sheet = add(makeControl(ControlKind::pictureBox, name, U"", 10000, 0, 0, 0));
     sheet.visible = false;
   }
@@ -156,7 +165,7 @@ void Rpgw::addFieldControls() {
 
 void enableArrowPads(Rpgw& rpgw, bool enabled) {
   for (const auto& p : padPlaces) {
-    auto& pad = rpgw[p.name];
+    auto& pad = rpgw.view.offering(p.command);
     pad.enabled = enabled;
     drawArrowPad(pad.picture, p.dx, p.dy, enabled);
   }

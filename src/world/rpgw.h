@@ -3,6 +3,7 @@
 #pragma once
 
 #include "base/form.h"
+#include "world/field_view.h"
 
 namespace world {
 
@@ -12,7 +13,11 @@ class Rpgw : public base::Form {
  public:
   Rpgw();
 
+  // The field's controls by their roles.
+  const FieldView view;
+
  private:
+  static Rpgw& withControls(Rpgw& self);
   void addTitleControls();
   void addFieldControls();
 };
