@@ -47,6 +47,14 @@ std::optional<std::filesystem::path> findFile(const std::filesystem::path& dir,
   std::error_code ec;
   auto exact = dir / name;
   if (std::filesystem::is_regular_file(exact, ec)) return exact;
+  // The game's own files are named in capitals; asking for that name spares reading the folder.
+  std::string upper = name;
+  std::transform(upper.begin(), upper.end(), upper.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+  if (upper != name) {
+    auto capitals = dir / upper;
+    if (std::filesystem::is_regular_file(capitals, ec)) return capitals;
+  }
   std::string wanted = lowerAscii(name);
   for (const auto& entry : std::filesystem::directory_iterator(dir, ec)) {
     if (lowerAscii(entry.path().filename().string()) == wanted && entry.is_regular_file(ec)) {

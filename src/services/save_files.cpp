@@ -132,7 +132,7 @@ const base::Text unreadableSlot = U"読めない記録";
 base::Text readSlotLabel(world::Game& game, int slot) {
   try {
     auto file =
-        base::RecordReader::open(game.dataDir, "save" + base::toUtf8(base::numText(slot)) + ".dat");
+        base::RecordReader::open(game.dataDir, "SAVE" + base::toUtf8(base::numText(slot)) + ".DAT");
     base::Text name = file.readText();
     if (name.empty()) return U"未登録";
     auto check = std::make_unique<world::GameState>();
