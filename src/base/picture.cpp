@@ -79,6 +79,14 @@ void clipSpan(Span& span, long long at, int size) {
   span.last = static_cast<int>(std::min<long long>(span.last, size - at));
 }
 
+// Rows are short (a tile is 32 pixels): blocks of a fixed size are copied inline, without a call.
+void copyRow(Rgb* __restrict out, const Rgb* __restrict in, int count) {
+  constexpr int block = 8;
+  int i = 0;
+  for (; i + block <= count; i += block) std::memcpy(out + i, in + i, block * sizeof(Rgb));
+  if (i < count) std::memcpy(out + i, in + i, static_cast<std::size_t>(count - i) * sizeof(Rgb));
+}
+
 // Without aliasing the compiler turns these into wide loads and stores.
 void andRow(Rgb* __restrict out, const Rgb* __restrict in, int count) {
   for (int i = 0; i < count; ++i) out[i] &= in[i];
@@ -127,7 +135,7 @@ void Picture::blit(int dx, int dy, int w, int h, const Picture& src, int sx, int
     if (sameBuffer) {
       rowInPlace(to, from, count, op);
     } else if (op == RasterOp::copy) {
-      std::memcpy(to, from, static_cast<std::size_t>(count) * sizeof(Rgb));
+      copyRow(to, from, count);
     } else if (op == RasterOp::andOp) {
       andRow(to, from, count);
     } else {
