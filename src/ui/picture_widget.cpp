@@ -30,7 +30,14 @@ PictureWidget::PictureWidget(base::Control& control, QWidget* parent)
 
 void PictureWidget::refresh() {
   base::PixelRect changed = control_.picture.takeChanged();
-  if (changed.empty()) return;
+  // The printed lines' colour and the border are the box's own: a change shows all over.
+  if (control_.foreColor != shownForeColor_ || control_.border != shownBorder_) {
+    shownForeColor_ = control_.foreColor;
+    shownBorder_ = control_.border;
+    changed = base::PixelRect{0, 0, width(), height()};
+  }
+  // A hidden box is painted whole when it shows again.
+  if (changed.empty() || !isVisible()) return;
   // Painting is clipped to the area, so the border and the printed lines over it come out as in a
   // whole repaint.
   QRect area(changed.x, changed.y, changed.width, changed.height);

@@ -36,6 +36,8 @@ class PictureWidget : public QWidget {
   base::Control& control_;
   // Asked for and not painted yet.
   QRegion pending_;
+  base::Rgb shownForeColor_ = 0;
+  bool shownBorder_ = false;
 };
 
 // A filled rectangle with a border, or a line.
