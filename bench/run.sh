@@ -10,7 +10,9 @@ cmake --build "$build" --target field_bench formula_bench window_bench sound_ben
 export QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy
 for bench in field_bench formula_bench window_bench sound_bench; do
   echo "== $bench"
-  "$build/bench/$bench" --benchmark_min_time=0.5
+  # Medians of several repetitions: the machines these run on are shared and noisy.
+  "$build/bench/$bench" --benchmark_min_time=0.3 --benchmark_repetitions=5 \
+    --benchmark_report_aggregates_only=true 2>/dev/null | grep -v -e _mean -e _cv
 done
 echo "== start-up"
 "$here/bench/startup.sh" "$build" 15
