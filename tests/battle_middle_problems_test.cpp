@@ -35,6 +35,14 @@ bool holdsAnswerCode(const Text& remark) {
   return false;
 }
 
+// Whether code holds a fraction over 1 (k1kxk), which is not a finished answer. A fraction is
+// k denominator k numerator k, so its opening k stands where no operand ends.
+bool overOne(const Text& code) {
+  for (std::size_t i = code.find(U"k1k"); i != Text::npos; i = code.find(U"k1k", i + 1))
+    if (i == 0 || !isOperand(code[i - 1])) return true;
+  return false;
+}
+
 // What a problem looks like with its numbers left out: numbers (and the kanji number of a
 // polygon) become N.
 Text shapeOf(const Text& part) {
@@ -81,7 +89,11 @@ std::vector<Finding> auditMiddleFolder(const std::filesystem::path& dir) {
           found.push_back({where, "an inequality in the formula " + base::toUtf8(formula)});
       int mistakes = 0;
       for (int e = 1; e < t.answerCount[1][p]; ++e) {
-        if (t.answerDamage[1][p][e] != -1) ++mistakes;
+        const Text& code = t.answerCode[1][p][e];
+        if (t.answerDamage[1][p][e] != -1)
+          ++mistakes;
+        else if (overOne(code))
+          found.push_back({where, "the unfinished " + base::toUtf8(code) + " is taken as right"});
         if (holdsAnswerCode(t.answerRemark[1][p][e]))
           found.push_back(
               {where, "answer code in the remark " + base::toUtf8(t.answerRemark[1][p][e])});
