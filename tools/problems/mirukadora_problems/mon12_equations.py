@@ -1,5 +1,5 @@
-"""The 中級 problem makers of equations and inequalities: systems of two equations, A=B=C
-systems, coefficients from a given solution, and linear inequalities."""
+"""The 中級 problem makers of equations: systems of two equations, A=B=C systems and
+coefficients from a given solution."""
 
 from fractions import Fraction as F
 
@@ -152,85 +152,7 @@ def find_coefs(rng, step):
     if M.det() == 0:
         return None
     truth = ("eq", {"a": sp.Integer(av), "b": sp.Integer(bv)})
-    pr = Problem(("g", code), ("t", "の解がx=%d、y=%dのとき、a、bの値を求めなさい。" % (xv, yv)),
-                 truth)
+    pr = Problem(("g", code), ("t", "この連立方程式の解はx=%d、y=%dです。a、bの値を求めなさい。"
+                                   % (xv, yv)), truth)
     pair_answers(pr, (F(av), F(bv)), ("a", "b"))
-    return pr
-
-
-def ineq(rng, step, form=None):
-    form = form or rng.choice({1: ["lin", "lin", "paren"], 2: ["paren", "frac", "lin"],
-                               3: ["frac", "dec", "paren"]}[step])
-    op = rng.choice("<>nm")
-    if form == "lin":
-        a, c = nz(rng, -6, 7), nz(rng, -6, 6)
-        if a == c:
-            return None
-        b, d = nz(rng, -9, 9), nz(rng, -9, 9)
-        lhs, rhs = a * X + b, c * X + d
-        if rng.random() < 0.3:
-            rhs = sp.Integer(d)
-        code = "%s%s%s" % (poly_code(lhs), op, poly_code(rhs))
-    elif form == "paren":
-        p, q = rng.choice([2, 3, 4, 5, -2, -3]), nz(rng, -5, 5)
-        c, d = nz(rng, -5, 5), nz(rng, -9, 9)
-        lhs, rhs = p * (X + q), c * X + d
-        code = "%s%s%s" % (scaled(p, X + q), op, poly_code(rhs))
-    elif form == "frac":
-        m = rng.choice([2, 3, 4, 5])
-        n = rng.choice([2, 3, 4, 6])
-        if m == n:
-            return None
-        e1, e2 = X + nz(rng, -5, 5), nz(rng, 1, 3) * X + nz(rng, -5, 5)
-        if step == 3 or rng.random() < 0.5:
-            lhs, rhs = e1 / m - e2 / n, sp.Integer(nz(rng, -3, 3))
-            code = "k%dk%sk-k%dk%sk%s%s" % (m, poly_code(e1), n, poly_code(e2), op, rhs)
-        else:
-            lhs, rhs = e1 / m, e2 / n
-            code = "k%dk%sk%sk%dk%sk" % (m, poly_code(e1), op, n, poly_code(e2))
-    else:
-        a, c = nz(rng, -9, 9), nz(rng, -9, 9)
-        b, d = nz(rng, -20, 20), nz(rng, -20, 20)
-        if a == c:
-            return None
-        lhs, rhs = F(a, 10) * X + F(b, 10), F(c, 10) * X + F(d, 10)
-        lhs, rhs = sp.nsimplify(a / 10.0) * X + sp.nsimplify(b / 10.0), \
-            sp.nsimplify(c / 10.0) * X + sp.nsimplify(d / 10.0)
-
-        def dec(expr):
-            out = ""
-            for i, (co, mono) in enumerate(terms_of(expr)):
-                s = ("%g" % float(abs(co)))
-                s = "" if s == "1" and mono != 1 else s
-                out += ("-" if co < 0 else ("+" if i else "")) + s + (mono_code(mono) if mono != 1 else "")
-            return out
-        code = "%s%s%s" % (dec(lhs), op, dec(rhs))
-    k = sp.expand(lhs - rhs).coeff(X)
-    k0 = sp.expand(lhs - rhs).subs(X, 0)
-    if k == 0:
-        return None
-    bound = sp.nsimplify(-k0 / k)
-    if step == 1 and not bound.is_integer:
-        return None
-    if sp.fraction(bound)[1] > 9 or abs(bound) > 20:
-        return None
-    flip = {"<": ">", ">": "<", "n": "m", "m": "n"}
-    aop = op if k > 0 else flip[op]
-    pr = Problem(("t", rng.choice(["次の不等式を解きなさい。", "次の一次不等式を解きなさい。"])),
-                 ("g", code), ("ineq", "x", aop, bound))
-    b = frac_code(F(int(sp.fraction(bound)[0]), int(sp.fraction(bound)[1])))
-    pr.forms = ["x%s%s" % (aop, b)]
-    if b.startswith("-k"):
-        pr.forms.append("x%sk%s" % (aop, b[2:].replace("k", "k-", 1)))
-    wrongs = []
-    if k < 0:
-        wrongs.append(("x%s%s" % (op, b), "負の数でわると、不等号の向きが変わるぞ。"))
-    else:
-        wrongs.append(("x%s%s" % (flip[op], b), "xの係数が正なら、不等号の向きはそのままだ。"))
-    if aop in "nm":
-        wrongs.append(("x%s%s" % ({"n": "<", "m": ">"}[aop], b), "≦や≧のときは、等号もつけよう。"))
-    if bound != 0:
-        wrongs.append(("x%s%s" % (aop, frac_code(F(-F(int(sp.fraction(bound)[0]), int(sp.fraction(bound)[1]))))),
-                       "移項するときの符号を確かめよう。"))
-    pr.wrong_later = wrongs
     return pr

@@ -92,6 +92,9 @@ def addsub(rng, step):
         f1 = terms_of(e1)[0]
         w = sp.expand(p * f1[0] * f1[1] + (e1 - f1[0] * f1[1]) + sign * q * e2)
         pr.wrong_later.append((poly_code(w), "前のかっこも、すべての項に%dをかけるんだ。" % p))
+    last_c, last_m = terms_of(truth)[-1]
+    w = sp.expand(truth - 2 * last_c * last_m)
+    pr.wrong_later.append((poly_code(w), "最後の項の係数を計算し直そう。かっこをはずすときの符号に注意だ。"))
     return pr
 
 
@@ -186,7 +189,7 @@ def monomial(rng, step):
         wrongs.append((poly_code(-truth), "符号は、負の数がいくつあるかで決まるぞ。"))
     if ops == ["*"] and not has_power:
         w = (pieces[0][2] + pieces[1][2]) * tm
-        if w != truth:
+        if w != truth and w != 0:
             wrongs.append((poly_code(w), "係数どうしは、たすのではなくかけるんだ。"))
         w = pieces[0][2] * pieces[1][2] * sp.expand(pieces[0][3] + pieces[1][3])
         if len(terms_of(w)) == 1 and w != truth:
@@ -205,6 +208,13 @@ def monomial(rng, step):
     if "/" in ops:
         w = sp.expand(truth * letters[0])
         wrongs.append((poly_code(w), "わるときは、同じ文字どうしを約分しよう。"))
+    if "*" in ops:
+        v = next(v for v in letters if sp.Poly(tm, *ORDER).degree(v) >= 2) \
+            if any(sp.Poly(tm, *ORDER).degree(v) >= 2 for v in letters) else None
+        if v is not None:
+            w = sp.expand(truth / v)
+            wrongs.append((poly_code(w), "同じ文字をかけると指数はたし算だ。%sが何個あるか数えよう。"
+                           % LETTER[v]))
     pr.wrong_later = wrongs
     return pr
 
@@ -219,6 +229,8 @@ def value(rng, step):
         expr = p * e1 + sign * q * e2
         code = scaled(p, e1) + ("-" if sign < 0 else "+") + str(q) + paren(e2)
         simple = sp.expand(expr)
+        f2 = terms_of(e2)[0]
+        slip = sp.expand(p * e1 + sign * q * f2[0] * f2[1] + sign * (e2 - f2[0] * f2[1]))
     else:
         c1 = nz(rng, -4, 6) * rng.choice([2, 3, 4])
         d = rng.choice([2, 3, 4, -2, -3])
@@ -227,10 +239,12 @@ def value(rng, step):
             if d > 0 else "%s/(%s)" % (term_code(F(c1 * d), v1**2 * v2, True),
                                        term_code(F(d), v1, True))
         simple = sp.expand(num / (d * v1))
+        slip = sp.expand(num / d * v1)
         if step == 3 and rng.random() < 0.6:
             k = nz(rng, -3, 3)
             code += "*" + ("(%s)" % term_code(F(k), v2, True) if k < 0 else term_code(F(k), v2, True))
             simple = sp.expand(simple * k * v2)
+            slip = sp.expand(slip * k * v2)
     val = simple.subs({v1: s1, v2: s2})
     if abs(val) > 200 or val == 0:
         return None
@@ -246,6 +260,10 @@ def value(rng, step):
     w = simple.subs({v1: s1, v2: -s2})
     if w != val and str(w) not in [x[0] for x in wrongs]:
         wrongs.append((str(w), "%sの符号を確かめよう。式を簡単にしてから代入すると楽だ。" % n2))
+    w = slip.subs({v1: s1, v2: s2})
+    if w != val:
+        wrongs.append((str(w), "かっこの前の数は、かっこの中のすべての項にかけよう。" if "(" in code
+                       and "/" not in code else "わる式はひとまとまりだ。%sもわる数に入るぞ。" % n1))
     pr.wrong_later = wrongs
     return pr
 
@@ -273,6 +291,11 @@ def solve_for(rng, step):
         lhs, rhs = C, (v1 + v2 * nz(rng, -2, 3)) / k
         target = v2
         code = "c=k%dk%sk" % (k, poly_code(sp.expand(rhs * k)))
+    flipped = None
+    if kind == 2:
+        flipped = sp.expand(sp.solve(sp.Eq(lhs, rhs / k ** 2), target)[0])
+    elif kind == 3:
+        flipped = sp.expand(sp.solve(sp.Eq(lhs, rhs * k ** 2), target)[0])
     sol = sp.solve(sp.Eq(lhs, rhs), target)[0]
     sol = sp.expand(sol)
     t = LETTER[target]
@@ -295,6 +318,13 @@ def solve_for(rng, step):
                 w = sp.expand(nts[0][0] * nts[0][1] / den + nts[1][0] * nts[1][1])
             if w is not None and w != sol:
                 wrongs.append(("%s=%s" % (t, poly_code(w)), "両辺をわるときは、すべての項をわろう。"))
+    if flipped is not None and flipped != sol:
+        wrongs.append(("%s=%s" % (t, poly_code(flipped)), "両辺を%dでわるのか、%dをかけるのか確かめよう。"
+                       % (k, k) if kind == 2 else "両辺に%dをかけて分母をはらおう。%dでわるのではないぞ。"
+                       % (k, k)))
+    if kind == 1 and abs(q) != 1:
+        w = sp.expand(sp.Rational(r, q) - p * v1)
+        wrongs.append(("%s=%s" % (t, poly_code(w)), "両辺を%dでわるときは、右辺のすべての項をわろう。" % q))
     pr.wrong_later = wrongs
     _ = others
     return pr

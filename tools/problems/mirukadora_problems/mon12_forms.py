@@ -38,22 +38,12 @@ def means(code, truth):
                 got[l] = to_sympy(r)
             return set(got) == set(want) and all(
                 sp.simplify(got[k] - want[k]) == 0 for k in want)
-        if kind == "ineq":
-            _, var, op, bound = truth
-            m = re.fullmatch(r"([xyab])([<>nm])(.+)", code)
-            return bool(m) and m.group(1) == var and m.group(2) == op and sp.simplify(
-                to_sympy(m.group(3)) - bound) == 0
         if kind == "range":
             _, lo, op1, var, op2, hi = truth
             m = re.fullmatch(r"(.+?)([<n])([xy])([<n])(.+)", code)
             return bool(m) and (m.group(2), m.group(3), m.group(4)) == (op1, var, op2) and \
                 sp.simplify(to_sympy(m.group(1)) - lo) == 0 and \
                 sp.simplify(to_sympy(m.group(5)) - hi) == 0
-        if kind == "list":
-            want = sorted(truth[1])
-            body = code[2:] if code.startswith(truth[2] + "=") else code
-            got = sorted(to_sympy(p) for p in body.split(","))
-            return got == want
     except Exception:  # a code sympy can't read is not the truth
         return False
     raise ValueError(kind)

@@ -1,5 +1,4 @@
-"""The 中級 problem makers of linear functions and of problems told in words (systems and
-inequalities of everyday things)."""
+"""The 中級 problem makers of linear functions and of systems of equations told in words."""
 
 from fractions import Fraction as F
 
@@ -114,6 +113,8 @@ def linfunc(rng, step, kind=None):
         pr.wrong_later = [(str(m * x2 + b), "x=%dのときのyではなく、yの増えた量を答えよう。" % x2)]
         if x2 - x1 != d:
             pr.wrong_later.append((str(x2 - x1), "それはxの増加量だ。変化の割合をかけよう。"))
+        pr.wrong_later.append((str(m), "それは変化の割合だ。yの増加量は、変化の割合×xの増加量だ。"))
+        pr.wrong_later.append((str(-d), "増加量は、あとの値-はじめの値だ。ひく順を確かめよう。"))
         return pr
     if kind == "xint":
         v = nz(rng, -5, 5)
@@ -125,6 +126,9 @@ def linfunc(rng, step, kind=None):
         pr.wrong_later = [("x=%d" % -v, "y=0を代入して、xの方程式を解こう。")]
         if b != v and b != -v:
             pr.wrong_later.append(("x=%d" % b, "それはy軸との交点だ。x軸上ではy=0だよ。"))
+        if F(b, m) != v and F(b, m).denominator == 1:
+            pr.wrong_later.append(("x=%d" % (b // m), "0=%s を解くとき、移項した%dの符号を変えよう。"
+                                   % (line_expr_text(m, b)[2:], b)))
         return pr
     if kind == "coef":
         p = nz(rng, -4, 4)
@@ -134,6 +138,11 @@ def linfunc(rng, step, kind=None):
                      ("eq", {"a": sp.Integer(m)}))
         pr.forms = ["a=%d" % m, str(m)]
         pr.wrong_later = [("a=%d" % -m, "x=%d、y=%dを代入して、aの方程式を解こう。" % (p, q))]
+        if (q + b) % p == 0 and (q + b) // p != m:
+            pr.wrong_later.append(("a=%d" % ((q + b) // p), "%dを移項すると符号が変わる。%d-%sを計算しよう。"
+                                   % (b, q, b if b > 0 else "(%d)" % b)))
+        if q - b != m:
+            pr.wrong_later.append(("a=%d" % (q - b), "%d×a=%dだから、最後に%dでわろう。" % (p, q - b, p)))
         return pr
     if kind == "range":
         lo = rng.randint(-4, 1)
@@ -144,10 +153,11 @@ def linfunc(rng, step, kind=None):
                      ("t", "一次関数%sで、xの変域が%d≦x≦%dのとき、yの変域を求めなさい。"
                       % (line_expr_text(m, b), lo, hi)), ("range", ymin, "n", "y", "n", ymax))
         pr.forms = ["%dnyn%d" % (ymin, ymax)]
+        pr.wrong_later = []
         if m < 0:
-            pr.wrong_later = [("%dnyn%d" % (y1, y2), "傾きが負だから、xが増えるとyは減る。小さい方を左に書こう。")]
-        else:
-            pr.wrong_later = [("%d<y<%d" % (ymin, ymax), "xの変域に等号があるから、yの変域にも等号がつく。")]
+            pr.wrong_later.append(("%dnyn%d" % (y1, y2), "傾きが負だから、xが増えるとyは減る。小さい方を左に書こう。"))
+        pr.wrong_later.append(("%d<y<%d" % (ymin, ymax), "xの変域に等号があるから、yの変域にも等号がつく。"))
+        pr.wrong_later.append(("%dnyn%d" % (lo, hi), "それはxの変域だ。両はしのxを代入してyを求めよう。"))
         return pr
     if kind == "area":
         m2 = nz(rng, -4, 4)
@@ -164,6 +174,13 @@ def linfunc(rng, step, kind=None):
                      ("expr", sp.nsimplify(area)))
         pr.forms = [frac_code(area)]
         pr.wrong_later = [(frac_code(area * 2), "三角形の面積は、底辺×高さ÷2だ。")]
+        yc = F(m) * xc + b
+        if yc != 0 and yc != xc:
+            pr.wrong_later.append((frac_code(F(abs(b - b2)) * abs(yc) / 2),
+                                   "高さは交点のx座標の大きさだ。y座標ではないぞ。"))
+        if b * b2 > 0:
+            pr.wrong_later.append((frac_code(F(abs(b) + abs(b2)) * abs(xc) / 2),
+                                   "底辺は2つの切片の差だ。%dと%dは同じ側にあるぞ。" % (b, b2)))
         return pr
     if kind == "cross":
         xv, yv = nz(rng, -4, 4), nz(rng, -6, 6)
@@ -180,26 +197,55 @@ def linfunc(rng, step, kind=None):
     raise ValueError(kind)
 
 
+def slip_pair(slip, remark):
+    """The pair a pupil gets from a system set up with one slip, when it is a pair of whole numbers
+    (a slip that gives fractions is seen by the pupil at once)."""
+    xs, ys = sp.symbols("x y")
+    got = sp.solve([sp.Eq(l, r) for l, r in slip(xs, ys)], [xs, ys], dict=True)
+    if len(got) != 1:
+        return None
+    xv, yv = F(str(got[0][xs])), F(str(got[0][ys]))
+    if xv.denominator != 1 or yv.denominator != 1:
+        return None
+    return ("x=%s[y=%s" % (frac_code(xv), frac_code(yv)), remark)
+
+
 def word_simul(rng, step, kind=None):
-    kind = kind or rng.choice({1: ["buy", "legs", "ticket"], 2: ["pen", "digits", "ticket", "buy"],
+    kind = kind or rng.choice({1: ["buy", "legs", "ticket", "coins", "stamps"],
+                               2: ["pen", "digits", "ticket", "buy", "coins"],
                                3: ["walk", "percent", "digits", "pen"]}[step])
-    if kind == "buy":
-        fruit = rng.choice([("りんご", "みかん"), ("ケーキ", "プリン"), ("おにぎり", "パン")])
-        p, q = rng.sample([60, 80, 90, 100, 120, 150], 2)
-        xv, yv = rng.sample(range(2, 10), 2)
-        head = "%sをx個、%sをy個買ったとする。" % fruit
-        body = "1個%d円の%sと1個%d円の%sを合わせて%d個買い、代金は%d円でした。x、yを求めなさい。" % (
-            p, fruit[0], q, fruit[1], xv + yv, p * xv + q * yv)
+    slips = []
+    if kind in ("buy", "ticket", "coins", "stamps"):
+        if kind == "buy":
+            fruit = rng.choice([("りんご", "みかん"), ("ケーキ", "プリン"), ("おにぎり", "パン")])
+            p, q = rng.sample([60, 80, 90, 100, 120, 150], 2)
+            xv, yv = rng.sample(range(2, 10), 2)
+            head = "%sをx個、%sをy個買ったとする。" % fruit
+            body = "1個%d円の%sと1個%d円の%sを合わせて%d個買い、代金は%d円でした。x、yを求めなさい。" % (
+                p, fruit[0], q, fruit[1], xv + yv, p * xv + q * yv)
+        elif kind == "ticket":
+            p, q = rng.choice([(500, 300), (800, 500), (600, 400), (1200, 700), (900, 400)])
+            xv, yv = rng.sample(range(2, 12), 2)
+            head = "大人をx人、子どもをy人とする。"
+            body = "入館料は大人%d円、子ども%d円です。%d人で入ると、合計%d円でした。x、yを求めなさい。" % (
+                p, q, xv + yv, p * xv + q * yv)
+        elif kind == "coins":
+            p, q = rng.choice([(10, 50), (50, 100), (10, 100), (100, 500)])
+            xv, yv = rng.sample(range(3, 15), 2)
+            head = "%d円玉をx枚、%d円玉をy枚とする。" % (p, q)
+            body = "%d円玉と%d円玉が合わせて%d枚あり、金額の合計は%d円です。x、yを求めなさい。" % (
+                p, q, xv + yv, p * xv + q * yv)
+        else:
+            p, q = rng.choice([(63, 84), (84, 94), (63, 94)])
+            xv, yv = rng.sample(range(2, 10), 2)
+            head = "%d円切手をx枚、%d円切手をy枚買ったとする。" % (p, q)
+            body = "%d円切手と%d円切手を合わせて%d枚買い、%d円はらいました。x、yを求めなさい。" % (
+                p, q, xv + yv, p * xv + q * yv)
     elif kind == "legs":
         xv, yv = rng.sample(range(3, 16), 2)
-        head = "つるをx羽、かめをyひきとする。"
-        body = "つるとかめが合わせて%dいて、足の数は合わせて%d本です。x、yを求めなさい。" % (xv + yv, 2 * xv + 4 * yv)
-    elif kind == "ticket":
-        p, q = rng.choice([(500, 300), (800, 500), (600, 400), (1200, 700), (900, 400)])
-        xv, yv = rng.sample(range(2, 12), 2)
-        head = "大人をx人、子どもをy人とする。"
-        body = "入館料は大人%d円、子ども%d円です。%d人で入ると、合計%d円でした。x、yを求めなさい。" % (
-            p, q, xv + yv, p * xv + q * yv)
+        head = "つるをx羽、かめをy匹とする。"
+        body = "つるとかめが合わせて%d匹いて、足の数は合わせて%d本です。x、yを求めなさい。" % (
+            xv + yv, 2 * xv + 4 * yv)
     elif kind == "pen":
         p, q = rng.sample([40, 50, 60, 70, 80, 90, 120, 130, 150], 2)
         a1, b1, a2, b2 = rng.randint(1, 4), rng.randint(1, 4), rng.randint(1, 5), rng.randint(1, 4)
@@ -209,6 +255,9 @@ def word_simul(rng, step, kind=None):
         head = "えんぴつ1本をx円、ノート1冊をy円とする。"
         body = "えんぴつ%d本とノート%d冊で%d円、えんぴつ%d本とノート%d冊で%d円です。x、yを求めなさい。" % (
             a1, b1, a1 * p + b1 * q, a2, b2, a2 * p + b2 * q)
+        slips.append(slip_pair(lambda x, y: [(a1 * x + b1 * y, a1 * p + b1 * q),
+                                             (b2 * x + a2 * y, a2 * p + b2 * q)],
+                               "2つ目の式で、えんぴつとノートの数を取りちがえているぞ。"))
     elif kind == "digits":
         xv, yv = rng.sample(range(1, 10), 2)
         d = (10 * yv + xv) - (10 * xv + yv)
@@ -216,15 +265,22 @@ def word_simul(rng, step, kind=None):
         word = "大きく" if d > 0 else "小さく"
         body = "2けたの自然数の各位の数の和は%d。位を入れかえると、もとの数より%dだけ%sなる。x、yを求めなさい。" % (
             xv + yv, abs(d), word)
+        slips.append(slip_pair(lambda x, y: [(x + y, xv + yv), ((10 * x + y) - (10 * y + x), d)],
+                               "入れかえた数は10y+xだ。どちらからどちらをひくか確かめよう。"))
     elif kind == "walk":
         v1, v2 = rng.choice([(3, 5), (4, 6), (2, 4), (3, 6), (4, 5)])
         xv = v1 * rng.randint(1, 3)
         yv = v2 * rng.randint(1, 3)
         if xv == yv:
             return None
+        t = xv // v1 + yv // v2
         head = "峠までをxkm、峠からB町までをykmとする。"
         body = "A町から峠を越えてB町まで%dkm。峠までは時速%dkm、峠からは時速%dkmで歩き、%d時間かかった。" % (
-            xv + yv, v1, v2, xv // v1 + yv // v2)
+            xv + yv, v1, v2, t)
+        slips.append(slip_pair(lambda x, y: [(x + y, xv + yv), (v1 * x + v2 * y, t)],
+                               "時間は、道のり÷速さだ。速さをかけてはいけない。"))
+        slips.append(slip_pair(lambda x, y: [(x + y, xv + yv), (v2 * x + v1 * y, t * v1 * v2)],
+                               "峠までが時速%dkmだ。速さと道のりの組を確かめよう。" % v1))
     else:  # percent
         p, q = rng.choice([(10, 5), (5, 10), (20, 10), (10, 20), (5, 5)])
         xv = 20 * rng.randint(5, 15)
@@ -236,74 +292,19 @@ def word_simul(rng, step, kind=None):
         word = "増えた" if d > 0 else "減った"
         body = "昨年の生徒は%d人。今年は男子が%d%%増え、女子が%d%%減り、全体で%d人%s。x、yを求めなさい。" % (
             xv + yv, p, q, abs(d), word)
+        slips.append(slip_pair(lambda x, y: [(x + y, xv + yv), (sp.Rational(p, 100) * x
+                                                                + sp.Rational(q, 100) * y, d)],
+                               "女子は減ったのだから、%d%%の項は-でつくろう。" % q))
+        slips.append(slip_pair(lambda x, y: [(x + y, xv + yv), (sp.Rational(p, 100) * x
+                                                                - sp.Rational(q, 100) * y, -d)],
+                               "全体で%s人数は、式の右辺の符号で表そう。" % word))
     if xv == yv:
         return None
     truth = ("eq", {"x": sp.Integer(xv), "y": sp.Integer(yv)})
     pr = Problem(("t", head), ("t", body), truth)
     pair_answers(pr, (F(xv), F(yv)))
-    pr.wrong_later = pr.wrong_later[:1]
-    return pr
-
-
-def word_ineq(rng, step, kind=None):
-    kind = kind or rng.choice(["bread", "nat", "pens", "nat"] if step > 1 else ["bread", "nat"])
-    if kind == "bread":
-        p = rng.choice([80, 90, 110, 120, 130, 150])
-        q = rng.choice([100, 120, 150, 200])
-        t = rng.choice([1000, 1200, 1500, 2000])
-        n = (t - q) // p
-        if n < 2 or (t - q) % p == 0:
-            return None
-        pr = Problem(("t", "不等式を使って考えよう。"),
-                     ("t", "1個%d円のパンを何個かと、%d円の箱を1つ買い、代金を%d円以下にしたい。パンは最大何個買えるか。"
-                      % (p, q, t)), ("eq", {"x": sp.Integer(n)}))
-        pr.forms = [str(n), "x=%d" % n]
-        pr.wrong_later = [(str(n + 1), "%d個だと%d円になって、%d円をこえてしまう。" % (n + 1, p * (n + 1) + q, t))]
-        return pr
-    if kind == "pens":
-        p, q = rng.choice([(120, 80), (150, 90), (100, 60), (130, 70)])
-        n = rng.randint(8, 15)
-        t = rng.choice(range(q * n + (p - q) * 2 + 10, q * n + (p - q) * (n - 1), 10))
-        k = (t - q * n) // (p - q)
-        if (t - q * n) % (p - q) == 0 or k >= n or k < 1:
-            return None
-        pr = Problem(("t", "ペンをx本買うとする。"),
-                     ("t", "1本%d円のペンと1本%d円のえんぴつを合わせて%d本、%d円以下で買う。ペンは最大何本か。"
-                      % (p, q, n, t)), ("eq", {"x": sp.Integer(k)}))
-        pr.forms = [str(k), "x=%d" % k]
-        pr.wrong_later = [(str(k + 1), "%d本だと%d円になって、予算をこえてしまう。" % (k + 1, p * (k + 1) + q * (n - k - 1)))]
-        return pr
-    # natural numbers that satisfy an inequality
-    a = rng.choice([2, 3, 4, 5, -2, -3])
-    top = rng.randint(2, 5)
-    strict = rng.random() < 0.5
-    b = nz(rng, -9, 9)
-    c = a * top + b
-    op = {(True, True): "<", (True, False): "n", (False, True): ">", (False, False): "m"}[(a > 0, strict)]
-    sols = list(range(1, top if strict else top + 1))
-    if not sols:
-        return None
-    code = "%s%s%d" % (poly_code(a * X + b), op, c)
-    if len(sols) > 2:
-        # Too many to list: ask how many there are.
-        pr = Problem(("g", code), ("t", "を満たす自然数xは、全部で何個あるか答えなさい。"),
-                     ("expr", sp.Integer(len(sols))))
-        pr.forms = [str(len(sols))]
-        if strict:
-            pr.wrong_later = [(str(len(sols) + 1), "等号がないので、%dはふくまないぞ。" % top)]
-        else:
-            pr.wrong_later = [(str(len(sols) - 1), "等号があるので、%dもふくまれるぞ。" % top)]
-        return pr
-    pr = Problem(("g", code), ("t", "を満たす自然数xを、すべて求めなさい。"), ("list", sols, "x"))
-    listing = ",".join(str(s) for s in sols)
-    pr.forms = [listing, "x=" + listing]
-    more = ",".join(str(s) for s in range(1, top + 1)) if strict else None
-    pr.wrong_later = []
-    if strict:
-        pr.wrong_later.append((more, "等号がないので、%dはふくまないぞ。" % top))
-    else:
-        pr.wrong_later.append((",".join(str(s) for s in range(1, top)), "等号があるので、%dもふくまれるぞ。" % top))
-    if len(sols) == 1:
-        pr.wrong_later.append((",".join(str(s) for s in range(0, top if strict else top + 1)),
-                               "0は自然数ではないぞ。自然数は1からだ。"))
+    swap = pr.wrong_later[0]
+    signs = [(code, "この問題で答えが負の数になることはない。ひき算の符号を確かめよう。")
+             for code, _ in pr.wrong_later[1:]]
+    pr.wrong_later = [swap] + [s for s in slips if s] + signs
     return pr

@@ -46,7 +46,8 @@ def _basic(n, words, final):
 # Seconds each kind of problem needs at monster 6; two more per monster after it.
 MIDDLE_BASE_TIME = {"addsub": 75, "fracsum": 100, "monomial": 80, "value": 80, "solve_for": 90,
                     "simul": 115, "abc_system": 130, "find_coefs": 130, "ineq": 105,
-                    "linfunc": 100, "word_simul": 170, "word_ineq": 140}
+                    "linfunc": 100, "word_simul": 170, "word_ineq": 140,
+                    "angles": 90, "chance": 110}
 
 
 @lru_cache(maxsize=1)
