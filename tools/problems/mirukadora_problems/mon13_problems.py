@@ -38,11 +38,13 @@ def AT(named, body, rights, wrongs):
     return P(head, body, rights, wrongs, "at", check=env)
 
 
-def G(head, story, rights, wrongs, value):
+def G(head, story, rights, wrongs, value, praise2=None):
     """A problem told in words whose answer is one number or expression: value is its answer code,
     worked out from the figures of the story (a root of a sum of squares, a rate of change...)."""
     p = P(head, None, rights, wrongs, "given", check=value)
     p["body_text"] = story
+    if praise2:
+        p["praise2"] = praise2
     return p
 
 
@@ -468,7 +470,7 @@ M30 = Monster(30, "二次方程式のまとめ", [
 M31 = Monster(31, "2乗に比例する関数と三平方の定理、式の難問", [
     G("yはxの2乗に比例し、x=-3のときy=18です。", "比例定数aの値を求めなさい。", ["a=2", "2"],
       [("a=-2", "(-3)の2乗は+9だ。18÷9を計算しよう。"), ("a=-6", "xを2乗してからaをかけるのだ。-3をかけるのではない。")],
-      "2"),
+      "2", praise2="正解！a=2と書くともっといいぞ。"),
     G("yはxの2乗に比例し、比例定数は-2です。", "xの値が1から3まで増加するときの変化の割合を求めなさい。", ["-8"],
       [("-16", "変化の割合は、yの増加量÷xの増加量だ。"), ("8", SIGN),
        ("-2", "xの2乗に比例する関数の変化の割合は、一定ではないぞ。")], "-8"),
