@@ -78,7 +78,11 @@ def eqcode(letter, v, minus_inside=False, dec=False):
     return "%s=%s" % (letter, fnum(v, minus_inside))
 
 
-def mistake(m, p, forms_of, wrongs, right_values):
+# Remarks of mistakes whose value is right but whose form is not finished.
+UNFINISHED = ("約分", "もっと簡単")
+
+
+def mistake(m, p, forms_of, wrongs, right_values, value_of=None):
     for w, remark in wrongs:
         if w.startswith("="):
             code = w[1:]
@@ -86,6 +90,8 @@ def mistake(m, p, forms_of, wrongs, right_values):
             code = forms_of(w)
         if code in [a[0] for a in p.answers]:
             raise SystemExit("mistake equals a right answer: %s in MON%d" % (code, m.n))
+        if value_of and not any(u in remark for u in UNFINISHED) and value_of(code) in right_values:
+            raise SystemExit("mistake %s is right after all in MON%d" % (code, m.n))
         p.wrong(code, m.known, remark)
 
 
@@ -122,7 +128,7 @@ def calc(m, code, wrongs=(), head="次の計算をしなさい。", dec=False, p
     def form(w):
         return fnum(constant(w)) if not (dec and decimal(constant(w))) else decimal(constant(w))
 
-    mistake(m, p, form, wrongs, [v])
+    mistake(m, p, form, wrongs, [v], constant)
     if sign and v != 0 and fnum(-v) not in [a[0] for a in p.answers]:
         p.wrong(fnum(-v) if not dec or not decimal(-v) else decimal(-v), m.known,
                 SIGN[len(m.problems) % len(SIGN)])
@@ -136,7 +142,7 @@ def expr(m, code, wrongs=(), head="次の式を計算しなさい。", order=Non
     p.right(fs[0], m.rightRemark())
     for f in fs[1:5]:
         p.right(f, "正解！同じ式だ。")
-    mistake(m, p, lambda w: lin_forms(linear(w), order)[0], wrongs, [v])
+    mistake(m, p, lambda w: lin_forms(linear(w), order)[0], wrongs, [v], linear)
     return m.push(p)
 
 
@@ -153,10 +159,20 @@ def eq(m, code, wrongs=(), head="次の方程式を解きなさい。", dec=Fals
     def form(w):
         return eqcode(*solve(w), dec=dec)
 
-    mistake(m, p, form, wrongs, [v])
+    mistake(m, p, form, wrongs, [v], lambda c: solve(c)[1])
     if sign and v != 0:
-        p.add(eqcode(x, -v, dec=dec), m.known, "移項すると符号が変わるぞ。")
+        p.add(eqcode(x, -v, dec=dec), m.known, sign_remark(code))
     return m.push(p)
+
+
+def sign_remark(code):
+    """What the monster says to a solution of the wrong sign: a term moved across keeps its sign
+    only by mistake; where nothing was moved, the sign went wrong in the last division."""
+    left, right = code.split("=")
+    lhs, rhs = linear(left), linear(right)
+    if "" not in lhs and all(k == "" for k in rhs):
+        return "両辺を係数でわるとき、符号に注意しよう。"
+    return "移項すると符号が変わるぞ。"
 
 
 def text(m, head, body, rights, wrongs, right_remarks=None):
@@ -191,6 +207,12 @@ def inv_forms(a):
     return ["y=kxk%dk" % a]
 
 
+def also(wrongs, rights, code, remark):
+    """One more foreseen mistake, unless it is listed already or is a right answer."""
+    if code not in rights and code not in [w for w, _ in wrongs]:
+        wrongs.append((code, remark))
+
+
 def proportional(m, x0, y0, ask=None, head=None, wrong_extra=()):
     """y is proportional to x through (x0, y0); ask None: the formula, ('x', v): y at x, ('y', v): x at y."""
     a = F(y0) / F(x0)
@@ -202,6 +224,7 @@ def proportional(m, x0, y0, ask=None, head=None, wrong_extra=()):
             wrongs.append((y_forms(F(x0) / F(y0))[0], "比例定数aは、y÷xで求めよう。"))
         if (F(x0) * F(y0)).denominator == 1:
             wrongs.append(("y=kxk%sk" % fnum(F(x0) * F(y0)), "比例はy=axの形だ。y=a/xは反比例だぞ。"))
+        also(wrongs, rights, y_forms(-a)[0], "比例定数の符号に注意しよう。")
         return text(m, head, "yをxの式で表しなさい。", rights, wrongs)
     k, v = ask
     if k == "x":
@@ -209,12 +232,14 @@ def proportional(m, x0, y0, ask=None, head=None, wrong_extra=()):
         rights = ["y=" + fnum(y), fnum(y)]
         if -y != y:
             wrongs.append(("y=" + fnum(-y), "比例定数の符号に注意しよう。"))
+        also(wrongs, rights, "y=" + fnum(F(v) / a), "y=axだ。xを比例定数でわるのではなく、かけよう。")
         return text(m, head, "x=%sのときのyの値を求めなさい。" % v, rights, wrongs,
                     {fnum(y): "正解！y=をつけるともっといいぞ。"})
     x = F(v) / a
     rights = ["x=" + fnum(x), fnum(x)]
     if -x != x:
         wrongs.append(("x=" + fnum(-x), "比例定数の符号に注意しよう。"))
+    also(wrongs, rights, "x=" + fnum(F(v) * a), "xはy÷aで求めよう。yにaをかけてはいけない。")
     return text(m, head, "y=%sのときのxの値を求めなさい。" % v, rights, wrongs,
                 {fnum(x): "正解！x=をつけるともっといいぞ。"})
 
@@ -226,6 +251,7 @@ def inverse(m, x0, y0, ask=None, head=None, wrong_extra=()):
     if ask is None:
         rights = inv_forms(a)
         wrongs.append((y_forms(a)[0], "反比例はy=a/xの形だ。"))
+        also(wrongs, rights, inv_forms(-a)[0], "比例定数x×yの符号に注意しよう。")
         return text(m, head, "yをxの式で表しなさい。", rights, wrongs,
                     {r: "正解！-は分数の前に書くのがふつうだ。" for r in rights[1:]})
     k, v = ask
@@ -234,12 +260,14 @@ def inverse(m, x0, y0, ask=None, head=None, wrong_extra=()):
         rights = ["y=" + fnum(y), fnum(y)]
         if -y != y:
             wrongs.append(("y=" + fnum(-y), "比例定数x×yの符号に注意しよう。"))
+        also(wrongs, rights, "y=" + fnum(F(y0) / F(x0) * F(v)), "反比例だ。x×yが一定になるぞ。")
         return text(m, head, "x=%sのときのyの値を求めなさい。" % v, rights, wrongs,
                     {fnum(y): "正解！y=をつけるともっといいぞ。"})
     x = a / F(v)
     rights = ["x=" + fnum(x), fnum(x)]
     if -x != x:
         wrongs.append(("x=" + fnum(-x), "比例定数x×yの符号に注意しよう。"))
+    also(wrongs, rights, "x=" + fnum(F(v) / (F(y0) / F(x0))), "反比例だ。x×yが一定になるぞ。")
     return text(m, head, "y=%sのときのxの値を求めなさい。" % v, rights, wrongs,
                 {fnum(x): "正解！x=をつけるともっといいぞ。"})
 

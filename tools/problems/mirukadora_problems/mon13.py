@@ -65,6 +65,23 @@ def check(m, k, pr, unfinished):
         for w, remark in pr["wrongs"]:
             if remark not in unfinished:
                 assert solutions(w) != want, where + ": " + w + " is right after all"
+    elif kind == "at":  # the value of the body at the values the head names
+        want = values(pr["body"], pr["check"])
+        assert len(want) == 1, where + ": the body has no single value"
+        for r in rights:
+            assert values(r) == want or abs(values(r)[0] - want[0]) < 1e-7, where + ": " + r
+        for w, remark in pr["wrongs"]:
+            if remark not in unfinished:
+                assert abs(values(w)[0] - want[0]) > 1e-7, where + ": " + w + " is right after all"
+    elif kind == "given":  # told in words: check is the answer's value, worked out from the story
+        def bare(code):
+            return code.split("=", 1)[1] if "=" in code else code
+
+        for r in rights:
+            assert same_value(pr["check"], bare(r)), where + ": " + r + " is not the answer"
+        for w, remark in pr["wrongs"]:
+            if remark not in unfinished:
+                assert not same_value(pr["check"], bare(w)), where + ": " + w + " is right after all"
     else:  # a story: check = (equation code in x, condition on a solution)
         eq, ok = pr["check"]
         left, right = eq.split("=")
