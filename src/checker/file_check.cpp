@@ -33,7 +33,8 @@ int monsterNumber(const fs::path& file) {
 
 Findings FileReport::all() const {
   Findings out = fileFindings;
-  for (const auto& problem : problems) out.insert(out.end(), problem.findings.begin(), problem.findings.end());
+  for (const auto& problem : problems)
+    out.insert(out.end(), problem.findings.begin(), problem.findings.end());
   std::stable_sort(out.begin(), out.end(),
                    [](const Finding& a, const Finding& b) { return a.line < b.line; });
   return out;
@@ -63,9 +64,9 @@ std::vector<Problem> readProblems(const fs::path& path) {
   const int count = battle::readMonsterRecords(*tables, 1, in, &lines);
   // The game refuses a file that leaves a problem of the rotation empty.
   if (count < 10) {
-    throw base::DataError(in.fileName(), in.line() - 1,
-                          "expected ten problems, found " + std::to_string(count) +
-                              " before the end of the file");
+    throw base::DataError(
+        in.fileName(), in.line() - 1,
+        "expected ten problems, found " + std::to_string(count) + " before the end of the file");
   }
   const auto& t = *tables;
   std::vector<Problem> problems;
@@ -80,8 +81,8 @@ std::vector<Problem> readProblems(const fs::path& path) {
     problem.expReward = t.expReward[1][p];
     problem.goldReward = t.goldReward[1][p];
     for (int e = 1; e <= 10 && lines.answers[p][e] != 0; ++e)
-      problem.answers.push_back(
-          {t.answerCode[1][p][e], t.answerDamage[1][p][e], t.answerRemark[1][p][e], lines.answers[p][e]});
+      problem.answers.push_back({t.answerCode[1][p][e], t.answerDamage[1][p][e],
+                                 t.answerRemark[1][p][e], lines.answers[p][e]});
     problems.push_back(std::move(problem));
   }
   return problems;

@@ -23,7 +23,7 @@ struct ListedAnswer {
 
 struct Problem {
   int number = 0;
-  int line = 0;  // the start line
+  int line = 0;                          // the start line
   std::array<base::Text, 3> head, body;  // [1] formula form (ends in the end code), [2] text form
   int timeLimit = 0, wrongDamage = 0, expReward = 0, goldReward = 0;
   std::vector<ListedAnswer> answers;

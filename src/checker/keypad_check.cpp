@@ -61,7 +61,8 @@ Typing typeCode(const base::Text& code, int target) {
     if (k + 1 == code.size())
       typing.typed = formula::formulaInput(state, boxes, base::Text(1, endCode), target);
   }
-  if (code.empty()) typing.typed = formula::formulaInput(state, boxes, base::Text(1, endCode), target);
+  if (code.empty())
+    typing.typed = formula::formulaInput(state, boxes, base::Text(1, endCode), target);
   for (const auto& op : trace)
     if (!inside(op, box)) typing.outsideBox = true;
   return typing;

@@ -15,7 +15,8 @@ bool has(const base::Text& text, std::u32string_view phrase) {
 // the plain instructions of a drill are read.
 bool plainInstruction(const base::Text& text) {
   static constexpr std::array<std::u32string_view, 7> openings = {
-      U"次の", U"くふうして", U"分母を有理化", U"最初の問題だ。", U"最後の問題だ。", U"問題だ。次の", U"について解きなさい"};
+      U"次の",           U"くふうして",   U"分母を有理化",      U"最初の問題だ。",
+      U"最後の問題だ。", U"問題だ。次の", U"について解きなさい"};
   for (auto opening : openings)
     if (has(text, opening)) return true;
   return false;
