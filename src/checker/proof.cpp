@@ -144,7 +144,10 @@ bool remarkNamesUnfinished(const base::Text& remark) {
 
 void prove(Problem& problem) {
   problem.task = readTask(problem.head[2], problem.body[2]);
-  const auto formula = problem.task.task == Task::unread ? std::nullopt : problemFormula(problem);
+  auto formula = problem.task.task == Task::unread ? std::nullopt : problemFormula(problem);
+  // An equation to calculate or an expression to solve is a task the wording did not tell right.
+  const bool solving = problem.task.task == Task::solve || problem.task.task == Task::solveFor;
+  if (formula && isRelation(*formula) != solving) formula.reset();
   if (!formula) {
     add(problem, Kind::notProved, problem.line,
         "問題" + std::to_string(problem.number) + "は何を問うのか読めないので、確かめていません",
