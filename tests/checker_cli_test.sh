@@ -28,7 +28,7 @@ out=$("$check" "$fixtures/good" 2>&1); status=$?
 [[ "$out" == *"1 files, 10 problems: 0 wrong, 1 not proved"* ]] || fail "no summary for the good fixture: $out"
 
 for fault in malformed untypeable too_wide formula_too_wide wrong_right_answer incomplete_solutions \
-  unfactored wrong_answer_right nine_problems; do
+  unfactored wrong_answer_right unfinished_untold nine_problems; do
   out=$("$check" "$fixtures/$fault/MON1.DAT" 2>&1); status=$?
   [[ $status -eq 1 ]] || fail "$fault ended with status $status, not 1: $out"
   grep -qE "^$fixtures/$fault/MON1.DAT line [0-9]+: まちがい：.+ / wrong: " <<<"$out" ||

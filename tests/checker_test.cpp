@@ -56,6 +56,7 @@ TEST(CheckerFindsEachFault, AtItsLine) {
       {"incomplete_solutions", "x=3,-1,正解だ。", "is not the complete solution set"},
       {"unfactored", "2(x2j-4),-1,正解だ。", "the factorisation is not complete"},
       {"wrong_answer_right", "x=3q2,5,解はもう1つあるぞ。", "the wrong answer \"x=3q2\" is right"},
+      {"unfinished_untold", "2(x2j-4),5,符号を確かめよう。", "its remark does not say so"},
   };
   for (const auto& fault : faults) {
     SCOPED_TRACE(fault.folder);
@@ -96,8 +97,11 @@ TEST(CheckerOnTheGoodFile, FindsNothingWrongAndProvesAllButTheWordProblem) {
   const auto t = checker::tally({report});
   EXPECT_EQ(t.wrong, 0) << allFindings(report);
   EXPECT_EQ(t.notProved, 1) << allFindings(report);
-  for (const auto& f : report.all())
-    if (f.kind == Kind::notProved) EXPECT_EQ(f.problem, 9) << f.en;
+  for (const auto& f : report.all()) {
+    if (f.kind == Kind::notProved) {
+      EXPECT_EQ(f.problem, 9) << f.en;
+    }
+  }
   EXPECT_EQ(report.problems[8].task.task, checker::Task::unread);
 }
 
@@ -186,7 +190,7 @@ TEST(CheckerFinishedForm, NamesWhatIsLeftToDo) {
       {U"kr2rk1k", false, "denominator"},
       {U"(x+1)(x-1)", true, ""},
       {U"(x+1)(x-1)", false, "bracket"},
-      {U"2j", false, "power"},
+      {U"32j", false, "power"},
       {U"3r2r-2r3r", false, ""},
       {U"-k3k2k", false, ""},
       {U"x=k2k1k", false, ""},
@@ -256,6 +260,19 @@ TEST(CheckerOnShippedFolders, ReportsInItsFormat) {
       }
     }
   }
+}
+
+// The beginners' folder passes today: a change of the checker or of the folder that makes it find
+// something wrong is seen here first.
+TEST(CheckerOnShippedFolders, FindsNothingWrongInTheBeginnersFolder) {
+  std::vector<checker::FileReport> reports;
+  for (const auto& file : checker::monsterFiles(fs::path(MIRUKADORA_SOURCE_DIR) / "data" / "MON11"))
+    reports.push_back(checker::checkFile(file));
+  std::string wrong;
+  for (const auto& report : reports)
+    for (const auto& f : report.all())
+      if (f.kind == Kind::wrong) wrong += checker::findingLine(report.file, f) + "\n";
+  EXPECT_EQ(checker::tally(reports).wrong, 0) << wrong;
 }
 
 }  // namespace

@@ -61,6 +61,22 @@ std::int64_t coefficient(const Node& n) {
   return 1;
 }
 
+const Node& unsigned_(const Node& term) {
+  const Node* t = &term;
+  while ((t->kind == Kind::negative || t->kind == Kind::plusMinus || t->kind == Kind::positive) &&
+         !t->children.empty())
+    t = &t->children[0];
+  return *t;
+}
+
+// The whole number that divides every written coefficient of a sum (a term's own for a term).
+std::int64_t content(const Node& n) {
+  if (n.kind != Kind::sum) return coefficient(unsigned_(n));
+  std::int64_t g = 0;
+  for (const auto& term : n.children) g = std::gcd(g, coefficient(unsigned_(term)));
+  return g;
+}
+
 // What a term is "of": its factors that are not numbers, in a fixed order. Like terms share it.
 std::vector<base::Text> kindOfTerm(const Node& term) {
   const Node* t = &term;
@@ -97,6 +113,8 @@ struct Walker {
       case Kind::group:
         if (!bracketsAllowed || n.children[0].kind != Kind::sum)
           say("かっこが残っています", "a bracket is left");
+        else if (content(n.children[0]) > 1)
+          say("かっこの中に共通因数が残っています", "a common factor is left inside a bracket");
         break;
       case Kind::negative:
         if (n.children[0].kind == Kind::negative) say("符号が二重です", "two minus signs in a row");
@@ -131,7 +149,7 @@ struct Walker {
     if (auto d = whole(bottom); d && *d == 1) say("分母が1です", "a denominator of 1");
     if (bottom.kind == Kind::negative)
       say("分母に負の符号があります", "a minus sign in a denominator");
-    const std::int64_t a = coefficient(top), b = coefficient(bottom);
+    const std::int64_t a = content(top), b = content(bottom);
     if (a != 0 && b != 0 && std::gcd(a, b) > 1) say("約分できます", "a fraction can be reduced");
   }
 

@@ -64,6 +64,11 @@ class Prover {
     if (isRelation(answer)) return {Standing::notRight, std::nullopt};
     if (!answers::equalInValue(formula_, answer)) return {Standing::notRight, std::nullopt};
     if (task == Task::factorise) {
+      const answers::Node* top = &answer;
+      while (top->kind == answers::Kind::negative) top = &top->children[0];
+      if (top->kind == answers::Kind::sum)
+        return {Standing::unfinished,
+                Unfinished{"因数分解されていません", "the expression is not factored"}};
       const Truth t = answers::fullyFactored(answer);
       if (t == Truth::unknown) return {};
       if (t == Truth::no)
@@ -133,9 +138,9 @@ void proveAnswers(Problem& problem, const answers::Node& formula) {
 }  // namespace
 
 bool remarkNamesUnfinished(const base::Text& remark) {
-  static constexpr std::array<std::u32string_view, 20> words = {
-      U"約分",     U"簡単", U"最後",     U"分母",   U"有理化", U"まとめ", U"整理",
-      U"形",       U"途中", U"根号",     U"√",      U"もっと", U"まだ",   U"完全",
+  static constexpr std::u32string_view words[] = {
+      U"約分",     U"簡単", U"最後",     U"分母",   U"有理化", U"まとめ", U"共通", U"くくり",
+      U"整理",     U"形",   U"途中",     U"根号",   U"√",      U"もっと", U"まだ", U"完全",
       U"因数分解", U"展開", U"共通因数", U"残って", U"計算",   U"小さく"};
   for (auto word : words)
     if (remark.find(word) != base::Text::npos) return true;

@@ -110,6 +110,21 @@ bool decimalOrFraction(Node& n) {
   return false;
 }
 
+bool holds(const Node& n, const std::function<bool(const Node&)>& what) {
+  if (what(n)) return true;
+  for (const auto& child : n.children)
+    if (holds(child, what)) return true;
+  return false;
+}
+
+// Fractions beside decimals in one answer is no way a pupil writes.
+bool mixed(const Node& n) {
+  return holds(n, [](const Node& m) { return m.kind == Kind::fraction; }) &&
+         holds(n, [](const Node& m) {
+           return m.kind == Kind::number && m.text.find(U'.') != base::Text::npos;
+         });
+}
+
 }  // namespace
 
 std::vector<Node> otherWritings(const Node& answer) {
@@ -117,7 +132,7 @@ std::vector<Node> otherWritings(const Node& answer) {
   for (const auto& rule : {std::function<bool(Node&)>(moveCoefficient),
                            std::function<bool(Node&)>(decimalOrFraction)}) {
     Node other = answer;
-    if (rewrite(other, rule)) out.push_back(std::move(other));
+    if (rewrite(other, rule) && !mixed(other)) out.push_back(std::move(other));
   }
   return out;
 }

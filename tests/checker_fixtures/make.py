@@ -106,6 +106,7 @@ FAULTS = {
     "incomplete_solutions": ("x=2q3,-1,正解だ。", "x=3,-1,正解だ。"),
     "unfactored": ("2(x+2)(x-2),-1,正解だ。", "2(x2j-4),-1,正解だ。"),
     "wrong_answer_right": ("x=2,5,解はもう1つあるぞ。", "x=3q2,5,解はもう1つあるぞ。"),
+    "unfinished_untold": ("2(x2j-4),5,まだ因数分解できるぞ。", "2(x2j-4),5,符号を確かめよう。"),
     "nine_problems": ("m\nt次の計算をしなさい。\np\ng3x+2x", "#\nt次の計算をしなさい。\np\ng3x+2x"),
 }
 
