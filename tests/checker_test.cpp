@@ -194,6 +194,10 @@ TEST(CheckerFinishedForm, NamesWhatIsLeftToDo) {
       {U"3r2r-2r3r", false, ""},
       {U"-k3k2k", false, ""},
       {U"x=k2k1k", false, ""},
+      {U"k6k3a+6k", false, "reduced"},
+      {U"x=k2k6p2r5rk", false, "reduced"},
+      {U"(2x+6)(2x-6)", true, "common factor"},
+      {U"3a(b+2)(b-2)", true, ""},
       {U"x=k4k2k", false, "reduced"},
   };
   for (const auto& c : cases) {
@@ -238,6 +242,17 @@ TEST(CheckerJudge, GivesTheGamesVerdict) {
   // The comma may be typed as the file writes it.
   EXPECT_TRUE(checker::judgeTyped(file, 3, U"x=2q3").right);
   EXPECT_TRUE(checker::judgeTyped(file, 3, U"x=2,3").right);
+  // The judge takes the same answer in another order, and names a right value left unfinished.
+  EXPECT_TRUE(checker::judgeTyped(file, 1, U"6+5x+x2j").right);
+  EXPECT_TRUE(checker::judgeTyped(file, 3, U"x=3,2").right);
+  EXPECT_EQ(checker::judgeTyped(file, 4, U"0.5").verdict,
+            "wrong: 答えの値は合っています。もっと簡単な形にしよう。 (damage 5)");
+  EXPECT_EQ(checker::judgeTyped(file, 1, U"x2j+5x+7").verdict,
+            "wrong: 残念だがまちがってるぞ！！ (damage 5)");
+  // A key the keypad refuses is left out, as in the battle.
+  const auto refused = checker::judgeTyped(file, 10, U"5xj");
+  EXPECT_TRUE(refused.right);
+  EXPECT_EQ(refused.refused, "key 3 (\"j\")");
   EXPECT_THROW(checker::judgeTyped(file, 11, U"1"), std::out_of_range);
 }
 
