@@ -433,6 +433,8 @@ Truth fullyFactored(const Node& expression) {
     const ex e = GiNaC::expand(*v);
     if (lettersIn(e).empty()) continue;
     try {
+      // A common number left inside a bracket, as in (2x+14), is a factor not yet taken out.
+      if (GiNaC::abs(e.integer_content()) != 1) return Truth::no;
       const ex split = GiNaC::factor(e);
       if (GiNaC::is_a<GiNaC::power>(split)) return Truth::no;
       if (GiNaC::is_a<GiNaC::mul>(split)) {
