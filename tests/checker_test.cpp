@@ -163,6 +163,8 @@ TEST(CheckerTask, ReadFromTheWording) {
       {U"次の数を簡単にしなさい。", U"", Task::simplify},
       {U"分母を有理化しなさい。", U"", Task::simplify},
       {U"yについて解きなさい。", U"", Task::solveFor},
+      {U"2直線の交点の座標を求めよう。x、yの値を答えなさい。", U"", Task::solve},
+      {U"A=B=Cの形の連立方程式だ。x、yの値を求めなさい。", U"", Task::solve},
       {U"ある数xの3倍から5をひくと、xの2倍より4大きくなります。", U"xの値を求めなさい。",
        Task::unread},
       {U"人数をx人として、xの値を求めなさい。", U"", Task::unread},

@@ -14,9 +14,15 @@ bool has(const base::Text& text, std::u32string_view phrase) {
 // A story around the numbers ("人数をx人として") asks for a model the checker does not build: only
 // the plain instructions of a drill are read.
 bool plainInstruction(const base::Text& text) {
-  static constexpr std::array<std::u32string_view, 7> openings = {
-      U"次の",           U"くふうして",   U"分母を有理化",      U"最初の問題だ。",
-      U"最後の問題だ。", U"問題だ。次の", U"について解きなさい"};
+  static constexpr std::u32string_view openings[] = {U"次の",
+                                                     U"くふうして",
+                                                     U"分母を有理化",
+                                                     U"最初の問題だ。",
+                                                     U"最後の問題だ。",
+                                                     U"問題だ。次の",
+                                                     U"について解きなさい",
+                                                     U"2直線の交点の座標を求め",
+                                                     U"の形の連立方程式だ。"};
   for (auto opening : openings)
     if (has(text, opening)) return true;
   return false;
@@ -82,7 +88,8 @@ TaskReading readTask(const base::Text& headText, const base::Text& bodyText) {
       reading.task = Task::solveFor;
       reading.letter = letter;
     }
-  } else if (has(text, U"方程式を解きなさい") || has(text, U"比例式を解きなさい") ||
+  } else if (has(text, U"方程式を解きなさい") || has(text, U"交点の座標を求め") ||
+             has(text, U"の形の連立方程式だ。") || has(text, U"比例式を解きなさい") ||
              has(text, U"不等式を解きなさい")) {
     reading.task = Task::solve;
   }
