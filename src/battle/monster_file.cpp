@@ -69,7 +69,8 @@ std::int16_t answerDamage(const base::RecordReader& in, int lineNo, const Text& 
   return static_cast<std::int16_t>(base::wholeValue(field));
 }
 
-void readAnswers(base::RecordReader& in, world::ProblemTables& t, int p, int s) {
+void readAnswers(base::RecordReader& in, world::ProblemTables& t, int p, int s,
+                 std::array<int, 11>* lines) {
   const int firstLine = in.line();
   int e = 0;
   bool right = false;
@@ -78,6 +79,7 @@ void readAnswers(base::RecordReader& in, world::ProblemTables& t, int p, int s) 
     int lineNo = in.line();
     Text line = in.readLine();
     if (line.size() < 5) break;
+    if (lines) (*lines)[static_cast<std::size_t>(e)] = lineNo;
     auto first = line.find(U',');
     auto second = first == Text::npos ? Text::npos : line.find(U',', first + 1);
     if (second == Text::npos) {
@@ -125,7 +127,8 @@ void clearSlot(world::ProblemTables& t, int s) {
 
 }  // namespace
 
-int readMonsterRecords(world::ProblemTables& tables, int slot, base::RecordReader& in) {
+int readMonsterRecords(world::ProblemTables& tables, int slot, base::RecordReader& in,
+                       RecordLines* lines) {
   clearSlot(tables, slot);
   int p = 1;
   for (; !in.atEnd(); ++p) {
@@ -134,10 +137,13 @@ int readMonsterRecords(world::ProblemTables& tables, int slot, base::RecordReade
     }
     if (!startsWith(line, U'm')) break;
     if (p > 10) throw base::DataError(in.fileName(), in.line() - 1, "more than ten problems");
+    const auto at = static_cast<std::size_t>(p);
+    if (lines) lines->start[at] = in.line() - 1;
     readPart(in, tables.problemHead[slot][p], U'p');
     readPart(in, tables.problemBody[slot][p], U'a');
+    if (lines) lines->numbers[at] = in.line();
     readNumbers(in, tables, p, slot);
-    readAnswers(in, tables, p, slot);
+    readAnswers(in, tables, p, slot, lines ? &lines->answers[at] : nullptr);
   }
   return p - 1;
 }

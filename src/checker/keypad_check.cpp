@@ -1,0 +1,71 @@
+#include "checker/keypad_check.h"
+
+#include <vector>
+
+#include "base/picture.h"
+#include "formula/formula_input.h"
+#include "formula/formula_state.h"
+
+namespace checker {
+
+namespace {
+
+constexpr int lastColumn = 27;
+constexpr char32_t endCode = U'\r';
+
+bool inside(const formula::DrawOp& op, BoxSize box) {
+  int x2 = op.x2, y2 = op.y2;
+  if (op.kind == formula::DrawOp::Kind::glyph) {
+    x2 = op.x1 + 7;
+    y2 = op.y1 + 15;
+  }
+  auto within = [](int v, int size) { return v >= 0 && v < size; };
+  return within(op.x1, box.width) && within(x2, box.width) && within(op.y1, box.height) &&
+         within(y2, box.height);
+}
+
+}  // namespace
+
+BoxSize boxSize(int target) {
+  switch (formula::boxNumber(target)) {
+    case 1:
+      return {369, 49};
+    case 2:
+      return {369, 81};
+    default:
+      return {281, 89};
+  }
+}
+
+Typing typeCode(const base::Text& code, int target) {
+  // The glyphs' pictures do not matter here, only where they go.
+  base::Picture pracg1(369, 49), pracg2(369, 81), kaitouw(281, 89), strip(8, 16);
+  std::array<std::int32_t, 41> sheet{};
+  std::vector<formula::DrawOp> trace;
+  const formula::FormulaBoxes boxes{&pracg1, &pracg2, &kaitouw, &strip, &sheet, &sheet, &trace};
+  formula::FormulaState state;
+  const BoxSize box = boxSize(target);
+
+  Typing typing;
+  for (std::size_t k = 0; k < code.size(); ++k) {
+    if (code[k] == endCode) {
+      typing.typed = formula::formulaInput(state, boxes, base::Text(1, endCode), target);
+      break;
+    }
+    const int columnBefore = state.inputColumn;
+    const auto outcome = formula::formulaKey(state, boxes, base::Text(1, code[k]), target);
+    if (outcome.refused && typing.refusedAt == base::Text::npos) {
+      typing.refusedAt = k;
+      typing.outOfColumns = columnBefore >= lastColumn;
+    }
+    if (k + 1 == code.size())
+      typing.typed = formula::formulaInput(state, boxes, base::Text(1, endCode), target);
+  }
+  if (code.empty())
+    typing.typed = formula::formulaInput(state, boxes, base::Text(1, endCode), target);
+  for (const auto& op : trace)
+    if (!inside(op, box)) typing.outsideBox = true;
+  return typing;
+}
+
+}  // namespace checker

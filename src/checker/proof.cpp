@@ -1,0 +1,167 @@
+#include "checker/proof.h"
+
+#include <array>
+#include <optional>
+#include <string_view>
+
+#include "answers/answers.h"
+#include "checker/answer_check.h"
+#include "checker/finished_form.h"
+#include "checker/refused_forms.h"
+
+namespace checker {
+
+namespace {
+
+using answers::Truth;
+
+void add(Problem& problem, Kind kind, int line, std::string ja, std::string en) {
+  problem.findings.push_back({kind, line, problem.number, std::move(ja), std::move(en)});
+}
+
+std::string quoted(const ListedAnswer& answer) {
+  return "「" + shownCode(answer.code) + "」";
+}
+std::string quotedEn(const ListedAnswer& answer) {
+  return "\"" + shownCode(answer.code) + "\"";
+}
+
+// The one formula the task is about: the problem's only formula part.
+std::optional<answers::Node> problemFormula(const Problem& problem) {
+  const bool head = !problem.head[1].empty(), body = !problem.body[1].empty();
+  if (head == body) return std::nullopt;
+  auto parsed = answers::read(head ? problem.head[1] : problem.body[1]);
+  if (!parsed) return std::nullopt;
+  return parsed.tree;
+}
+
+bool isRelation(const answers::Node& n) {
+  return n.kind == answers::Kind::relation || n.kind == answers::Kind::brace;
+}
+
+// How an answer stands against the task, before the listed damage is looked at.
+enum class Standing { right, unfinished, notRight, unknown };
+
+struct Weighed {
+  Standing standing = Standing::unknown;
+  std::optional<Unfinished> why;  // for unfinished
+};
+
+class Prover {
+ public:
+  Prover(const Problem& problem, const answers::Node& formula)
+      : problem_(problem), formula_(formula) {}
+
+  Weighed weigh(const answers::Node& answer) const {
+    const Task task = problem_.task.task;
+    if (task == Task::solve || task == Task::solveFor) {
+      const Truth t = answers::isSolutionSet(formula_, answer);
+      if (t == Truth::unknown) return {};
+      if (t == Truth::no) return {Standing::notRight, std::nullopt};
+      if (auto why = unfinishedWork(answer, false)) return {Standing::unfinished, why};
+      return {Standing::right, std::nullopt};
+    }
+    if (isRelation(answer)) return {Standing::notRight, std::nullopt};
+    if (!answers::equalInValue(formula_, answer)) return {Standing::notRight, std::nullopt};
+    if (task == Task::factorise) {
+      const answers::Node* top = &answer;
+      while (top->kind == answers::Kind::negative) top = &top->children[0];
+      if (top->kind == answers::Kind::sum)
+        return {Standing::unfinished,
+                Unfinished{"因数分解されていません", "the expression is not factored"}};
+      const Truth t = answers::fullyFactored(answer);
+      if (t == Truth::unknown) return {};
+      if (t == Truth::no)
+        return {Standing::unfinished,
+                Unfinished{"因数分解が終わっていません", "the factorisation is not complete"}};
+      if (auto why = unfinishedWork(answer, true)) return {Standing::unfinished, why};
+      return {Standing::right, std::nullopt};
+    }
+    if (auto why = unfinishedWork(answer, false)) return {Standing::unfinished, why};
+    return {Standing::right, std::nullopt};
+  }
+
+ private:
+  const Problem& problem_;
+  const answers::Node& formula_;
+};
+
+void proveAnswers(Problem& problem, const answers::Node& formula) {
+  const Prover prover(problem, formula);
+  const std::string task = taskJa(problem.task.task), taskEnglish = taskEn(problem.task.task);
+  bool allProved = true;
+  for (const auto& answer : problem.answers) {
+    const auto parsed = answers::read(answer.code);
+    if (!parsed) continue;  // already reported as not well formed
+    const Weighed w = prover.weigh(*parsed.tree);
+    if (w.standing == Standing::unknown) {
+      allProved = false;
+      continue;
+    }
+    if (answer.right()) {
+      if (w.standing == Standing::notRight) {
+        const bool solving =
+            problem.task.task == Task::solve || problem.task.task == Task::solveFor;
+        add(problem, Kind::wrong, answer.line,
+            "正解とされた" + quoted(answer) +
+                (solving ? "は解の全体ではありません（解が欠けているか、解でないものがあります）"
+                         : "は問題の式と等しくありません"),
+            "the right answer " + quotedEn(answer) +
+                (solving ? " is not the complete solution set (a solution is missing or false)"
+                         : " is not equal to the problem"));
+      } else if (w.standing == Standing::unfinished) {
+        add(problem, Kind::wrong, answer.line,
+            "正解とされた" + quoted(answer) + "は最後まで" + task + "されていません：" + w.why->ja,
+            "the right answer " + quotedEn(answer) + " is not finished (" + taskEnglish +
+                "): " + w.why->en);
+      }
+    } else if (w.standing == Standing::right) {
+      add(problem, Kind::wrong, answer.line,
+          "まちがいとされた" + quoted(answer) + "は正しい答えです",
+          "the wrong answer " + quotedEn(answer) + " is right");
+    } else if (w.standing == Standing::unfinished) {
+      const bool told = remarkNamesUnfinished(answer.remark);
+      add(problem, told ? Kind::note : Kind::wrong, answer.line,
+          "まちがいとされた" + quoted(answer) + "は値は正しいが途中の形です（" + w.why->ja + "）" +
+              (told ? "" : "。ひとことがそれを言っていません"),
+          "the wrong answer " + quotedEn(answer) + " has the right value but is unfinished (" +
+              w.why->en + ")" + (told ? "" : "; its remark does not say so"));
+    }
+  }
+  if (!allProved) {
+    add(problem, Kind::notProved, problem.line,
+        "問題" + std::to_string(problem.number) + "の答えの一部は確かめられませんでした",
+        "some answers of problem " + std::to_string(problem.number) + " could not be weighed");
+  }
+}
+
+}  // namespace
+
+bool remarkNamesUnfinished(const base::Text& remark) {
+  static constexpr std::u32string_view words[] = {
+      U"約分",     U"簡単", U"最後",     U"分母",   U"有理化", U"まとめ", U"共通", U"くくり",
+      U"整理",     U"形",   U"途中",     U"根号",   U"√",      U"もっと", U"まだ", U"完全",
+      U"因数分解", U"展開", U"共通因数", U"残って", U"計算",   U"小さく"};
+  for (auto word : words)
+    if (remark.find(word) != base::Text::npos) return true;
+  return false;
+}
+
+void prove(Problem& problem) {
+  problem.task = readTask(problem.head[2], problem.body[2]);
+  auto formula = problem.task.task == Task::unread ? std::nullopt : problemFormula(problem);
+  // An equation to calculate or an expression to solve is a task the wording did not tell right.
+  const bool solving = problem.task.task == Task::solve || problem.task.task == Task::solveFor;
+  if (formula && isRelation(*formula) != solving) formula.reset();
+  if (!formula) {
+    add(problem, Kind::notProved, problem.line,
+        "問題" + std::to_string(problem.number) + "は何を問うのか読めないので、確かめていません",
+        "problem " + std::to_string(problem.number) +
+            " is not proved: the checker cannot read what it asks");
+    return;
+  }
+  proveAnswers(problem, *formula);
+  listRefusedForms(problem);
+}
+
+}  // namespace checker

@@ -1,0 +1,166 @@
+#include "checker/refused_forms.h"
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+
+#include "checker/answer_check.h"
+#include "checker/keypad_check.h"
+
+namespace checker {
+
+namespace {
+
+using answers::Kind;
+using answers::Node;
+
+Node make(Kind kind, std::vector<Node> children, base::Text text = {}) {
+  Node n;
+  n.kind = kind;
+  n.children = std::move(children);
+  n.text = std::move(text);
+  return n;
+}
+
+Node number(std::int64_t v) {
+  return make(Kind::number, {}, base::fromUtf8(std::to_string(v)));
+}
+
+std::optional<std::int64_t> whole(const Node& n) {
+  if (n.kind != Kind::number || n.text.empty() || n.text.size() > 15) return std::nullopt;
+  std::int64_t v = 0;
+  for (char32_t c : n.text) {
+    if (c < U'0' || c > U'9') return std::nullopt;
+    v = v * 10 + (c - U'0');
+  }
+  return v;
+}
+
+bool numberFraction(const Node& n) {
+  return n.kind == Kind::fraction && whole(n.children[0]) && whole(n.children[1]);
+}
+
+// Applies a rewrite of one node everywhere in a tree, children first; tells whether it changed.
+bool rewrite(Node& n, const std::function<bool(Node&)>& rule) {
+  bool changed = false;
+  for (auto& child : n.children) changed = rewrite(child, rule) || changed;
+  return rule(n) || changed;
+}
+
+// ½x as x/2 and x/2 as ½x.
+bool moveCoefficient(Node& n) {
+  if (n.kind == Kind::product && numberFraction(n.children[0])) {
+    const Node fraction = n.children[0];
+    std::vector<Node> rest(n.children.begin() + 1, n.children.end());
+    if (*whole(fraction.children[0]) != 1) rest.insert(rest.begin(), fraction.children[0]);
+    Node top = rest.size() == 1 ? rest[0] : make(Kind::product, rest);
+    n = make(Kind::fraction, {top, fraction.children[1]});
+    return true;
+  }
+  if (n.kind == Kind::fraction && whole(n.children[1])) {
+    const Node& top = n.children[0];
+    if (top.kind == Kind::letter || top.kind == Kind::power) {
+      n = make(Kind::product, {make(Kind::fraction, {number(1), n.children[1]}), top});
+      return true;
+    }
+    if (top.kind == Kind::product && whole(top.children[0])) {
+      std::vector<Node> rest(top.children.begin() + 1, top.children.end());
+      rest.insert(rest.begin(), make(Kind::fraction, {top.children[0], n.children[1]}));
+      n = make(Kind::product, rest);
+      return true;
+    }
+  }
+  return false;
+}
+
+// 0.5 as ½, and a fraction whose decimal ends (denominators of 2s and 5s) as that decimal.
+bool decimalOrFraction(Node& n) {
+  if (n.kind == Kind::number) {
+    const auto dot = n.text.find(U'.');
+    if (dot == base::Text::npos || dot + 1 >= n.text.size() || n.text.size() > 12) return false;
+    base::Text digits = n.text.substr(0, dot) + n.text.substr(dot + 1);
+    Node asWhole = make(Kind::number, {}, digits);
+    auto top = whole(asWhole);
+    if (!top) return false;
+    std::int64_t bottom = 1;
+    for (std::size_t i = dot + 1; i < n.text.size(); ++i) bottom *= 10;
+    std::int64_t a = *top, b = bottom;
+    while (b % 2 == 0 && a % 2 == 0) a /= 2, b /= 2;
+    while (b % 5 == 0 && a % 5 == 0) a /= 5, b /= 5;
+    n = make(Kind::fraction, {number(a), number(b)});
+    return true;
+  }
+  if (numberFraction(n)) {
+    std::int64_t a = *whole(n.children[0]), b = *whole(n.children[1]);
+    if (b <= 1) return false;
+    int places = 0;
+    std::int64_t rest = b;
+    while (rest % 2 == 0) rest /= 2;
+    while (rest % 5 == 0) rest /= 5;
+    if (rest != 1) return false;
+    std::int64_t scale = 1;
+    while ((scale * a) % b != 0 && places < 6) scale *= 10, ++places;
+    if (places == 0 || places >= 6) return false;
+    std::string digits = std::to_string(scale * a / b);
+    while (static_cast<int>(digits.size()) <= places) digits.insert(digits.begin(), '0');
+    digits.insert(digits.end() - places, '.');
+    n = make(Kind::number, {}, base::fromUtf8(digits));
+    return true;
+  }
+  return false;
+}
+
+bool holds(const Node& n, const std::function<bool(const Node&)>& what) {
+  if (what(n)) return true;
+  for (const auto& child : n.children)
+    if (holds(child, what)) return true;
+  return false;
+}
+
+// Fractions beside decimals in one answer is no way a pupil writes.
+bool mixed(const Node& n) {
+  return holds(n, [](const Node& m) { return m.kind == Kind::fraction; }) &&
+         holds(n, [](const Node& m) {
+           return m.kind == Kind::number && m.text.find(U'.') != base::Text::npos;
+         });
+}
+
+}  // namespace
+
+std::vector<Node> otherWritings(const Node& answer) {
+  std::vector<Node> out;
+  for (const auto& rule : {std::function<bool(Node&)>(moveCoefficient),
+                           std::function<bool(Node&)>(decimalOrFraction)}) {
+    Node other = answer;
+    if (rewrite(other, rule) && !mixed(other)) out.push_back(std::move(other));
+  }
+  return out;
+}
+
+void listRefusedForms(Problem& problem) {
+  for (const auto& answer : problem.answers) {
+    if (!answer.right()) continue;
+    const auto parsed = answers::read(answer.code);
+    if (!parsed) continue;
+    for (const Node& other : otherWritings(*parsed.tree)) {
+      const base::Text code = answers::codeOf(other);
+      if (!answers::equalInValue(other, *parsed.tree)) continue;
+      if (typeCode(code, 3).refusedAt != base::Text::npos) continue;
+      bool listed = false;
+      for (const auto& known : problem.answers)
+        listed = listed || known.code == code || answers::sameForm(known.code, code);
+      if (listed) continue;
+      const std::string shown = shownCode(code);
+      problem.findings.push_back(
+          {checker::Kind::note, answer.line, problem.number,
+           "「" + shown +
+               "」と書いても正解と同じ値ですが、判定はまちがいにします（認めるなら答えに加えてくだ"
+               "さい）",
+           "\"" + shown +
+               "\" has the right value too, but the judge refuses it (list it if it "
+               "should be accepted)"});
+    }
+  }
+}
+
+}  // namespace checker

@@ -1,0 +1,99 @@
+#include "checker/task.h"
+
+#include <array>
+#include <string_view>
+
+namespace checker {
+
+namespace {
+
+bool has(const base::Text& text, std::u32string_view phrase) {
+  return text.find(phrase) != base::Text::npos;
+}
+
+// A story around the numbers ("人数をx人として") asks for a model the checker does not build: only
+// the plain instructions of a drill are read.
+bool plainInstruction(const base::Text& text) {
+  static constexpr std::u32string_view openings[] = {U"次の",
+                                                     U"くふうして",
+                                                     U"分母を有理化",
+                                                     U"最初の問題だ。",
+                                                     U"最後の問題だ。",
+                                                     U"問題だ。次の",
+                                                     U"について解きなさい",
+                                                     U"2直線の交点の座標を求め",
+                                                     U"の形の連立方程式だ。"};
+  for (auto opening : openings)
+    if (has(text, opening)) return true;
+  return false;
+}
+
+}  // namespace
+
+const char* taskEn(Task task) {
+  switch (task) {
+    case Task::solve:
+      return "solve";
+    case Task::solveFor:
+      return "solve for a letter";
+    case Task::calculate:
+      return "calculate";
+    case Task::expand:
+      return "expand";
+    case Task::factorise:
+      return "factorise";
+    case Task::simplify:
+      return "simplify";
+    case Task::unread:
+      break;
+  }
+  return "not read";
+}
+
+const char* taskJa(Task task) {
+  switch (task) {
+    case Task::solve:
+      return "解く";
+    case Task::solveFor:
+      return "文字について解く";
+    case Task::calculate:
+      return "計算";
+    case Task::expand:
+      return "展開";
+    case Task::factorise:
+      return "因数分解";
+    case Task::simplify:
+      return "簡単に";
+    case Task::unread:
+      break;
+  }
+  return "読めない";
+}
+
+TaskReading readTask(const base::Text& headText, const base::Text& bodyText) {
+  const base::Text text = headText + U"\n" + bodyText;
+  TaskReading reading;
+  if (!plainInstruction(text)) return reading;
+  if (has(text, U"因数分解")) {
+    reading.task = Task::factorise;
+  } else if (has(text, U"展開")) {
+    reading.task = Task::expand;
+  } else if (has(text, U"有理化") || has(text, U"簡単に")) {
+    reading.task = Task::simplify;
+  } else if (has(text, U"計算")) {
+    reading.task = Task::calculate;
+  } else if (auto at = text.find(U"について解きなさい"); at != base::Text::npos && at > 0) {
+    const char32_t letter = text[at - 1];
+    if (letter == U'x' || letter == U'y' || letter == U'a' || letter == U'b' || letter == U'c') {
+      reading.task = Task::solveFor;
+      reading.letter = letter;
+    }
+  } else if (has(text, U"方程式を解きなさい") || has(text, U"交点の座標を求め") ||
+             has(text, U"の形の連立方程式だ。") || has(text, U"比例式を解きなさい") ||
+             has(text, U"不等式を解きなさい")) {
+    reading.task = Task::solve;
+  }
+  return reading;
+}
+
+}  // namespace checker

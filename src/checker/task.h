@@ -1,0 +1,31 @@
+// What a problem asks, read from its wording: the few school phrasings the checker can prove, and
+// everything else (a word problem, a question about a graph) left unread.
+#pragma once
+
+#include "base/text.h"
+
+namespace checker {
+
+enum class Task {
+  unread,  // the checker cannot tell what is asked
+  solve,  // 方程式・連立方程式・比例式・不等式を解きなさい: the complete solution set
+  solveFor,  // yについて解きなさい: the equation rewritten as letter = ...
+  calculate,  // 計算しなさい, 値を求めなさい with nothing but numbers: a value equal to the problem
+  expand,     // 展開しなさい: equal and with no bracket left
+  factorise,  // 因数分解しなさい: equal and factored over the integers as far as it goes
+  simplify,   // 簡単にしなさい, 有理化しなさい: equal and in finished form
+};
+
+// "equation", "expand", ... for the English side of a finding.
+const char* taskEn(Task task);
+const char* taskJa(Task task);
+
+struct TaskReading {
+  Task task = Task::unread;
+  char32_t letter = 0;  // the letter to solve for, with solveFor
+};
+
+// Reads the task from the text forms of the two parts of a problem (either may hold it).
+TaskReading readTask(const base::Text& headText, const base::Text& bodyText);
+
+}  // namespace checker

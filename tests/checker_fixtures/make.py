@@ -1,0 +1,124 @@
+#!/usr/bin/env python3
+"""Writes the checker's fixtures: good/MON1.DAT, a file the checker proves with nothing wrong, and
+one file per fault, each the good file with one line changed (CP932, CR LF, as the game's files)."""
+import os
+
+GOOD = """# a file of ten problems that the checker can prove
+m
+t次の式を展開しなさい。
+p
+g(x+2)(x+3)
+a
+30,5,10,10
+x2j+5x+6,-1,正解だ。
+x2j+6,5,真ん中の項を忘れていないか？
+end
+m
+t次の式を因数分解しなさい。
+p
+g2x2j-8
+a
+30,5,10,10
+2(x+2)(x-2),-1,正解だ。
+2(x2j-4),5,まだ因数分解できるぞ。
+end
+m
+t次の二次方程式を解きなさい。
+p
+gx2j-5x+6=0
+a
+30,5,10,10
+x=2q3,-1,正解だ。
+x=2,5,解はもう1つあるぞ。
+end
+m
+t次の計算をしなさい。
+p
+gk6k1k+k3k1k
+a
+30,5,10,10
+k2k1k,-1,正解だ。
+k9k2k,5,分母をそろえよう。
+end
+m
+t次の数を簡単にしなさい。
+p
+gr12r
+a
+30,5,10,10
+2r3r,-1,正解だ。
+4r3r,5,12=4×3だ。
+end
+m
+t次の連立方程式を解きなさい。
+p
+gx+y=5[x-y=1
+a
+30,5,10,10
+x=3[y=2,-1,正解だ。
+x=2[y=3,5,xとyが逆だ。
+end
+m
+t次の不等式を解きなさい。
+p
+g2x-4>0
+a
+30,5,10,10
+x>2,-1,正解だ。
+x<2,5,不等号の向きを確かめよう。
+end
+m
+tyについて解きなさい。
+p
+g2x+y=7
+a
+30,5,10,10
+y=-2x+7,-1,正解だ。
+y=2x+7,5,移項すると符号が変わるぞ。
+end
+m
+t鉛筆が12本あります。3人で同じ数ずつ分けると、1人何本ですか。
+p
+t数で答えなさい。
+a
+30,5,10,10
+4,-1,正解だ。
+36,5,分けるのだからわり算だ。
+end
+m
+t次の計算をしなさい。
+p
+g3x+2x
+a
+30,5,10,10
+5x,-1,正解だ。
+6x,5,たし算だぞ。
+end
+"""
+
+# name: (the line of the good file, the line that replaces it)
+FAULTS = {
+    "malformed": ("x2j+5x+6,-1,正解だ。", "x2j+5x+,-1,正解だ。"),
+    "untypeable": ("4r3r,5,12=4×3だ。", "r2rr3rr5rr6rr7rr3r,5,12=4×3だ。"),
+    "too_wide": ("6x,5,たし算だぞ。", "6x+0x+0x+0x+0x+0x+0x+0x+0x+0x,5,たし算だぞ。"),
+    "formula_too_wide": ("g3x+2x", "g3x+2x+0x+0x+0x+0x+0x+0x+0x+0x"),
+    "wrong_right_answer": ("x2j+5x+6,-1,正解だ。", "x2j+5x+5,-1,正解だ。"),
+    "incomplete_solutions": ("x=2q3,-1,正解だ。", "x=3,-1,正解だ。"),
+    "unfactored": ("2(x+2)(x-2),-1,正解だ。", "2(x2j-4),-1,正解だ。"),
+    "wrong_answer_right": ("x=2,5,解はもう1つあるぞ。", "x=3q2,5,解はもう1つあるぞ。"),
+    "unfinished_untold": ("2(x2j-4),5,まだ因数分解できるぞ。", "2(x2j-4),5,符号を確かめよう。"),
+    "nine_problems": ("m\nt次の計算をしなさい。\np\ng3x+2x", "#\nt次の計算をしなさい。\np\ng3x+2x"),
+}
+
+
+def write(folder, text):
+    os.makedirs(folder, exist_ok=True)
+    with open(os.path.join(folder, "MON1.DAT"), "wb") as f:
+        f.write(text.replace("\n", "\r\n").encode("cp932"))
+
+
+here = os.path.dirname(os.path.abspath(__file__))
+write(os.path.join(here, "good"), GOOD)
+for name, (old, new) in FAULTS.items():
+    assert GOOD.count(old) == 1, name
+    write(os.path.join(here, name), GOOD.replace(old, new))

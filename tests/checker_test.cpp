@@ -1,0 +1,295 @@
+// The teacher's checker: each small broken file shows its one fault at its line, the good file
+// passes, and the shipped folders are read and reported in the checker's format.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <regex>
+#include <string>
+
+#include "base/files.h"
+#include "base/records.h"
+#include "checker/file_check.h"
+#include "checker/finished_form.h"
+#include "checker/judge_command.h"
+#include "checker/keypad_check.h"
+#include "checker/refused_forms.h"
+#include "checker/report.h"
+#include "checker/task.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using checker::Kind;
+
+const fs::path fixtures = fs::path(MIRUKADORA_SOURCE_DIR) / "tests" / "checker_fixtures";
+
+fs::path fixture(const std::string& name) {
+  return fixtures / name / "MON1.DAT";
+}
+
+// The 1-based line of a file that reads exactly so.
+int lineOf(const fs::path& file, const std::string& text) {
+  auto in = base::RecordReader::open(file.parent_path(), file.filename().string());
+  for (int line = 1; !in.atEnd(); ++line)
+    if (base::toUtf8(in.readLine()) == text) return line;
+  return 0;
+}
+
+std::string allFindings(const checker::FileReport& report) {
+  std::string out;
+  for (const auto& f : report.all()) out += checker::findingLine(report.file, f) + "\n";
+  return out;
+}
+
+struct Fault {
+  const char* folder;
+  const char* line;  // the broken line, as the fixture has it (0 for the file's last line)
+  const char* says;  // part of the English finding
+};
+
+TEST(CheckerFindsEachFault, AtItsLine) {
+  const Fault faults[] = {
+      {"malformed", "x2j+5x+,-1,正解だ。", "is not well formed at column 8"},
+      {"untypeable", "r2rr3rr5rr6rr7rr3r,5,12=4×3だ。", "cannot be typed on the keypad (key 16"},
+      {"too_wide", "6x+0x+0x+0x+0x+0x+0x+0x+0x+0x,5,たし算だぞ。", "wider than the answer box"},
+      {"wrong_right_answer", "x2j+5x+5,-1,正解だ。", "is not equal to the problem"},
+      {"incomplete_solutions", "x=3,-1,正解だ。", "is not the complete solution set"},
+      {"unfactored", "2(x2j-4),-1,正解だ。", "the factorisation is not complete"},
+      {"wrong_answer_right", "x=3q2,5,解はもう1つあるぞ。", "the wrong answer \"x=3q2\" is right"},
+      {"unfinished_untold", "2(x2j-4),5,符号を確かめよう。", "its remark does not say so"},
+  };
+  for (const auto& fault : faults) {
+    SCOPED_TRACE(fault.folder);
+    const auto report = checker::checkFile(fixture(fault.folder));
+    const int line = lineOf(fixture(fault.folder), fault.line);
+    ASSERT_GT(line, 0);
+    bool found = false;
+    for (const auto& f : report.all())
+      found = found || (f.kind == Kind::wrong && f.line == line &&
+                        f.en.find(fault.says) != std::string::npos);
+    EXPECT_TRUE(found) << allFindings(report);
+    EXPECT_GT(checker::tally({report}).wrong, 0);
+  }
+}
+
+TEST(CheckerFindsEachFault, ProblemFormulaWiderThanItsBox) {
+  const auto report = checker::checkFile(fixture("formula_too_wide"));
+  bool found = false;
+  for (const auto& f : report.all())
+    found =
+        found || (f.kind == Kind::wrong && f.problem == 10 &&
+                  f.en.find("the formula of part 2 is wider than 27 columns") != std::string::npos);
+  EXPECT_TRUE(found) << allFindings(report);
+}
+
+TEST(CheckerFindsEachFault, TheGameRefusesAFileOfNineProblems) {
+  const auto report = checker::checkFile(fixture("nine_problems"));
+  ASSERT_EQ(report.fileFindings.size(), 1u) << allFindings(report);
+  EXPECT_EQ(report.fileFindings[0].kind, Kind::wrong);
+  EXPECT_NE(report.fileFindings[0].en.find("expected ten problems, found 9"), std::string::npos)
+      << report.fileFindings[0].en;
+  EXPECT_GT(report.fileFindings[0].line, 0);
+}
+
+TEST(CheckerOnTheGoodFile, FindsNothingWrongAndProvesAllButTheWordProblem) {
+  const auto report = checker::checkFile(fixture("good"));
+  ASSERT_EQ(report.problems.size(), 10u);
+  const auto t = checker::tally({report});
+  EXPECT_EQ(t.wrong, 0) << allFindings(report);
+  EXPECT_EQ(t.notProved, 1) << allFindings(report);
+  for (const auto& f : report.all()) {
+    if (f.kind == Kind::notProved) {
+      EXPECT_EQ(f.problem, 9) << f.en;
+    }
+  }
+  EXPECT_EQ(report.problems[8].task.task, checker::Task::unread);
+}
+
+TEST(CheckerOnTheGoodFile, NotesAnUnfinishedWrongAnswerItsRemarkNamesAndARefusedDecimal) {
+  const auto report = checker::checkFile(fixture("good"));
+  bool unfinished = false, decimal = false;
+  for (const auto& f : report.all()) {
+    unfinished = unfinished || (f.kind == Kind::note && f.problem == 2 &&
+                                f.en.find("\"2(x2j-4)\" has the right value but is unfinished") !=
+                                    std::string::npos);
+    decimal = decimal || (f.kind == Kind::note && f.problem == 4 &&
+                          f.en.find("\"0.5\" has the right value too") != std::string::npos);
+  }
+  EXPECT_TRUE(unfinished) << allFindings(report);
+  EXPECT_TRUE(decimal) << allFindings(report);
+}
+
+TEST(CheckerKeypad, TypesAsTheFormulaRoutineDoes) {
+  struct Case {
+    std::u32string code;
+    int target;
+    std::size_t refusedAt;
+    bool outOfColumns, outsideBox;
+  };
+  const auto npos = base::Text::npos;
+  const Case cases[] = {
+      {U"x2j+5x+6", 3, npos, false, false},
+      {std::u32string(27, U'1'), 3, npos, false, false},
+      {std::u32string(28, U'1'), 3, 27, true, false},
+      {U"5q", 3, 1, false, false},
+      {U"r2rr3rr5rr6rr7rr3r", 3, 15, false, false},
+      {U"x=1[y=2", 2, npos, false, false},
+      {U"x=1[y=2", 1, npos, false, true},
+      {U"k3k2k\r", 1, npos, false, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(base::toUtf8(c.code) + " in box " + std::to_string(c.target));
+    const auto typing = checker::typeCode(c.code, c.target);
+    EXPECT_EQ(typing.refusedAt, c.refusedAt);
+    EXPECT_EQ(typing.outOfColumns, c.outOfColumns);
+    EXPECT_EQ(typing.outsideBox, c.outsideBox);
+  }
+}
+
+TEST(CheckerTask, ReadFromTheWording) {
+  using checker::Task;
+  struct Case {
+    std::u32string head, body;
+    Task task;
+  };
+  const Case cases[] = {
+      {U"次の式を因数分解しなさい。", U"", Task::factorise},
+      {U"次の式を展開しなさい。", U"", Task::expand},
+      {U"次の二次方程式を解きなさい。", U"", Task::solve},
+      {U"次の連立方程式を解きなさい。", U"", Task::solve},
+      {U"次の一次不等式を解きなさい。", U"", Task::solve},
+      {U"次の計算をしなさい。", U"", Task::calculate},
+      {U"くふうして計算しなさい。", U"", Task::calculate},
+      {U"次の数を簡単にしなさい。", U"", Task::simplify},
+      {U"分母を有理化しなさい。", U"", Task::simplify},
+      {U"yについて解きなさい。", U"", Task::solveFor},
+      {U"2直線の交点の座標を求めよう。x、yの値を答えなさい。", U"", Task::solve},
+      {U"A=B=Cの形の連立方程式だ。x、yの値を求めなさい。", U"", Task::solve},
+      {U"ある数xの3倍から5をひくと、xの2倍より4大きくなります。", U"xの値を求めなさい。",
+       Task::unread},
+      {U"人数をx人として、xの値を求めなさい。", U"", Task::unread},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(base::toUtf8(c.head));
+    EXPECT_EQ(checker::readTask(c.head, c.body).task, c.task);
+  }
+  EXPECT_EQ(checker::readTask(U"bについて解きなさい。", U"").letter, U'b');
+}
+
+TEST(CheckerFinishedForm, NamesWhatIsLeftToDo) {
+  struct Case {
+    std::u32string code;
+    bool brackets;
+    const char* left;  // part of the English reason; empty for a finished form
+  };
+  const Case cases[] = {
+      {U"x2j+5x+6", false, ""},
+      {U"k4k2k", false, "reduced"},
+      {U"r8r", false, "simplified"},
+      {U"r9r", false, "taken"},
+      {U"2x+3x", false, "like terms"},
+      {U"2r3r", false, ""},
+      {U"kr2rk1k", false, "denominator"},
+      {U"(x+1)(x-1)", true, ""},
+      {U"(x+1)(x-1)", false, "bracket"},
+      {U"32j", false, "power"},
+      {U"3r2r-2r3r", false, ""},
+      {U"-k3k2k", false, ""},
+      {U"x=k2k1k", false, ""},
+      {U"k6k3a+6k", false, "reduced"},
+      {U"x=k2k6p2r5rk", false, "reduced"},
+      {U"(2x+6)(2x-6)", true, "common factor"},
+      {U"3a(b+2)(b-2)", true, ""},
+      {U"x=k4k2k", false, "reduced"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(base::toUtf8(c.code));
+    const auto parsed = answers::read(c.code);
+    ASSERT_TRUE(parsed);
+    const auto left = checker::unfinishedWork(*parsed.tree, c.brackets);
+    if (std::string(c.left).empty()) {
+      EXPECT_FALSE(left) << left->en;
+    } else {
+      ASSERT_TRUE(left);
+      EXPECT_NE(left->en.find(c.left), std::string::npos) << left->en;
+    }
+  }
+}
+
+TEST(CheckerRefusedForms, TheOtherWritingOfAFractionOrADecimal) {
+  struct Case {
+    std::u32string code, other;
+  };
+  const Case cases[] = {
+      {U"k2k1kx", U"k2kxk"}, {U"k2k3xk", U"k2k3kx"}, {U"k4k1k", U"0.25"}, {U"0.5", U"k2k1k"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(base::toUtf8(c.code));
+    const auto parsed = answers::read(c.code);
+    ASSERT_TRUE(parsed);
+    bool found = false;
+    for (const auto& other : checker::otherWritings(*parsed.tree))
+      found = found || answers::codeOf(other) == c.other;
+    EXPECT_TRUE(found);
+  }
+}
+
+TEST(CheckerJudge, GivesTheGamesVerdict) {
+  const auto file = fixture("good");
+  auto right = checker::judgeTyped(file, 1, U"x2j+5x+6");
+  EXPECT_TRUE(right.right);
+  EXPECT_EQ(right.verdict, "right: 正解だ。 (experience 10, gold 10)");
+  auto known = checker::judgeTyped(file, 1, U"x2j+6");
+  EXPECT_FALSE(known.right);
+  EXPECT_EQ(known.verdict, "wrong: 真ん中の項を忘れていないか？ (damage 5)");
+  // The comma may be typed as the file writes it.
+  EXPECT_TRUE(checker::judgeTyped(file, 3, U"x=2q3").right);
+  EXPECT_TRUE(checker::judgeTyped(file, 3, U"x=2,3").right);
+  // The judge takes the same answer in another order, and names a right value left unfinished.
+  EXPECT_TRUE(checker::judgeTyped(file, 1, U"6+5x+x2j").right);
+  EXPECT_TRUE(checker::judgeTyped(file, 3, U"x=3,2").right);
+  EXPECT_EQ(checker::judgeTyped(file, 4, U"0.5").verdict,
+            "wrong: 答えの値は合っています。もっと簡単な形にしよう。 (damage 5)");
+  EXPECT_EQ(checker::judgeTyped(file, 1, U"x2j+5x+7").verdict,
+            "wrong: 残念だがまちがってるぞ！！ (damage 5)");
+  // A key the keypad refuses is left out, as in the battle.
+  const auto refused = checker::judgeTyped(file, 10, U"5xj");
+  EXPECT_TRUE(refused.right);
+  EXPECT_EQ(refused.refused, "key 3 (\"j\")");
+  EXPECT_THROW(checker::judgeTyped(file, 11, U"1"), std::out_of_range);
+}
+
+// The shipped content is being written anew: every file is read and every finding is in the
+// checker's format with its line. The folders that pass today stay passing.
+TEST(CheckerOnShippedFolders, ReportsInItsFormat) {
+  const std::regex format(
+      R"(^.+ line [0-9]+: (まちがい|未確認|注意)：.+ / (wrong|not proved|note): .+$)");
+  for (const char* folder : {"MON11", "MON12", "MON13"}) {
+    SCOPED_TRACE(folder);
+    const auto files = checker::monsterFiles(fs::path(MIRUKADORA_SOURCE_DIR) / "data" / folder);
+    EXPECT_EQ(files.size(), 34u);
+    for (const auto& file : files) {
+      const auto report = checker::checkFile(file);
+      EXPECT_EQ(report.problems.size(), 10u) << allFindings(report);
+      for (const auto& f : report.all()) {
+        EXPECT_GT(f.line, 0);
+        EXPECT_TRUE(std::regex_match(checker::findingLine(report.file, f), format))
+            << checker::findingLine(report.file, f);
+      }
+    }
+  }
+}
+
+// The beginners' folder passes today: a change of the checker or of the folder that makes it find
+// something wrong is seen here first.
+TEST(CheckerOnShippedFolders, FindsNothingWrongInTheBeginnersFolder) {
+  std::vector<checker::FileReport> reports;
+  for (const auto& file : checker::monsterFiles(fs::path(MIRUKADORA_SOURCE_DIR) / "data" / "MON11"))
+    reports.push_back(checker::checkFile(file));
+  std::string wrong;
+  for (const auto& report : reports)
+    for (const auto& f : report.all())
+      if (f.kind == Kind::wrong) wrong += checker::findingLine(report.file, f) + "\n";
+  EXPECT_EQ(checker::tally(reports).wrong, 0) << wrong;
+}
+
+}  // namespace
