@@ -279,17 +279,20 @@ TEST(CheckerOnShippedFolders, ReportsInItsFormat) {
   }
 }
 
-// The beginners' folder passes today: a change of the checker or of the folder that makes it find
-// something wrong is seen here first.
-TEST(CheckerOnShippedFolders, FindsNothingWrongInTheBeginnersFolder) {
-  std::vector<checker::FileReport> reports;
-  for (const auto& file : checker::monsterFiles(fs::path(MIRUKADORA_SOURCE_DIR) / "data" / "MON11"))
-    reports.push_back(checker::checkFile(file));
-  std::string wrong;
-  for (const auto& report : reports)
-    for (const auto& f : report.all())
-      if (f.kind == Kind::wrong) wrong += checker::findingLine(report.file, f) + "\n";
-  EXPECT_EQ(checker::tally(reports).wrong, 0) << wrong;
+// Every shipped folder passes: a change of the checker or of a folder that makes it find something
+// wrong is seen here first.
+TEST(CheckerOnShippedFolders, FindsNothingWrongInAnyShippedFolder) {
+  for (const char* folder : {"MON11", "MON12", "MON13"}) {
+    std::vector<checker::FileReport> reports;
+    for (const auto& file :
+         checker::monsterFiles(fs::path(MIRUKADORA_SOURCE_DIR) / "data" / folder))
+      reports.push_back(checker::checkFile(file));
+    std::string wrong;
+    for (const auto& report : reports)
+      for (const auto& f : report.all())
+        if (f.kind == Kind::wrong) wrong += checker::findingLine(report.file, f) + "\n";
+    EXPECT_EQ(checker::tally(reports).wrong, 0) << folder << "\n" << wrong;
+  }
 }
 
 }  // namespace

@@ -152,7 +152,8 @@ def find_coefs(rng, step):
     if M.det() == 0:
         return None
     truth = ("eq", {"a": sp.Integer(av), "b": sp.Integer(bv)})
-    pr = Problem(("g", code), ("t", "この連立方程式の解はx=%d、y=%dです。a、bの値を求めなさい。"
-                                   % (xv, yv)), truth)
+    # The brace takes two lines, which only the lower box holds.
+    pr = Problem(("t", "次の連立方程式の解はx=%d、y=%dです。a、bの値を求めなさい。" % (xv, yv)),
+                 ("g", code), truth)
     pair_answers(pr, (F(av), F(bv)), ("a", "b"))
     return pr
