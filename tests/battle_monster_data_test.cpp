@@ -71,6 +71,28 @@ std::optional<Assignment> namedValues(const Text& head) {
   return vars;
 }
 
+// "次の連立方程式の解はx=4、y=-1です。" in the first part names the solution that the letters asked
+// for must give the formula.
+std::optional<Assignment> namedSolution(const Text& head) {
+  const std::size_t from = head.find(U"の解は");
+  if (from == Text::npos) return std::nullopt;
+  const std::size_t to = head.find(U"です", from);
+  if (to == Text::npos) return std::nullopt;
+  return namedValues(head.substr(from + 3, to - from - 3) + U"のとき");
+}
+
+// The letters of the answer, with the named solution, make every line of the formula true.
+std::string checkLetters(const Text& body, const Assignment& solution, const Text& answer) {
+  const auto problem = tree(body), given = tree(answer);
+  if (!problem || !given) return "can't be read";
+  const auto letters = answers::solutionsOf(*given);
+  if (!letters || letters->size() != 1) return "the answer is not one value of each letter";
+  Assignment all = solution;
+  all.insert(letters->front().begin(), letters->front().end());
+  return answers::holdsAt(*problem, all) == Truth::yes ? ""
+                                                       : "the letters do not give the solution";
+}
+
 // The answer is the value of the formula at the named values.
 std::string checkValue(const Text& body, const Assignment& vars, const Text& answer) {
   const auto worked = tree(body + U"=" + answer);
@@ -145,7 +167,11 @@ TEST(MonsterData, EveryShippedProblemCanBeAnsweredOnTheKeypadAndIsRight) {
           if (!body[1].empty()) {
             Text problem = body[1].substr(0, body[1].size() - 1);
             const auto values = namedValues(head[2]);
-            EXPECT_EQ(values ? checkValue(problem, *values, code) : checkMath(problem, code), "")
+            const auto solution = namedSolution(head[2]);
+            EXPECT_EQ(values     ? checkValue(problem, *values, code)
+                      : solution ? checkLetters(problem, *solution, code)
+                                 : checkMath(problem, code),
+                      "")
                 << base::toUtf8(problem);
           }
         }
