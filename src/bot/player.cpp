@@ -8,6 +8,7 @@
 #include "events/event_text.h"
 #include "field/commands.h"
 #include "formula/answer_code.h"
+#include "maps/tiles.h"
 #include "services/message_window.h"
 #include "world/field_view.h"
 #include "world/hero_name.h"
@@ -54,9 +55,38 @@ Passes Player::passes() const {
 void Player::stuck(const std::string& lookingFor) const {
   std::ostringstream out;
   const world::Game& g = *game_;
-  out << "stuck on map " << g.mapNo << " (" << base::toUtf8(g.map.mapTitle) << ") at square ("
-      << g.heroX << ", " << g.heroY << "): " << lookingFor;
+  out << "stuck on map " << g.mapNo << " (" << base::toUtf8(world::withHeroName(g, g.map.mapTitle))
+      << ") at square (" << g.heroX << ", " << g.heroY << "): " << lookingFor;
+  std::string closed = closedToHero();
+  if (!closed.empty()) out << "; closed to it:" << closed;
   throw Stuck(out.str());
+}
+
+// The chests still locked and the doors still shut on the maps seen, which is where a broken
+// world shows itself.
+std::string Player::closedToHero() const {
+  const world::Game& g = *game_;
+  const int chestKey = events::keyLevel(g, 4);
+  const Passes can = passes();
+  std::string closed;
+  for (const auto& [number, seen] : atlas_.maps()) {
+    for (int x = 1; x <= 20; ++x) {
+      for (int y = 1; y <= 12; ++y) {
+        const std::string where = " on map " + std::to_string(number) + " at (" +
+                                  std::to_string(x) + ", " + std::to_string(y) + ")";
+        if (int c = seen.map.chestAt[x][y]; c > 0 && c <= 100 && g.chestLock[c] > chestKey)
+          closed += " a chest locked at level " + std::to_string(g.chestLock[c]) + where + ";";
+        const auto& code = seen.map.tileCode[x][y];
+        if (maps::tileIs(code, maps::TileClass::door) && !atlas_.walkable({number, x, y}, can)) {
+          closed += code.lastDigit >= 5
+                        ? " the door of the adventure" + where + ";"
+                        : " a door of key " + std::to_string(code.lastDigit) + where + ";";
+        }
+      }
+    }
+  }
+  if (!closed.empty()) closed.pop_back();
+  return closed;
 }
 
 // The title screen as a player uses it: the level, the problem count, the slot and, for a new

@@ -70,6 +70,7 @@ class Player {
   Square here() const;
   Passes passes() const;
   int priceOfNextDeal() const;
+  std::string closedToHero() const;
   [[noreturn]] void stuck(const std::string& lookingFor) const;
 
   Options options_;
