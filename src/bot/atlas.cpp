@@ -1,7 +1,6 @@
 #include "bot/atlas.h"
 
 #include <algorithm>
-#include <deque>
 
 #include "maps/tiles.h"
 
@@ -82,13 +81,30 @@ bool Atlas::walkable(const Square& s, const Passes& passes) const {
   return passes.passLevel >= maps::neededPassLevel(c);
 }
 
+int Routes::index(const Square& s) const {
+  auto found = place_.find(s.map);
+  if (found == place_.end() || s.x < 1 || s.x > 20 || s.y < 1 || s.y > 12) return -1;
+  return found->second * squaresPerMap + s.x * 13 + s.y;
+}
+
+int Routes::distance(const Square& s) const {
+  int i = index(s);
+  return i < 0 ? -1 : distance_[static_cast<std::size_t>(i)];
+}
+
 Routes Atlas::routesFrom(const Square& start, const Passes& passes) const {
   Routes routes;
-  std::deque<Square> queue{start};
-  routes.distance[start] = 0;
-  while (!queue.empty()) {
-    Square s = queue.front();
-    queue.pop_front();
+  int place = 0;
+  for (const auto& [number, seen] : maps_) routes.place_[number] = place++;
+  const std::size_t size = static_cast<std::size_t>(place * Routes::squaresPerMap);
+  routes.distance_.assign(size, -1);
+  routes.from_.assign(size, -1);
+  routes.by_.assign(size, world::Command::walkDown);
+  auto at = [&](const Square& s) { return static_cast<std::size_t>(routes.index(s)); };
+  routes.distance_[at(start)] = 0;
+  routes.reached.push_back(start);
+  for (std::size_t next = 0; next < routes.reached.size(); ++next) {
+    const Square s = routes.reached[next];
     for (world::Command c : walks) {
       auto result = step(s, c);
       if (!result) continue;
@@ -100,27 +116,25 @@ Routes Atlas::routesFrom(const Square& start, const Passes& passes) const {
       const Square& to = result->to;
       bool byWarp = to.map != s.map;
       if (!byWarp && !walkable(to, passes)) continue;
-      if (routes.distance.contains(to)) continue;
-      routes.distance[to] = routes.distance[s] + 1;
-      routes.cameFrom[to] = {s, c};
-      queue.push_back(to);
+      if (routes.distance_[at(to)] >= 0) continue;
+      routes.distance_[at(to)] = routes.distance_[at(s)] + 1;
+      routes.from_[at(to)] = routes.index(s);
+      routes.by_[at(to)] = c;
+      routes.reached.push_back(to);
     }
   }
   return routes;
 }
 
 std::optional<std::vector<world::Command>> Routes::to(const Square& goal) const {
-  if (!distance.contains(goal)) return std::nullopt;
+  int i = index(goal);
+  if (i < 0 || distance_[static_cast<std::size_t>(i)] < 0) return std::nullopt;
   std::vector<world::Command> path;
-  for (Square s = goal; cameFrom.contains(s);) {
-    const auto& [before, c] = cameFrom.at(s);
-    path.push_back(c);
-    s = before;
-  }
+  for (; from_[static_cast<std::size_t>(i)] >= 0; i = from_[static_cast<std::size_t>(i)])
+    path.push_back(by_[static_cast<std::size_t>(i)]);
   std::reverse(path.begin(), path.end());
   return path;
 }
-
 std::optional<std::vector<world::Command>> Routes::toPerson(const Square& person) const {
   std::optional<std::vector<world::Command>> best;
   struct Side {

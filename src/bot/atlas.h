@@ -35,15 +35,27 @@ struct Passes {
 };
 
 // The routes from one square to every square it can reach.
-struct Routes {
-  std::map<Square, int> distance;
-  std::map<Square, std::pair<Square, world::Command>> cameFrom;
+class Routes {
+ public:
   // The maps not seen yet that a step reaches, with the square and the step that leads there.
   std::vector<std::pair<Square, world::Command>> unseenExits;
+  // The squares reached, nearest first.
+  std::vector<Square> reached;
+  // The steps from the start to the square, or -1 when it cannot be reached.
+  int distance(const Square& s) const;
   // The commands from the start to the square, or none when it cannot be reached.
   std::optional<std::vector<world::Command>> to(const Square& goal) const;
   // The commands that bump into the person standing on the square.
   std::optional<std::vector<world::Command>> toPerson(const Square& person) const;
+
+ private:
+  friend class Atlas;
+  // Squares are numbered by the map's place in the atlas: place * squaresPerMap + x * 13 + y.
+  static constexpr int squaresPerMap = 21 * 13;
+  int index(const Square& s) const;
+  std::map<int, int> place_;
+  std::vector<int> distance_, from_;
+  std::vector<world::Command> by_;
 };
 
 class Atlas {

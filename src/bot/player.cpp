@@ -190,6 +190,20 @@ void Player::readMessage(base::Form& form) {
   }
 }
 
+namespace {
+
+const formula::KeypadKey* keyFor(char32_t c) {
+  for (const auto& key : formula::keypadKeys)
+    if (key.code == c) return &key;
+  return nullptr;
+}
+
+bool typeable(const base::Text& answer) {
+  return std::all_of(answer.begin(), answer.end(), [](char32_t c) { return keyFor(c) != nullptr; });
+}
+
+}  // namespace
+
 void Player::fight(base::Form& pracw) {
   world::Game& g = *game_;
   if (windows_->topOpening() != battleOpening_) {
@@ -197,6 +211,9 @@ void Player::fight(base::Form& pracw) {
     battleOpening_ = windows_->topOpening();
     answeredSet_ = -1;
     ++summary_.battles;
+    // The last master's own monster asks his five last problems and is met nowhere else.
+    if (g.map.mapMonsters[g.monsterSlot] == 34 && !facingMaster_)
+      stuck("no monster 34 outside the last master's sequence, but one came");
   }
   const std::string enter(formula::enterKey.name);
   if (!pracw[enter].enabled) {
@@ -211,7 +228,8 @@ void Player::fight(base::Form& pracw) {
   for (int e = 1; e <= t.answerCount[s][p] && e <= 10; ++e) {
     if (t.answerDamage[s][p][e] == -1) {
       if (right.empty()) right = t.answerCode[s][p][e];
-    } else if (wrong.empty()) {
+    } else if (wrong.empty() && typeable(t.answerCode[s][p][e])) {
+      // A known wrong answer the keypad cannot type is one no pupil gives.
       wrong = t.answerCode[s][p][e];
     }
   }
@@ -225,9 +243,8 @@ void Player::fight(base::Form& pracw) {
   ++summary_.answers;
   if (answerWrong) ++summary_.wrongAnswers;
   for (char32_t c : typed) {
-    auto key = std::find_if(formula::keypadKeys.begin(), formula::keypadKeys.end(),
-                            [c](const formula::KeypadKey& k) { return k.code == c; });
-    if (key == formula::keypadKeys.end()) {
+    const formula::KeypadKey* key = keyFor(c);
+    if (key == nullptr) {
       stuck("the answer " + base::toUtf8(typed) + " of monster " +
             std::to_string(g.map.mapMonsters[s]) + " has a character no key types");
     }
@@ -328,6 +345,7 @@ bool Player::needsRest() const {
 bool Player::eatIfHungry() {
   if (!needsRest() || events::usedSlots(game_->foodBag) == 0) return false;
   intent_ = Intent::eat;
+  ++summary_.meals;
   command(Command::foodBag);
   intent_ = Intent::none;
   return true;
@@ -375,7 +393,8 @@ void Player::grind() {
   Routes routes = atlas_.routesFrom(here(), passes());
   std::optional<std::vector<Command>> best;
   Square spot;
-  for (const auto& [s, d] : routes.distance) {
+  for (const Square& s : routes.reached) {
+    const int d = routes.distance(s);
     const SeenMap& seen = atlas_.at(s.map);
     if (seen.map.monstersOn != 1 || seen.map.tileCode[s.x][s.y].lastDigit < 1) continue;
     if (!atlas_.walkable({s.map, s.x + 1, s.y}, passes()) || s.x >= 20) continue;
@@ -498,6 +517,7 @@ bool Player::act() {
   if (goal == Goal::person) {
     const SeenMap& seen = atlas_.at(personId / 10);
     if (seen.map.personKind[personId % 10] == 1 && resting) intent_ = Intent::stayAtInn;
+    facingMaster_ = seen.map.personKind[personId % 10] == 8;
   }
   if (trace_) {
     std::fprintf(stderr, "map %d (%d,%d) hp %d gold %d: goal %d id %d in %zu steps\n", g.mapNo,
@@ -505,8 +525,11 @@ bool Player::act() {
                  goal == Goal::chest ? chestRow : personId, best->size());
   }
   std::vector<Command> path = std::move(*best);
+  const int hpBefore = g.heroHp;
   bool arrived = walk(path, goal == Goal::person);
+  if (intent_ == Intent::stayAtInn && g.heroHp > hpBefore) ++summary_.innNights;
   intent_ = Intent::none;
+  facingMaster_ = false;
   if (!arrived) return true;
   if (goal == Goal::person) spokenTo_.insert(personId);
   if (goal == Goal::chest) {

@@ -21,6 +21,8 @@ struct Summary {
   int answers = 0;
   int wrongAnswers = 0;
   int defeats = 0;
+  int meals = 0;
+  int innNights = 0;
   int saves = 0;
   int level = 0;
   long gold = 0;
@@ -94,6 +96,8 @@ class Player {
   // The problem set last answered in this battle: a wrong answer on purpose comes only first.
   int answeredSet_ = -1;
   bool trace_ = false;
+  // Walking up to the last master, whose sequence is the one place of monster 34.
+  bool facingMaster_ = false;
   Summary summary_;
   std::clock_t started_ = 0;
 };
