@@ -70,11 +70,11 @@ int main(int argc, char** argv) {
     std::printf(
         "the ending is reached at %s (seed %llu)\n"
         "steps %ld, maps entered %d, battles %d, answers %d, wrong answers %d, defeats %d\n"
-        "meals %d, nights at inns %d, "
+        "meals %d, food bought %d, nights at inns %d, "
         "level %d, gold %ld, crests %d, saves %d, ending lines read %d, CPU time %.3f s\n",
         levelName(options.level), options.seed, s.steps, s.mapsEntered, s.battles, s.answers,
-        s.wrongAnswers, s.defeats, s.meals, s.innNights, s.level, s.gold, s.crests, s.saves,
-        s.endingLinesRead, s.cpuSeconds);
+        s.wrongAnswers, s.defeats, s.meals, s.foodBought, s.innNights, s.level, s.gold, s.crests,
+        s.saves, s.endingLinesRead, s.cpuSeconds);
   } catch (const bot::Stuck& stuck) {
     std::cerr << "mirukadora-bot: " << stuck.what() << "\n";
     status = 1;

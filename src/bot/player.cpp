@@ -141,9 +141,16 @@ void Player::hand(base::Form& form) {
       form.userClick("Command5");
     }
   } else if (name == "convw") {
-    // The bot lives on the inns and what it finds: it thanks the clerk and leaves.
-    if (form["Command2"].visible) {
-      form.userClick("Command2");
+    // The bot buys one meal a visit when its bag runs low, else thanks the clerk and leaves.
+    const int row = intent_ == Intent::buyFood ? foodToBuy() : -1;
+    if (form["Command1"].visible) {
+      form.userClick(row >= 0 ? "Command1" : "Command2");
+    } else if (form["push"].visible) {
+      form.userClick("push");
+    } else if (form["ok"].visible) {
+      form.userClick("ok");
+    } else if (row >= 0 && form["List1"].enabled) {
+      form.userPickRow("List1", row);
     } else if (form["push"].visible) {
       form.userClick("push");
     } else {
@@ -337,6 +344,26 @@ bool Player::walk(const std::vector<Command>& path, bool bumpsAtEnd) {
   return true;
 }
 
+// The store's row of the most filling food the hero can well afford, or -1.
+int Player::foodToBuy() const {
+  const world::Game& g = *game_;
+  int best = -1, heal = 0;
+  for (int i = 1; i <= 8; ++i) {
+    const int f = g.map.storeFoods[static_cast<std::size_t>(i)];
+    if (f < 1 || f >= static_cast<int>(g.foodPrices.size())) continue;
+    if (g.heroGold < 3 * g.foodPrices[static_cast<std::size_t>(f)]) continue;
+    if (g.foodHeal[static_cast<std::size_t>(f)] > heal) {
+      heal = g.foodHeal[static_cast<std::size_t>(f)];
+      best = i - 1;
+    }
+  }
+  return best;
+}
+
+bool Player::wantsFood() const {
+  return events::usedSlots(game_->foodBag) < 3;
+}
+
 bool Player::needsRest() const {
   const world::Game& g = *game_;
   return g.heroHp * 2 < g.levelMaxHp[static_cast<std::size_t>(g.heroLevel)];
@@ -482,6 +509,10 @@ bool Player::act() {
         bool wanted = !spokenTo_.contains(personKey(number, n));
         if (kind == 1 && resting) {
           wanted = g.heroGold >= base::wholeValue(seen.map.personText[2][n]);
+        } else if (kind == 8) {
+          wanted = g.lastMasterBeaten == 0;  // a defeat sends the hero back; he comes again
+        } else if (kind == 2 && !wanted && number == g.mapNo && wantsFood()) {
+          wanted = foodToBuy() >= 0;
         } else if (kind > 10 && !wanted) {
           auto offer = events::cutOffer(g, world::withHeroName(g, seen.map.personText[1][n]),
                                         "trader " + std::to_string(n));
@@ -517,6 +548,7 @@ bool Player::act() {
   if (goal == Goal::person) {
     const SeenMap& seen = atlas_.at(personId / 10);
     if (seen.map.personKind[personId % 10] == 1 && resting) intent_ = Intent::stayAtInn;
+    if (seen.map.personKind[personId % 10] == 2 && wantsFood()) intent_ = Intent::buyFood;
     facingMaster_ = seen.map.personKind[personId % 10] == 8;
   }
   if (trace_) {
@@ -525,9 +557,11 @@ bool Player::act() {
                  goal == Goal::chest ? chestRow : personId, best->size());
   }
   std::vector<Command> path = std::move(*best);
-  const int hpBefore = g.heroHp;
+  const int hpBefore = g.heroHp, foodBefore = events::usedSlots(g.foodBag);
   bool arrived = walk(path, goal == Goal::person);
   if (intent_ == Intent::stayAtInn && g.heroHp > hpBefore) ++summary_.innNights;
+  if (intent_ == Intent::buyFood && events::usedSlots(g.foodBag) > foodBefore)
+    ++summary_.foodBought;
   intent_ = Intent::none;
   facingMaster_ = false;
   if (!arrived) return true;

@@ -23,6 +23,7 @@ struct Summary {
   int defeats = 0;
   int meals = 0;
   int innNights = 0;
+  int foodBought = 0;
   int saves = 0;
   int level = 0;
   long gold = 0;
@@ -47,7 +48,7 @@ class Player {
 
  private:
   // What the bot means to say yes to, or to do, in the next window.
-  enum class Intent { none, stayAtInn, eat, save };
+  enum class Intent { none, stayAtInn, buyFood, eat, save };
 
   void openTitle();
   void startOnTitle(bool continuing);
@@ -64,6 +65,8 @@ class Player {
   bool walk(const std::vector<world::Command>& path, bool bumpsAtEnd = false);
   void command(world::Command c);
   bool needsRest() const;
+  bool wantsFood() const;
+  int foodToBuy() const;
   bool eatIfHungry();
   void saveAndContinue();
   void grind();
