@@ -10,6 +10,7 @@
 #include "events/event_text.h"
 #include "field/commands.h"
 #include "maps/tiles.h"
+#include "services/save_files.h"
 #include "world/field_view.h"
 #include "world/hero_name.h"
 #include "world/rpgw.h"
@@ -89,8 +90,7 @@ std::string Player::closedToHero() const {
   return closed;
 }
 
-// The title screen as a player uses it: the level, the problem count, the slot and, for a new
-// adventure, a name; then the confirmation.
+// A new run of the program on the same data: the start-up up to the title screen.
 void Player::openTitle() {
   game_.reset();
   windows_ = std::make_unique<BotWindows>(appDir_);
@@ -101,11 +101,13 @@ void Player::openTitle() {
   notedMap_ = -1;
 }
 
+// The title screen as a player uses it: the level, the problem count, the slot and, for a new
+// adventure, a name; then the confirmation.
 void Player::startOnTitle(bool continuing) {
   auto& title = *game_->rpgw;
   title.userClick(options_.level == 3 ? "Option1" : options_.level == 2 ? "Option2" : "Option3");
   title.userScroll("HScroll1", options_.problems);
-  bool empty = game_->slotNames[options_.slot] == U"未登録";
+  bool empty = !services::readSlotHero(*game_, options_.slot);
   if (continuing == empty) {
     throw Stuck(continuing ? "slot " + std::to_string(options_.slot) + " holds no adventure"
                            : "slot " + std::to_string(options_.slot) +
