@@ -118,7 +118,7 @@ TEST(EventsDoorsTest, TheCrestWindowWithoutCrestsSaysNoneHasBeenFoundYet) {
     monw.userClick("Command1");
   });
   t.rpgw().userClick("Command4");
-  EXPECT_EQ(lines, (std::vector<Text>{U"紋章は、", U"まだ一つも", U"見つけて", U"いません。"}));
+  EXPECT_EQ(lines, (std::vector<Text>{U"紋章は、", U"まだ", U"見つけて", U"いません。"}));
 }
 
 }  // namespace

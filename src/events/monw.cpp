@@ -14,8 +14,8 @@ constexpr base::Rgb lightPeach = base::fromBgr(0xC0E0FF);
 constexpr int shownWidth = 1305;
 constexpr int shownHeight = 2450;
 
-// The narrow window holds about five characters a line.
-constexpr const char32_t* noCrestYet[] = {U"紋章は、", U"まだ一つも", U"見つけて", U"いません。"};
+// The narrow window holds four or five characters a line.
+constexpr const char32_t* noCrestYet[] = {U"紋章は、", U"まだ", U"見つけて", U"いません。"};
 
 }  // namespace
 
