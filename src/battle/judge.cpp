@@ -84,6 +84,7 @@ Verdict judge(const world::GameState& game, Attempt attempt, const Text& typed) 
       }
       break;
   }
+  if (attempt == Attempt::answered) v.entry = matchingEntry(t, s, p, typed);
   // Whatever the verdict, a hero with no hit points left has lost.
   if (hitPointsAfter(game.heroHp, v.damage) == 0) v.outcome = Outcome::lost;
   return v;

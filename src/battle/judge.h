@@ -31,6 +31,8 @@ struct Verdict {
   int experience = 0;
   int gold = 0;
   Outcome outcome = Outcome::goesOn;
+  // The entry of the monster's answers the typed answer equals; 0 for none.
+  int entry = 0;
 };
 
 // The verdict on an attempt at problem problemSet of slot monsterSlot for the hero as he stands.
