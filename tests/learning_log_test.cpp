@@ -179,13 +179,15 @@ TEST(LogFileTest, ABrokenLineIsLeftOutWithAWarningNamingIt) {
   row.hpAfter = 9;
   const std::string good = services::logLine(row);
   const std::string text = std::string(services::logHeader) + "\r\n" + good + "\r\n" +
-                           "\"2026-04-01 10:01:00\",\"中級\",5\r\n" + good + "\r\n" + good +
-                           "x\r\n";
+                           "\"2026-04-01 10:01:00\",\"中級\",5\r\n" + good + "\r\n" +
+                           "\"yesterday\"" + good.substr(good.find(',')) + "\r\n" + good + "x\r\n";
   const auto log = services::parseLog(text, "LOG1.CSV");
   ASSERT_EQ(log.rows.size(), 2u);
   EXPECT_EQ(log.warnings, (std::vector<std::string>{
                               "LOG1.CSV:3: expected 16 fields, found 3",
-                              "LOG1.CSV:5: expected hit points, found \"9x\"",
+                              "LOG1.CSV:5: expected a date and time (2026-04-01 10:05:09), found "
+                              "\"yesterday\"",
+                              "LOG1.CSV:6: expected hit points, found \"9x\"",
                           }));
   const LogRow& back = log.rows[1];
   EXPECT_EQ(back.typed, row.typed);

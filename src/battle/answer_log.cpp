@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "formula/readable_text.h"
 #include "world/game.h"
 
 namespace battle {
@@ -11,16 +12,11 @@ namespace {
 using base::Text;
 using services::LogVerdict;
 
-// A formula form ends in the end code; the log shows the code alone.
-Text withoutEnd(Text code) {
-  while (!code.empty() && code.back() == U'\r') code.pop_back();
-  return code;
-}
-
-// The problem as the battle shows it: each part's formula, or its text when it has none.
+// The problem as the battle shows it: each part's formula (as a line of text), or its text when it
+// has none.
 std::string problemText(const std::array<Text, 3>& head, const std::array<Text, 3>& body) {
   auto shown = [](const std::array<Text, 3>& part) {
-    return part[1].empty() ? part[2] : withoutEnd(part[1]);
+    return part[1].empty() ? part[2] : formula::readableAnswer(part[1]);
   };
   Text first = shown(head), second = shown(body);
   if (first.empty() || second.empty()) return base::toUtf8(first + second);

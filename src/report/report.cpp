@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "base/text.h"
+#include "formula/readable_text.h"
 #include "services/log_figures.h"
 
 namespace report {
@@ -16,6 +18,11 @@ constexpr std::size_t listedLines = 10;
 
 std::string percent(int part, int whole) {
   return std::to_string(services::FirstTimeRate{"", whole, part}.percent()) + "%";
+}
+
+// What the pupil typed, as the battle drew it: x², 3/2, √2.
+std::string readable(const std::string& typed) {
+  return base::toUtf8(formula::readableAnswer(base::fromUtf8(typed)));
 }
 
 std::string problemName(const std::string& file, int problem) {
@@ -112,8 +119,9 @@ std::vector<Table> tablesOf(const std::vector<LogRow>& rows) {
   Table mistakes{
       "よく入力された誤答", {"問題", "問題文", "入力", "判定", "回数", "モンスターのひとこと"}, {}};
   for (const auto& m : p.mistakes)
-    mistakes.rows.push_back({problemName(m.problemFile, m.problem), m.problemText, m.typed,
-                             services::verdictWord(m.verdict), std::to_string(m.times), m.remark});
+    mistakes.rows.push_back({problemName(m.problemFile, m.problem), m.problemText,
+                             readable(m.typed), services::verdictWord(m.verdict),
+                             std::to_string(m.times), m.remark});
   tables.push_back(mistakes);
 
   Table time{"解答時間", {"入力した解答", "合計秒", "1解答あたりの秒"}, {}};

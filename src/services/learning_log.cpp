@@ -86,6 +86,17 @@ int difficultyOf(const std::string& name) {
   throw std::invalid_argument("expected 初級, 中級 or 上級, found \"" + name + "\"");
 }
 
+// "2026-04-01 10:05:09", digits where the digits go.
+bool isDateTime(const std::string& s) {
+  const std::string shape = "0000-00-00 00:00:00";
+  if (s.size() != shape.size()) return false;
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    const bool digit = s[i] >= '0' && s[i] <= '9';
+    if (shape[i] == '0' ? !digit : s[i] != shape[i]) return false;
+  }
+  return true;
+}
+
 void warn(const std::string& what) {
   std::cerr << "mirukadora: warning: " << what << "; the game goes on\n";
 }
@@ -125,7 +136,9 @@ LogRow parseLogLine(const std::string& line) {
   }
   LogRow r;
   r.when = f[0];
-  if (r.when.size() < 10) throw std::invalid_argument("expected a date, found \"" + f[0] + "\"");
+  if (!isDateTime(r.when))
+    throw std::invalid_argument("expected a date and time (2026-04-01 10:05:09), found \"" + f[0] +
+                                "\"");
   r.difficulty = difficultyOf(f[1]);
   r.map = number(f[2], "a map number");
   r.monster = number(f[3], "a monster number");

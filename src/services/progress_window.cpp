@@ -5,6 +5,7 @@
 
 #include "base/control_table.h"
 #include "base/files.h"
+#include "formula/readable_text.h"
 #include "services/quitting.h"
 
 namespace services {
@@ -18,6 +19,11 @@ using base::Text;
 Text percentText(int part, int whole) {
   return numText(part) + U"/" + numText(whole) + U"回（" +
          numText(FirstTimeRate{"", whole, part}.percent()) + U"％）";
+}
+
+// What the pupil typed, as the battle drew it: x², 3/2, √2.
+Text readable(const std::string& typed) {
+  return formula::readableAnswer(fromUtf8(typed));
 }
 
 Text mark(LogVerdict v) {
@@ -93,7 +99,7 @@ std::vector<Text> battleLines(const std::vector<BattleAnswers>& battles) {
     Text line = shortWhen(b.when) + U" " + fromUtf8(b.problemText) + U"　";
     for (const auto& a : b.answers) {
       line += mark(a.verdict);
-      if (!a.typed.empty()) line += fromUtf8(a.typed);
+      if (!a.typed.empty()) line += readable(a.typed);
       line += U" ";
     }
     lines.push_back(line);
