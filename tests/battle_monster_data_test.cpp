@@ -1,14 +1,13 @@
 // The shipped monster files: every monster has ten problems, every right answer can be typed on
-// the keypad within the answer box, and where the problem is a formula the answer is true.
+// the keypad within the answer box, and where the problem is a formula the answer is true (read
+// and weighed by the game's own reader of answers).
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cmath>
 #include <filesystem>
-#include <map>
 #include <optional>
 #include <vector>
 
+#include "answers/answers.h"
 #include "base/records.h"
 #include "battle/monster_file.h"
 #include "formula/formula_input.h"
@@ -16,174 +15,14 @@
 
 namespace {
 
+using answers::Assignment;
+using answers::Truth;
 using base::Text;
-using Values = std::vector<double>;
-using Assignment = std::map<char32_t, double>;
 
-// Evaluates answer code to the set of values it stands for (± gives two).
-class Evaluator {
- public:
-  Evaluator(const Text& code, const Assignment& vars) : s_(code), vars_(vars) {}
-
-  std::optional<Values> expression() {
-    Values v = sum();
-    if (failed_) return std::nullopt;
-    return v;
-  }
-  bool atEnd() const { return i_ >= s_.size(); }
-  char32_t peek() const { return i_ < s_.size() ? s_[i_] : U'\0'; }
-  void skip() { ++i_; }
-
- private:
-  static Values combine(const Values& a, const Values& b, char32_t op) {
-    Values out;
-    for (double x : a)
-      for (double y : b) {
-        switch (op) {
-          case U'+':
-            out.push_back(x + y);
-            break;
-          case U'-':
-            out.push_back(x - y);
-            break;
-          case U'p':
-            out.push_back(x + y);
-            out.push_back(x - y);
-            break;
-          case U'*':
-            out.push_back(x * y);
-            break;
-          case U'/':
-            out.push_back(x / y);
-            break;
-        }
-      }
-    return out;
-  }
-
-  Values sum() {
-    Values v{0};
-    char32_t op = U'+';
-    if (peek() == U'+' || peek() == U'-' || peek() == U'p') {
-      op = peek();
-      skip();
-    }
-    v = combine(v, product(), op);
-    while (peek() == U'+' || peek() == U'-' || peek() == U'p') {
-      op = peek();
-      skip();
-      v = combine(v, product(), op);
-    }
-    return v;
-  }
-
-  bool startsFactor() const {
-    char32_t c = peek();
-    return (c >= U'0' && c <= U'9') || c == U'.' || c == U'(' || c == U'r' || c == U'k' ||
-           vars_.count(c);
-  }
-
-  Values product() {
-    Values v = power();
-    for (;;) {
-      if (peek() == U'*') {
-        skip();
-        v = combine(v, power(), U'*');
-      } else if (peek() == U'/') {
-        // As at school, the obelus divides by the whole monomial after it: 6a2jb/3ab is 2a.
-        skip();
-        Values divisor = power();
-        while (startsFactor() && !closing()) divisor = combine(divisor, power(), U'*');
-        v = combine(v, divisor, U'/');
-      } else if (startsFactor() && !closing()) {
-        v = combine(v, power(), U'*');
-      } else {
-        return v;
-      }
-    }
-  }
-
-  // A root or fraction mark that closes what is open.
-  bool closing() const { return (peek() == U'r' && rootOpen_) || (peek() == U'k' && fracOpen_); }
-
-  Values power() {
-    Values v = primary();
-    if (i_ + 1 < s_.size() && s_[i_ + 1] == U'j' && s_[i_] >= U'2' && s_[i_] <= U'4') {
-      int n = static_cast<int>(s_[i_] - U'0');
-      i_ += 2;
-      for (double& x : v) x = std::pow(x, n);
-    }
-    return v;
-  }
-
-  Values primary() {
-    char32_t c = peek();
-    if (c == U'(') {
-      skip();
-      Values v = sum();
-      if (peek() != U')') failed_ = true;
-      skip();
-      return v;
-    }
-    if (c == U'r' && !rootOpen_) {
-      skip();
-      rootOpen_ = true;
-      Values v = sum();
-      rootOpen_ = false;
-      if (peek() != U'r') failed_ = true;
-      skip();
-      for (double& x : v) x = std::sqrt(x);
-      return v;
-    }
-    if (c == U'k' && !fracOpen_) {
-      skip();
-      fracOpen_ = true;
-      Values den = sum();
-      if (peek() != U'k') failed_ = true;
-      skip();
-      Values numerator = sum();
-      fracOpen_ = false;
-      if (peek() != U'k') failed_ = true;
-      skip();
-      return combine(numerator, den, U'/');
-    }
-    if (auto v = vars_.find(c); v != vars_.end()) {
-      skip();
-      return {v->second};
-    }
-    std::string digits;
-    while (i_ < s_.size() && ((s_[i_] >= U'0' && s_[i_] <= U'9') || s_[i_] == U'.')) {
-      // A digit followed by j raises what stands before it.
-      if (!digits.empty() && i_ + 1 < s_.size() && s_[i_ + 1] == U'j') break;
-      digits += static_cast<char>(s_[i_++]);
-    }
-    if (digits.empty()) {
-      failed_ = true;
-      skip();
-      return {0};
-    }
-    return {std::stod(digits)};
-  }
-
-  Text s_;
-  std::size_t i_ = 0;
-  Assignment vars_;
-  bool rootOpen_ = false, fracOpen_ = false, failed_ = false;
-};
-
-bool isRelation(char32_t c) {
-  return c == U'=' || c == U'<' || c == U'>' || c == U'n' || c == U'm';
-}
-
-struct Relation {
-  Text left, right;
-  char32_t op = 0;
-};
-
-std::optional<Relation> relation(const Text& line) {
-  for (std::size_t i = 0; i < line.size(); ++i)
-    if (isRelation(line[i])) return Relation{line.substr(0, i), line.substr(i + 1), line[i]};
-  return std::nullopt;
+std::optional<answers::Node> tree(const Text& code) {
+  answers::Parsed p = answers::read(code);
+  if (!p) return std::nullopt;
+  return std::move(*p.tree);
 }
 
 std::vector<Text> split(const Text& text, char32_t at) {
@@ -198,117 +37,22 @@ std::vector<Text> split(const Text& text, char32_t at) {
   return parts;
 }
 
-std::optional<Values> evaluate(const Text& code, const Assignment& vars) {
-  Evaluator e(code, vars);
-  auto v = e.expression();
-  if (!v || !e.atEnd()) return std::nullopt;
-  return v;
-}
-
-bool holds(double l, double r, char32_t op) {
-  constexpr double eps = 1e-9;
-  switch (op) {
-    case U'=':
-      return std::fabs(l - r) < eps;
-    case U'<':
-      return l < r - eps;
-    case U'>':
-      return l > r + eps;
-    case U'n':
-      return l < r + eps;
-    case U'm':
-      return l > r - eps;
-  }
-  return false;
-}
-
-// Whether every line of the body holds under the assignment; nullopt when it can't be computed.
-std::optional<bool> bodyHolds(const std::vector<Text>& lines, const Assignment& vars) {
-  for (const Text& line : lines) {
-    auto rel = relation(line);
-    if (!rel) return std::nullopt;
-    auto l = evaluate(rel->left, vars), r = evaluate(rel->right, vars);
-    if (!l || !r || l->size() != 1 || r->size() != 1) return std::nullopt;
-    if (!holds((*l)[0], (*r)[0], rel->op)) return false;
-  }
-  return true;
-}
-
 // The answer is true of the problem's formula: an expression of equal value, solutions that
-// satisfy the equations, or an inequality that holds exactly where the problem's does. Answers
-// of other shapes (a formula body the checker can't read) are reported as failures too.
+// satisfy the equations (and leave none out), or an inequality that holds exactly where the
+// problem's does. Answers of other shapes (a formula body that can't be read) are failures too.
 std::string checkMath(const Text& body, const Text& answer) {
-  const Assignment samples[] = {
-      {{U'x', 1.3}, {U'y', -0.7}, {U'a', 2.1}, {U'b', 0.4}, {U'c', 0.9}},
-      {{U'x', -2.6}, {U'y', 1.9}, {U'a', -1.2}, {U'b', 3.3}, {U'c', -1.7}}};
-  const std::vector<Text> bodyLines = split(body, U'[');
-  if (!relation(body)) {
-    for (const auto& vars : samples) {
-      auto b = evaluate(body, vars), a = evaluate(answer, vars);
-      if (!b || !a) return "can't be computed";
-      if (b->size() != 1 || a->size() != 1 || std::fabs((*b)[0] - (*a)[0]) > 1e-9)
-        return "values differ";
-    }
-    return "";
-  }
-  // A formula solved for one letter in terms of the others holds at every sample of the others.
-  if (auto rel = relation(answer); rel && rel->op == U'=' && rel->left.size() == 1 &&
-                                   answer.find(U'[') == Text::npos &&
-                                   std::any_of(rel->right.begin(), rel->right.end(),
-                                               [&](char32_t c) { return samples[0].count(c); })) {
-    for (Assignment vars : samples) {
-      vars.erase(rel->left[0]);
-      auto v = evaluate(rel->right, vars);
-      if (!v || v->size() != 1) return "the solution can't be computed";
-      vars[rel->left[0]] = (*v)[0];
-      auto ok = bodyHolds(bodyLines, vars);
-      if (!ok) return "the problem can't be computed";
-      if (!*ok) return "the solved formula does not satisfy the problem";
-    }
-    return "";
-  }
-  // Each answer line is a letter, a relation and its values.
-  std::vector<std::pair<char32_t, Values>> given;
-  char32_t op = U'=';
-  for (const Text& line : split(answer, U'[')) {
-    auto rel = relation(line);
-    if (!rel || rel->left.size() != 1) return "the answer is no solution";
-    op = rel->op;
-    Values all;
-    for (const Text& piece : split(rel->right, U',')) {
-      auto v = evaluate(piece, {});
-      if (!v) return "the solution can't be computed";
-      all.insert(all.end(), v->begin(), v->end());
-    }
-    given.push_back({rel->left[0], all});
-  }
-  if (op == U'=') {
-    std::vector<Assignment> assignments(1);
-    for (const auto& [letter, values] : given) {
-      std::vector<Assignment> next;
-      for (const auto& a : assignments)
-        for (double v : values) {
-          Assignment b = a;
-          b[letter] = v;
-          next.push_back(b);
-        }
-      assignments = next;
-    }
-    for (const auto& a : assignments) {
-      auto ok = bodyHolds(bodyLines, a);
-      if (!ok) return "the problem can't be computed";
-      if (!*ok) return "a solution does not satisfy the problem";
-    }
-    return "";
-  }
-  if (given.size() != 1 || given[0].second.size() != 1) return "an inequality of one bound";
-  const double bound = given[0].second[0];
-  for (double d : {-1.5, -0.5, 0.0, 0.5, 1.5}) {
-    Assignment a{{given[0].first, bound + d}};
-    auto ok = bodyHolds(bodyLines, a);
-    if (!ok) return "the problem can't be computed";
-    if (*ok != holds(bound + d, bound, op)) return "the inequality differs";
-  }
+  const auto problem = tree(body), given = tree(answer);
+  if (!problem || !given) return "can't be read";
+  const bool relation = body.find_first_of(U"=<>nm") != Text::npos;
+  if (!relation) return answers::equalInValue(*problem, *given) ? "" : "values differ";
+  if (body.find_first_of(U"<>nm") != Text::npos)
+    return answers::isSolutionSet(*problem, *given) == Truth::yes ? "" : "the inequality differs";
+  const auto solutions = answers::solutionsOf(*given);
+  if (!solutions) return "the answer is no solution";
+  for (const Assignment& s : *solutions)
+    if (answers::holdsAt(*problem, s) != Truth::yes)
+      return "a solution does not satisfy the problem";
+  if (answers::isSolutionSet(*problem, *given) == Truth::no) return "solutions are left out";
   return "";
 }
 
@@ -318,22 +62,20 @@ std::optional<Assignment> namedValues(const Text& head) {
   if (end == Text::npos) return std::nullopt;
   Assignment vars;
   for (const Text& piece : split(head.substr(0, end), U'、')) {
-    auto rel = relation(piece);
-    if (!rel || rel->op != U'=' || rel->left.size() != 1) return std::nullopt;
-    auto v = evaluate(rel->right, {});
-    if (!v || v->size() != 1) return std::nullopt;
-    vars[rel->left[0]] = (*v)[0];
+    const auto given = tree(piece);
+    if (!given) return std::nullopt;
+    const auto s = answers::solutionsOf(*given);
+    if (!s || s->size() != 1 || s->front().size() != 1) return std::nullopt;
+    vars.insert(s->front().begin(), s->front().end());
   }
   return vars;
 }
 
 // The answer is the value of the formula at the named values.
 std::string checkValue(const Text& body, const Assignment& vars, const Text& answer) {
-  auto b = evaluate(body, vars), a = evaluate(answer, {});
-  if (!b || !a) return "can't be computed";
-  if (b->size() != 1 || a->size() != 1 || std::fabs((*b)[0] - (*a)[0]) > 1e-9)
-    return "values differ";
-  return "";
+  const auto worked = tree(body + U"=" + answer);
+  if (!worked) return "can't be read";
+  return answers::holdsAt(*worked, vars) == Truth::yes ? "" : "values differ";
 }
 
 struct Typed {
@@ -432,6 +174,10 @@ TEST(MonsterData, TheCheckerCatchesWrongAnswers) {
       {"x+y=5[x-y=1", "x=2[y=3", false},
       {"x2j-5x+6=0", "x=2,3", true},
       {"x2j-5x+6=0", "x=2,4", false},
+      {"x2j-5x+6=0", "x=2", false},
+      {"x2j-6x+9=0", "x=3", true},
+      {"x2j=5", "x=pr5r", true},
+      {"x2j=5", "x=r5r", false},
       {"-2x>6", "x<-3", true},
       {"-2x>6", "x>-3", false},
       {"(x+3)(x+2)", "x2j+5x+6", true},

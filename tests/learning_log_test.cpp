@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "battle/battle.h"
+#include "battle/judge.h"
 #include "field_fixture.h"
 #include "services/learning_log.h"
 
@@ -34,7 +35,7 @@ class LogBattleTest : public ::testing::Test {
     f.t.install.writeData("MON12/MON1.DAT", monsterFile());
     f.enter(field_fixture::Map(), 5, 10, 6);
     game().heroName = U"たろう";
-    game().heroHp = 20;
+    game().heroHp = 40;
     game().selectedSlot = 3;
     game().monsterProblemSet[1] = 0;
     game().map.mapMonsters[1] = 1;
@@ -72,6 +73,8 @@ TEST_F(LogBattleTest, EveryAnswerOfABattleIsARowAsItHappened) {
   });
   answer(U"x=5", 7);
   okNotice();
+  answer(U"x=(3)", 11);  // the right value in a bracket it does not need
+  okNotice();
   answer(U"", 2);
   okNotice();
   windows().then("pracw", [this](Form&) {
@@ -97,6 +100,7 @@ TEST_F(LogBattleTest, EveryAnswerOfABattleIsARowAsItHappened) {
   okNotice();
   battle::startBattle(game());
 
+  const std::string unfinished = base::toUtf8(battle::unfinishedRemark);
   struct Expected {
     LogVerdict verdict;
     const char* typed;
@@ -104,11 +108,12 @@ TEST_F(LogBattleTest, EveryAnswerOfABattleIsARowAsItHappened) {
     const char* remark;
     int attempt, seconds, hpBefore, hpAfter, problem;
   } expected[] = {
-      {LogVerdict::listedWrong, "x=12", 2, "don't multiply", 1, 4, 20, 16, 1},
-      {LogVerdict::unknown, "x=5", 0, "", 2, 7, 16, 9, 1},
-      {LogVerdict::noAnswer, "", 0, "", 3, 2, 9, 9, 1},
-      {LogVerdict::timeUp, "", 0, "", 4, 12, 9, 2, 1},
-      {LogVerdict::right, "x=3", 1, "right you are", 5, 9, 2, 2, 1},
+      {LogVerdict::listedWrong, "x=12", 2, "don't multiply", 1, 4, 40, 36, 1},
+      {LogVerdict::unknown, "x=5", 0, "", 2, 7, 36, 29, 1},
+      {LogVerdict::unfinished, "x=(3)", 1, unfinished.c_str(), 3, 11, 29, 22, 1},
+      {LogVerdict::noAnswer, "", 0, "", 4, 2, 22, 22, 1},
+      {LogVerdict::timeUp, "", 0, "", 5, 12, 22, 15, 1},
+      {LogVerdict::right, "x=3", 1, "right you are", 6, 9, 15, 15, 1},
       {LogVerdict::failedFlight, "", 0, "", 1, 3, 20, 13, 2},
       {LogVerdict::right, "x=3", 1, "right you are", 2, 5, 13, 13, 2},
   };

@@ -35,7 +35,8 @@ LogVerdict verdictOf(const world::ProblemTables& t, int s, int p, const AnswerTa
     case Attempt::answered:
       break;
   }
-  if (verdict.entry == 0) return LogVerdict::unknown;
+  if (verdict.match == Match::none || verdict.entry == 0) return LogVerdict::unknown;
+  if (verdict.match == Match::valueOnly) return LogVerdict::unfinished;
   return t.answerDamage[s][p][verdict.entry] == -1 ? LogVerdict::right : LogVerdict::listedWrong;
 }
 
@@ -60,7 +61,12 @@ services::LogRow answerRow(const world::Game& game, const AnswerTaken& answer,
   if (answer.attempt == Attempt::answered) row.typed = base::toUtf8(answer.typed);
   row.verdict = verdictOf(t, s, p, answer, verdict);
   row.entry = verdict.entry;
-  if (verdict.entry > 0) row.remark = base::toUtf8(t.answerRemark[s][p][verdict.entry]);
+  // The monster's word: the listed remark, or what it says to an unfinished answer.
+  if (row.verdict == LogVerdict::unfinished) {
+    row.remark = base::toUtf8(verdict.remark);
+  } else if (verdict.entry > 0) {
+    row.remark = base::toUtf8(t.answerRemark[s][p][verdict.entry]);
+  }
   row.attempt = answer.number;
   row.seconds = answer.seconds;
   row.hpBefore = answer.hpBefore;

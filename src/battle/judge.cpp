@@ -1,7 +1,11 @@
 #include "battle/judge.h"
 
+#include <algorithm>
+#include <array>
 #include <cstdlib>
+#include <optional>
 
+#include "answers/answers.h"
 #include "world/game_state.h"
 
 namespace battle {
@@ -15,11 +19,32 @@ Text fourColumns(int n) {
   return base::right(Text(4, U' ') + base::numText(std::abs(n)), 4);
 }
 
-// The entry of the problem's answers the typed text equals, first in file order; 0 for none.
-int matchingEntry(const world::ProblemTables& t, int s, int p, const Text& typed) {
-  for (int e = 1; e <= t.answerCount[s][p] && e <= 10; ++e)
-    if (t.answerCode[s][p][e] == typed) return e;
-  return 0;
+struct Found {
+  int entry = 0;
+  Match match = Match::none;
+};
+
+// The listed answer the typed one meets: the first equal text in file order; failing that the
+// first right answer, then the first wrong one, that is the same answer in another order; failing
+// that the first right answer of the same value.
+Found matchingEntry(const world::ProblemTables& t, int s, int p, const Text& typed) {
+  const int count = std::min<int>(t.answerCount[s][p], 10);
+  for (int e = 1; e <= count; ++e)
+    if (t.answerCode[s][p][e] == typed) return {e, Match::exact};
+  const answers::Parsed read = answers::read(typed);
+  if (!read) return {};
+  std::array<std::optional<answers::Node>, 11> listed;
+  for (int e = 1; e <= count; ++e)
+    if (answers::Parsed l = answers::read(t.answerCode[s][p][e])) listed[e] = std::move(*l.tree);
+  for (const bool right : {true, false})
+    for (int e = 1; e <= count; ++e)
+      if ((t.answerDamage[s][p][e] == -1) == right && listed[e] &&
+          answers::sameForm(*read.tree, *listed[e]))
+        return {e, Match::sameForm};
+  for (int e = 1; e <= count; ++e)
+    if (t.answerDamage[s][p][e] == -1 && listed[e] && answers::equalInValue(*read.tree, *listed[e]))
+      return {e, Match::valueOnly};
+  return {};
 }
 
 Verdict hurt(const Text& effect, const Text& remark, const Text& heroName, int damage) {
@@ -69,9 +94,13 @@ Verdict judge(const world::GameState& game, Attempt attempt, const Text& typed) 
     case Attempt::timeUp:
       v = hurt(U"23", U"まだできないのかよ！！", name, t.wrongDamage[s][p]);
       break;
-    case Attempt::answered:
-      if (const int e = matchingEntry(t, s, p, typed); e == 0) {
+    case Attempt::answered: {
+      const Found found = matchingEntry(t, s, p, typed);
+      const int e = found.entry;
+      if (found.match == Match::none) {
         v = hurt(U"24", U"残念だがまちがってるぞ！！", name, t.wrongDamage[s][p]);
+      } else if (found.match == Match::valueOnly) {
+        v = hurt(U"24", Text(unfinishedRemark), name, t.wrongDamage[s][p]);
       } else if (t.answerDamage[s][p][e] == -1) {
         v.effect = U"3";
         v.remark = t.answerRemark[s][p][e];
@@ -82,9 +111,11 @@ Verdict judge(const world::GameState& game, Attempt attempt, const Text& typed) 
       } else {
         v = hurt(U"1", t.answerRemark[s][p][e], name, t.answerDamage[s][p][e]);
       }
+      v.entry = e;
+      v.match = found.match;
       break;
+    }
   }
-  if (attempt == Attempt::answered) v.entry = matchingEntry(t, s, p, typed);
   // Whatever the verdict, a hero with no hit points left has lost.
   if (hitPointsAfter(game.heroHp, v.damage) == 0) v.outcome = Outcome::lost;
   return v;

@@ -21,8 +21,14 @@ Attempt attemptOf(const base::Text& typed);
 
 enum class Outcome { goesOn, won, lost };
 
+// How an answered attempt met the listed answers: character for character, as the same answer
+// written in another order (terms, factors, sides, solutions, the place of a minus sign), or only
+// in value (a right answer left in an unfinished form, judged wrong).
+enum class Match { none, exact, sameForm, valueOnly };
+
 // What one attempt brings: the effect to play, the monster's remark, the result line, the hit
-// points taken and the experience and gold won (amounts won, not totals), and how the battle goes.
+// points taken and the experience and gold won (amounts won, not totals), and how the battle goes;
+// for a learning log, the listed answer met (1..10, 0 for none) and how it was met.
 struct Verdict {
   base::Text effect;
   base::Text remark;
@@ -31,9 +37,13 @@ struct Verdict {
   int experience = 0;
   int gold = 0;
   Outcome outcome = Outcome::goesOn;
-  // The entry of the monster's answers the typed answer equals; 0 for none.
   int entry = 0;
+  Match match = Match::none;
 };
+
+// The monster's word for an answer equal in value to a right one but not in its finished form.
+inline constexpr std::u32string_view unfinishedRemark =
+    U"答えの値は合っています。もっと簡単な形にしよう。";
 
 // The verdict on an attempt at problem problemSet of slot monsterSlot for the hero as he stands.
 Verdict judge(const world::GameState& game, Attempt attempt, const base::Text& typed = {});
