@@ -135,8 +135,11 @@ TEST(LogFiguresTest, AFixedLogGivesItsFigures) {
   EXPECT_EQ(right.labels, (std::vector<base::Text>{U"4/1", U"4/2"}));
   EXPECT_EQ(right.values, (std::vector<double>{3, 2}));
   EXPECT_EQ(services::secondsPerAnswerChart(p).values, (std::vector<double>{16, 7}));
-  EXPECT_EQ(services::battleLines(p.lastBattles)[2],
-            U"4/1 10:03 次の方程式を解きなさい。 2x=6　⏰ ×x=2 ○x=3 ");
+  EXPECT_EQ(
+      services::mistakeLines(p.mistakes),
+      (std::vector<base::Text>{U"4-9 に「13」 2回", U"　→ ひき算とたし算を取りちがえていないか？",
+                               U"2x=6 に「x=2」 1回"}));
+  EXPECT_EQ(services::battleLines(p.lastBattles)[2], U"4/1 10:03 2x=6　⏰ ×x=2 ○x=3 ");
 }
 
 TEST(LogFiguresTest, AnEmptyLogGivesNoFiguresAndSaysSo) {
@@ -207,6 +210,10 @@ TEST(ReportTest, TheReportOfFixedLogsHasTheRightCounts) {
             (std::vector<std::string>{"MON12/MON1.DAT #2", calc2, "13", "予想された誤答", "3",
                                       "ひき算とたし算を取りちがえていないか？"}));
   EXPECT_EQ(tables[3].rows[0], (std::vector<std::string>{"10", "110", "11"}));
+  // Typed answers read as the battle drew them.
+  const auto squared = report::tablesOf(
+      {row("2026-04-05 10:00:00", 1, "MON12/MON3.DAT", 1, "(-3)²", "-32j", V::unknown, 1, 9)});
+  EXPECT_EQ(squared[2].rows[0][2], "-3²");
   EXPECT_EQ(tables[4].rows, (std::vector<std::vector<std::string>>{
                                 {"2026-04-01", "6", "3", "16"},
                                 {"2026-04-02", "6", "3", "6"},

@@ -26,6 +26,14 @@ Text readable(const std::string& typed) {
   return formula::readableAnswer(fromUtf8(typed));
 }
 
+// The problem by its formula alone, when its text first says what to do with it: the lists are
+// narrow, and the instruction is the same for every problem of a monster.
+Text shownProblem(const std::string& problemText) {
+  const Text text = fromUtf8(problemText);
+  const auto cut = text.rfind(U"。 ");
+  return cut == Text::npos || cut + 2 >= text.size() ? text : text.substr(cut + 2);
+}
+
 Text mark(LogVerdict v) {
   switch (v) {
     case LogVerdict::right:
@@ -96,7 +104,7 @@ std::vector<Text> rateLines(const std::vector<FirstTimeRate>& rates) {
 std::vector<Text> battleLines(const std::vector<BattleAnswers>& battles) {
   std::vector<Text> lines;
   for (const auto& b : battles) {
-    Text line = shortWhen(b.when) + U" " + fromUtf8(b.problemText) + U"　";
+    Text line = shortWhen(b.when) + U" " + shownProblem(b.problemText) + U"　";
     for (const auto& a : b.answers) {
       line += mark(a.verdict);
       if (!a.typed.empty()) line += readable(a.typed);
@@ -111,10 +119,10 @@ std::vector<Text> battleLines(const std::vector<BattleAnswers>& battles) {
 std::vector<Text> mistakeLines(const std::vector<Mistake>& mistakes) {
   std::vector<Text> lines;
   for (const auto& m : mistakes) {
-    Text line =
-        fromUtf8(m.problemText) + U" に「" + fromUtf8(m.typed) + U"」 " + numText(m.times) + U"回";
-    if (!m.remark.empty()) line += U"　" + fromUtf8(m.remark);
-    lines.push_back(line);
+    lines.push_back(shownProblem(m.problemText) + U" に「" + readable(m.typed) + U"」 " +
+                    numText(m.times) + U"回");
+    // The monster's hint on a row of its own, so that both stay readable in the narrow list.
+    if (!m.remark.empty()) lines.push_back(U"　→ " + fromUtf8(m.remark));
   }
   if (lines.empty()) lines.push_back(U"（まだありません）");
   return lines;

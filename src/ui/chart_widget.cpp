@@ -41,6 +41,8 @@ QChart* buildChart(const base::Chart& figures, const base::Text& title, const ba
   for (double v : figures.values) top = std::max(top, v);
   auto* yAxis = new QValueAxis();
   yAxis->setRange(0, std::max(1.0, std::ceil(top * 1.1)));
+  // Whole numbers at round steps: a child reads 0, 5, 10, 15 more easily than 0, 6.7, 13.3.
+  yAxis->applyNiceNumbers();
   yAxis->setLabelFormat("%d");
   yAxis->setTitleText(qtText(figures.valueTitle));
   yAxis->setLabelsFont(qtFont(font));
