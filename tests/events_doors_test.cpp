@@ -108,4 +108,17 @@ TEST(EventsDoorsTest, TheCrestWindowListsTheCrestsInOrderWithEmptyLinesForTheMis
   EXPECT_EQ(std::count(t.windows().opened.begin(), t.windows().opened.end(), "monw"), 4);
 }
 
+TEST(EventsDoorsTest, TheCrestWindowWithoutCrestsSaysNoneHasBeenFoundYet) {
+  EventGame t;
+  t.enter(field_fixture::Map());
+  t.game().crests = {0, 0, 0, 0};
+  std::vector<Text> lines;
+  t.windows().then("monw", [&](base::Form& monw) {
+    lines = monw["mado"].picture.printedLines();
+    monw.userClick("Command1");
+  });
+  t.rpgw().userClick("Command4");
+  EXPECT_EQ(lines, (std::vector<Text>{U"紋章は、", U"まだ", U"見つけて", U"いません。"}));
+}
+
 }  // namespace

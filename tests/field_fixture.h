@@ -27,6 +27,7 @@ struct Map {
   std::string monsters = "1,\"1\",\"2\",\"3\",\"4\"";
   std::array<std::array<std::string, 21>, 13> codes;  // [y][x]
   std::vector<std::array<int, 5>> warps;              // x, y, map, arrival x, arrival y
+  std::vector<std::array<int, 3>> chests;             // x, y, row of the chest table
   std::vector<Person> people;                         // entry 1, then the entries after the store
   Person store{"0", "", "", {{0, 0}}};
   std::string storeFoods = "0,0,0,0,0,0,0,0";
@@ -66,7 +67,11 @@ struct Map {
       out += std::to_string(w[0]) + "," + std::to_string(w[1]) + "," + std::to_string(w[2]) + "," +
              std::to_string(w[3]) + "," + std::to_string(w[4]) + "\n";
     }
-    for (int j = 0; j < 6; ++j) out += "0,0,0\n";
+    for (std::size_t j = 0; j < 6; ++j) {
+      std::array<int, 3> c{};
+      if (j < chests.size()) c = chests[j];
+      out += std::to_string(c[0]) + "," + std::to_string(c[1]) + "," + std::to_string(c[2]) + "\n";
+    }
     out += entry(people.empty() ? Person{"0", "", "", {}} : people[0]);
     out += "\"" + store.kind + "\"," + storeFoods + "\n" + route(store.route);
     for (std::size_t i = 1; i < people.size(); ++i) out += entry(people[i]);

@@ -33,8 +33,9 @@ TEST_F(TitleTest, ControlsStandWhereTheTitleScreenPutsThem) {
       {"Label8", U"少ない", 2520, 1440, 735, 255, true},
       {"HScroll1", U"", 3360, 1440, 2775, 270, true},
       {"Label10", U"多い", 6240, 1440, 615, 255, true},
-      {"Label13", U"冒険の書", 2880, 2040, 1095, 255, true},
-      {"List1", U"", 2880, 2520, 1095, 1950, true},
+      // The list is wide enough for each slot's name, level and place.
+      {"Label13", U"冒険の書", 240, 2040, 1095, 255, true},
+      {"List1", U"", 240, 2520, 3735, 1950, true},
       {"Label12", U"主人公名", 4200, 2040, 1095, 255, true},
       {"Text1", U"", 4200, 2400, 1095, 405, true},
       {"ok", U"OK", 5520, 2400, 735, 375, false},
@@ -203,7 +204,9 @@ TEST(TitleBrokenSlotTest, AnUnreadableSlotIsListedAndToldButTheOthersWork) {
     ASSERT_NO_THROW(t.startUp()) << c.what;
     auto& rpgw = t.rpgw();
     for (int k = 1; k <= 8; ++k) {
-      base::Text row = k == c.slot ? U"読めない記録" : k == 8 ? U"ゆうき" : U"未登録";
+      base::Text row = k == c.slot ? U"読めない記録"
+                       : k == 8    ? U"ゆうき Lv5 はじまりの村"
+                                   : U"未登録";
       EXPECT_EQ(rpgw["List1"].items[static_cast<std::size_t>(k - 1)], row) << c.what << " " << k;
     }
 
@@ -232,6 +235,29 @@ TEST(TitleBrokenSlotTest, AnUnreadableSlotIsListedAndToldButTheOthersWork) {
     EXPECT_EQ(t.game.heroGold, 77) << c.what;
     EXPECT_EQ(t.game.heroLevel, 5) << c.what;
   }
+}
+
+// Each row tells the adventures apart: the hero's name, level and the place where it was saved,
+// with the hero's name in a house's title; picking a row still gives the bare name.
+TEST(TitleSlotListTest, RowsShowTheNameTheLevelAndThePlace) {
+  TestGame t;
+  t.install.writeData(
+      "DATA1/SAVE2.DAT",
+      "\"ゆうき\",5,40,300,77,1,1\n\"111\",4,5,\"101\"\n0,0,0,0,0,0,0,0\n0,0,0,0,0,0,0,0\n0,0,0");
+  t.install.writeData(
+      "DATA1/SAVE5.DAT",
+      "\"たろう \",12,90,900,10,1,1\n\"102\",4,5,\"102\"\n0,0,0,0,0,0,0,0\n0,0,0,0,0,0,0,0\n0,0,0");
+  t.install.writeData(
+      "DATA1/SAVE6.DAT",
+      "\"はな\",3,40,300,77,1,1\n\"250\",4,5,\"101\"\n0,0,0,0,0,0,0,0\n0,0,0,0,0,0,0,0\n0,0,0");
+  t.startUp();
+  auto& items = t.rpgw()["List1"].items;
+  EXPECT_EQ(items[1], U"ゆうき Lv5 ゆうきの家");
+  EXPECT_EQ(items[4], U"たろう Lv12 港の町");
+  EXPECT_EQ(items[5], U"はな Lv3");  // a map that is gone leaves the place out
+  EXPECT_EQ(items[0], U"未登録");
+  t.rpgw().userPickRow("List1", 4);
+  EXPECT_EQ(t.rpgw()["Text1"].text, U"たろう ");
 }
 
 TEST(TitleScrollTest, ScrollBarSetsTheStepsBetweenRolls) {

@@ -176,6 +176,33 @@ TEST(WorldDataTest, TheCheckFindsWhatIsWrong) {
          m.writeTo(i, 150);
        },
        "MAP1/MAP150.DAT: square (19, 6), where a defeated hero wakes, is not free ground"},
+      {"the master's monster met by walking",
+       [](auto& i) {
+         Map m;
+         m.monsters = "1,\"30\",\"31\",\"32\",\"34\"";
+         m.writeTo(i, 21);
+       },
+       "MAP1/MAP21.DAT: monster 34, the last master's own, can be met here by walking"},
+      {"the master's monster in a chest",
+       [](auto& i) {
+         Map m;
+         m.monsters = "0,\"32\",\"33\",\"33\",\"34\"";
+         m.chests = {{4, 4, 1}};
+         m.writeTo(i, 21);
+         i.writeData("DATA1/TAKARA0.DAT", "9,0,0");
+       },
+       "MAP1/MAP21.DAT: monster 34, the last master's own, can be met here in a monster chest"},
+      {"a sign asked to say the ending",
+       [](auto& i) {
+         Map m;
+         m.people = {{"1", "宿", "10", {{2, 2}}},
+                     {"6", "看板", "です", {{4, 2}}},
+                     {"3", "村人", "です", {{6, 2}}}};
+         m.store = {"2", "", "", {{3, 2}}};
+         m.writeTo(i, 101);
+       },
+       "MAP1/MAP101.DAT: person 3 is a sign, which keeps its own text: row 3 of DATA1/MESSAGE.DAT "
+       "is never said"},
       {"a map that does not load", [](auto& i) { i.writeData("MAP1/MAP21.DAT", "1,2,3"); },
        "MAP1/MAP21.DAT line 1: expected the neighbours (4 fields), found 3"},
       {"a start on a wall",

@@ -14,6 +14,9 @@ constexpr base::Rgb lightPeach = base::fromBgr(0xC0E0FF);
 constexpr int shownWidth = 1305;
 constexpr int shownHeight = 2450;
 
+// The narrow window holds four or five characters a line.
+constexpr const char32_t* noCrestYet[] = {U"紋章は、", U"まだ", U"見つけて", U"いません。"};
+
 }  // namespace
 
 Monw::Monw(world::Game& game) : Form("monw"), game_(game) {
@@ -34,6 +37,11 @@ void Monw::load() {
   width = shownWidth;
   height = shownHeight;
   auto& mado = (*this)["mado"].picture;
+  // An empty box would only say Push: the player is told that the crests are still to be found.
+  if (game_.crests[1] == 0 && game_.crests[2] == 0 && game_.crests[3] == 0) {
+    for (const char32_t* line : noCrestYet) mado.print(line);
+    return;
+  }
   for (int j = 1; j <= 3; ++j)
     mado.print(game_.crests[j] == 0 ? Text() : itemName(game_, game_.crests[j]));
 }

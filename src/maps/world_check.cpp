@@ -28,6 +28,10 @@ struct LoadedMap {
   std::set<Square> routePoints;
 };
 
+constexpr int mastersMonster = 34;
+constexpr int firstVillage = 101;
+constexpr int signKind = 6;
+
 class WorldCheck {
  public:
   explicit WorldCheck(const fs::path& appDir) : appDir_(appDir) {}
@@ -38,6 +42,7 @@ class WorldCheck {
     loadMaps();
     for (auto& [n, map] : maps_) checkMap(n, map);
     checkStart();
+    checkEndingSpeakers();
     return problems_;
   }
 
@@ -128,6 +133,7 @@ class WorldCheck {
     checkPeople(map);
     checkTalk(map);
     checkChests(map);
+    checkMastersMonster(map);
     checkEdges(map);
     checkWarps(map);
     if (n > 100 && n < 200 && (!freeGround(s, 19, 6) || map.routePoints.count({19, 6}))) {
@@ -189,6 +195,55 @@ class WorldCheck {
         TileClass k = tileClass(s.tileCode[x][y]);
         if (k != TileClass::ground && k != TileClass::warpGround)
           problem(map.file, chest + " stands where the hero cannot");
+      }
+    }
+  }
+
+  // The last master's own monster poses his five last problems and no other: no map may bring it
+  // by walking or spring it from a chest.
+  void checkMastersMonster(const LoadedMap& map) {
+    const MapData& s = map.data;
+    bool named = false;
+    for (int m = 1; m <= 4; ++m) named = named || s.mapMonsters[m] == mastersMonster;
+    if (!named) return;
+    bool monsterChest = false;
+    for (int y = 1; y <= 12; ++y)
+      for (int x = 1; x <= 20; ++x)
+        if (int c = s.chestAt[x][y]; c > 0 && c <= static_cast<int>(chestKinds_.size()))
+          monsterChest = monsterChest || chestKinds_[static_cast<std::size_t>(c - 1)] == 9;
+    if (s.monstersOn == 1 || monsterChest) {
+      problem(map.file, "monster " + std::to_string(mastersMonster) +
+                            ", the last master's own, can be met here " +
+                            (s.monstersOn == 1 ? "by walking" : "in a monster chest"));
+    }
+  }
+
+  // After the last master the people of the first village say the ending, row r of MESSAGE.DAT
+  // by person r; a sign keeps its own text, so it cannot say a row.
+  void checkEndingSpeakers() {
+    auto village = maps_.find(firstVillage);
+    if (village == maps_.end()) return;
+    int rows = 0;
+    try {
+      auto ending = base::RecordReader::open(appDir_ / "DATA1", "MESSAGE.DAT");
+      while (!ending.atEnd()) {
+        ending.readText();
+        ending.readText();
+        ++rows;
+      }
+    } catch (const base::DataError& e) {
+      problems_.push_back(e.what());
+      return;
+    }
+    const MapData& s = village->second.data;
+    for (int r = 1; r <= rows && r <= 4; ++r) {
+      const std::string row = "row " + std::to_string(r) + " of DATA1/MESSAGE.DAT";
+      if (s.personKind[r] == 0) {
+        problem(village->second.file, "has no person " + std::to_string(r) + " to say " + row);
+      } else if (s.personKind[r] == signKind) {
+        problem(village->second.file, "person " + std::to_string(r) +
+                                          " is a sign, which keeps its own text: " + row +
+                                          " is never said");
       }
     }
   }

@@ -144,6 +144,18 @@ base::Text readSlotLabel(world::Game& game, int slot) {
   }
 }
 
+std::optional<SlotHero> readSlotHero(world::Game& game, int slot) {
+  try {
+    auto check = std::make_unique<world::GameState>();
+    check->dataDir = game.dataDir;
+    readSlotInto(*check, slot);
+    if (check->heroName.empty()) return std::nullopt;
+    return SlotHero{check->heroLevel, check->mapNo};
+  } catch (const base::DataError&) {
+    return std::nullopt;
+  }
+}
+
 void readSlot(world::Game& game, int slot) {
   repairSlot(game.dataDir, slot);
   // Read into a copy, so that a file that breaks off half-way changes nothing.

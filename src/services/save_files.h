@@ -1,6 +1,8 @@
 // The eight save slots and the new-game template: SAVE<k>.DAT and TAKARA<k>.DAT in DATA1.
 #pragma once
 
+#include <optional>
+
 #include "base/data_error.h"
 #include "world/game.h"
 
@@ -10,6 +12,14 @@ namespace services {
 // unreadableSlot when the slot's files cannot be read. A slot that holds a hero is read whole, so
 // that a file cut short shows here already and the other slots stay usable.
 base::Text readSlotLabel(world::Game& game, int slot);
+
+// The hero a readable slot holds, for the title's list: the level and the map the slot was saved
+// on. None for an empty slot or one whose files cannot be read.
+struct SlotHero {
+  world::I2 level = 0;
+  world::I2 mapNo = 0;
+};
+std::optional<SlotHero> readSlotHero(world::Game& game, int slot);
 
 // The label of a slot whose files cannot be read.
 extern const base::Text unreadableSlot;

@@ -9,6 +9,7 @@
 #include "base/cp932.h"
 #include "base/data_error.h"
 #include "maps/drawing.h"
+#include "maps/map_file.h"
 #include "services/learning_log.h"
 #include "services/message_window.h"
 #include "services/play_settings.h"
@@ -45,6 +46,27 @@ void tellAboutName(world::Game& game, const base::Text& why) {
   game.rpgw->setFocus("Text1");
 }
 
+// A slot's row: the hero's name, level and the place where the adventure was saved, so that the
+// player sees which adventure is which before picking one.
+base::Text slotRow(world::Game& game, int slot) {
+  const base::Text& name = game.slotNames[slot];
+  auto saved = services::readSlotHero(game, slot);
+  if (!saved) return name;
+  // The blank that evens out a name's length is no part of it.
+  base::Text hero = name;
+  while (!hero.empty() && hero.back() == U' ') hero.pop_back();
+  base::Text row = hero + U" Lv" + base::numText(saved->level);
+  try {
+    base::Text title = maps::loadMap(game.mapDir, saved->mapNo).mapTitle;
+    base::Text shown;
+    for (char32_t c : title) shown += c == U'*' ? hero : base::Text(1, c);
+    row += U" " + shown;
+  } catch (const base::DataError&) {
+    // A map that cannot be read will say so when the adventure goes on; the row keeps the rest.
+  }
+  return row;
+}
+
 void showSlotRow(world::Game& game, int slot, const base::Text& text) {
   auto& list = (*game.rpgw)["List1"];
   if (slot >= 1 && slot <= static_cast<int>(list.items.size())) list.items[slot - 1] = text;
@@ -54,7 +76,7 @@ void showSlotRow(world::Game& game, int slot, const base::Text& text) {
 void clearChoice(world::Game& game) {
   auto& rpgw = *game.rpgw;
   if (game.selectedSlot >= 1 && game.selectedSlot <= 8) {
-    showSlotRow(game, game.selectedSlot, game.slotNames[game.selectedSlot]);
+    showSlotRow(game, game.selectedSlot, slotRow(game, game.selectedSlot));
   }
   rpgw["Text1"].text.clear();
   rpgw["ok"].visible = false;
@@ -107,7 +129,7 @@ void startUp(world::Game& game) {
   list.items.clear();
   for (int k = 1; k <= 8; ++k) {
     game.slotNames[k] = services::readSlotLabel(game, k);
-    list.items.push_back(game.slotNames[k]);
+    list.items.push_back(slotRow(game, k));
   }
 
   for (int m = 1; m <= 34; ++m) {
@@ -147,7 +169,7 @@ void pickSlot(world::Game& game) {
   bool empty = game.slotNames[game.selectedSlot] == notRecorded;
   showPlaySettings(game, empty);
   rpgw[world::titleProgressButton].visible = !empty;
-  rpgw["Text1"].text = empty ? base::Text() : list.items[static_cast<std::size_t>(list.listIndex)];
+  rpgw["Text1"].text = empty ? base::Text() : game.slotNames[game.selectedSlot];
   rpgw["ok"].visible = true;
   rpgw.setFocus("Text1");
 }

@@ -92,8 +92,8 @@ void Rpgw::addTitleControls() {
   scroll.maximum = 9;
   scroll.scrollValue = 5;
   add(onNavy(label("Label10", U"多い", 6240, 1440, 615, 255)));
-  add(onNavy(label("Label13", U"冒険の書", 2880, 2040, 1095, 255)));
-  add(makeControl(ControlKind::listBox, "List1", U"", 2880, 2520, 1095, 1950));
+  add(onNavy(label("Label13", U"冒険の書", 240, 2040, 1095, 255)));
+  add(makeControl(ControlKind::listBox, "List1", U"", 240, 2520, 3735, 1950));
   add(onNavy(label("Label12", U"主人公名", 4200, 2040, 1095, 255)));
   add(makeControl(ControlKind::textBox, "Text1", U"", 4200, 2400, 1095, 405)).maxLength = 8;
   auto& ok = add(button("ok", U"OK", 5520, 2400, 735, 375));

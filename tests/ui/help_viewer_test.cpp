@@ -4,12 +4,16 @@
 
 #include <QApplication>
 #include <QFontInfo>
+#include <QImage>
+#include <QPixmap>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <QTimer>
 #include <QWindow>
 #include <QtTest/QTest>
+#include <filesystem>
 
 #include "base/control_table.h"
 #include "support/install.h"
@@ -49,6 +53,26 @@ TEST_F(HelpTest, ContentsAndMapTopicOpenInTheGothicFaceOnTheScreen) {
   }
   windows.helpQuit();
   EXPECT_FALSE(windows.help().isOpen());
+}
+
+// The map topic shows the picture the build draws from the maps, whole across the viewer at the
+// size it opens with where the screen has room beside the game (the test screen has less).
+TEST_F(HelpTest, TheMapTopicShowsTheWorldPictureWithoutScrollingAcross) {
+  std::filesystem::copy_file(MIRUKADORA_WORLD_MAP, install.dir() / "HELP" / "worldmap.png");
+  windows.helpTopic(1002);
+  ASSERT_NE(browser(), nullptr);
+  browser()->resize(560, 480);
+  browser()->show();
+  QApplication::processEvents();
+  QVariant picture =
+      browser()->document()->resource(QTextDocument::ImageResource, QUrl("worldmap.png"));
+  QImage image = picture.value<QImage>();
+  if (image.isNull()) image = picture.value<QPixmap>().toImage();
+  ASSERT_FALSE(image.isNull()) << "the page shows no world picture";
+  EXPECT_GT(image.height(), 100);
+  EXPECT_LE(image.width(), browser()->viewport()->width());
+  EXPECT_EQ(browser()->horizontalScrollBar()->maximum(), 0);
+  windows.helpQuit();
 }
 
 TEST_F(HelpTest, AMissingPageShowsANoticeAndTheGameGoesOn) {
