@@ -97,3 +97,12 @@ for save, chests in [
 # Names typed into the name box, two bytes a character.
 for name in ["たろう", "はなこ", "ミルカドラ", "Taro", "ｱｲｳ"]:
     put("name_box", b"".join(ord(c).to_bytes(2, "big") for c in name))
+
+# Pairs of answer codes, a byte a character of the alphabet, 0xff between the two.
+answer_codes = "0123456789+-p*/()xyabc=<>nm,.rjk[ q"
+for first, second in [("x=1pr2r", "x=1+r2r,1-r2r"), ("x2j-5x+6=0", "x=2,3"),
+                      ("(x+2)(x+3)", "x2j+5x+6"), ("-x-6y=-25[5x+y=9", "y=4[x=1"),
+                      ("k3k-2k", "-k3k2k"), ("-2x>6", "-3>x"), ("6a2jb/3ab", "2a"),
+                      ("c=2(a-b)", "a=k2kck+b"), ("r12r", "2r3r"), ("(x+1", "x=")]:
+    put("answers", bytes(answer_codes.index(c) for c in first) + b"\xff" +
+        bytes(answer_codes.index(c) for c in second))

@@ -204,7 +204,7 @@ TEST_F(KeysTimerTest, CommandsComeFromTheirControlsAndActWithoutAKey) {
     EXPECT_TRUE(w().has(world::controlOf(c))) << world::controlOf(c);
     EXPECT_EQ(world::commandOfControl(world::controlOf(c)), c) << world::controlOf(c);
   }
-  EXPECT_EQ(world::commandOfControl("Command8"), std::nullopt);
+  EXPECT_EQ(world::commandOfControl("Command10"), std::nullopt);
   EXPECT_EQ(field::commandForKey(98), world::Command::crests);
   EXPECT_EQ(field::commandForKey(65), std::nullopt);
 

@@ -1,6 +1,7 @@
 #include "base/clock.h"
 
 #include <chrono>
+#include <cstdio>
 #include <ctime>
 
 namespace base {
@@ -14,6 +15,28 @@ double SystemClock::secondsSinceMidnight() {
   auto fraction = std::chrono::duration<double>(
       sinceEpoch - std::chrono::floor<std::chrono::seconds>(sinceEpoch));
   return local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec + fraction.count();
+}
+
+LocalTime Clock::localTime() {
+  std::time_t t = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+  std::tm local{};
+  localtime_r(&t, &local);
+  return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
+          local.tm_hour,        local.tm_min,     local.tm_sec};
+}
+
+std::string dateTimeText(const LocalTime& t) {
+  char out[32];
+  std::snprintf(out, sizeof out, "%04d-%02d-%02d %02d:%02d:%02d", t.year, t.month, t.day, t.hour,
+                t.minute, t.second);
+  return out;
+}
+
+std::string fileStamp(const LocalTime& t) {
+  char out[32];
+  std::snprintf(out, sizeof out, "%04d%02d%02d-%02d%02d%02d", t.year, t.month, t.day, t.hour,
+                t.minute, t.second);
+  return out;
 }
 
 SystemRandom::SystemRandom() {

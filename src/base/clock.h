@@ -2,15 +2,29 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace base {
+
+// A moment of the local calendar, as the learning log writes it.
+struct LocalTime {
+  int year = 0, month = 0, day = 0;
+  int hour = 0, minute = 0, second = 0;
+};
 
 class Clock {
  public:
   virtual ~Clock() = default;
   // Seconds since midnight, as the run time's timer gives them.
   virtual double secondsSinceMidnight() = 0;
+  // The date and the time of day; the system's own unless a clock says otherwise.
+  virtual LocalTime localTime();
 };
+
+// "2026-04-01 10:05:09".
+std::string dateTimeText(const LocalTime& t);
+// "20260401-100509": a moment as a part of a file name.
+std::string fileStamp(const LocalTime& t);
 
 class Random {
  public:

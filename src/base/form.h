@@ -25,6 +25,15 @@ enum class ControlKind {
   shape,
   line,
   timer,
+  chart,
+};
+
+// What a chart control shows: one bar, or one point of a line, for each label.
+struct Chart {
+  bool bars = true;
+  std::vector<Text> labels;
+  std::vector<double> values;
+  Text valueTitle;  // what the values count, along the value axis
 };
 
 enum class Alignment { left, right, centre };
@@ -67,6 +76,8 @@ struct Control {
   // Timer: enabled means running; interval in milliseconds.
   int interval = 0;
   std::int64_t timerElapsedMs = 0;  // time since the last tick, kept by the driver
+  // Chart: the figures; the caption is its title.
+  Chart chart;
 };
 
 // Close request reasons, as the toolkit passes them.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/control_table.h"
+#include "battle/answer_log.h"
 #include "battle/deadw.h"
 #include "battle/portrait.h"
 #include "belongings/bags.h"
@@ -192,6 +193,7 @@ void BattleWindow::promptCommand() {
   (*this)["msg2"].caption.clear();
   setKeypadEnabled(false);
   setClock(true);
+  promptedAt_ = game.clock.secondsSinceMidnight();
 }
 
 void BattleWindow::waitForClick() {
@@ -262,7 +264,12 @@ void BattleWindow::timer(const std::string& control) {
   if (control == "Timer1") clockTick();
 }
 
-void BattleWindow::carryOut(const Verdict& verdict) {
+void BattleWindow::carryOut(Attempt attempt, const Text& typed) {
+  const Verdict verdict = judge(game, attempt, typed);
+  const AnswerTaken answer{attempt, typed, ++answers_,
+                           secondsBetween(promptedAt_, game.clock.secondsSinceMidnight()),
+                           game.heroHp};
+  services::appendAnswer(game, answerRow(game, answer, verdict));
   game.heroExp = world::addPoints(game.heroExp, verdict.experience);
   game.heroGold = world::addPoints(game.heroGold, verdict.gold);
   sound::playEffect(game.sound, game.soundDir, verdict.effect);
@@ -308,7 +315,7 @@ void BattleWindow::foodCommand() {
   belongings::openFoodBagBeside(game, *this);
   // The clock runs during the meal; a time-out then may already have ended the battle.
   if (!isOpen()) return;
-  carryOut(judge(game, Attempt::noAnswer));
+  carryOut(Attempt::noAnswer);
 }
 
 void BattleWindow::runAway() {
@@ -325,14 +332,14 @@ void BattleWindow::runAway() {
     return;
   }
   (*this)["lmado"].caption = game.heroName + U"逃げられない。";
-  carryOut(judge(game, Attempt::failedFlight));
+  carryOut(Attempt::failedFlight);
 }
 
 void BattleWindow::enterPressed() {
   (*this)["lmado"].caption.clear();
   setKeypadEnabled(false);
   const Text typed = formulaInput(U"\r", 3);
-  carryOut(judge(game, attemptOf(typed), typed));
+  carryOut(attemptOf(typed), typed);
 }
 
 void BattleWindow::clockTick() {
@@ -348,7 +355,7 @@ void BattleWindow::clockTick() {
   (*this)["ato"].caption = secondsText(game.timeLeft);
   if (game.timeLeft > 0) return;
   sound::stopChannel(game.sound, 2);
-  carryOut(judge(game, Attempt::timeUp));
+  carryOut(Attempt::timeUp);
 }
 
 }  // namespace battle

@@ -45,8 +45,13 @@ class BattleWindow : public Pracw {
   void clockTick();
   // The verdict's sound, message lines and points, held on the OK notice until it is read; then
   // the battle goes on, or ends with the defeat or the win.
-  void carryOut(const Verdict& verdict);
+  // The answer goes into the learning log first.
+  void carryOut(Attempt attempt, const base::Text& typed = {});
   void afterVerdict(Outcome outcome);
+
+  // When the current attempt was prompted (the clock's time of day), and the answers so far.
+  double promptedAt_ = 0;
+  int answers_ = 0;
 };
 
 // What the clock label ato shows for t seconds: the sign position, the number and " 秒".

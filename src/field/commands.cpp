@@ -6,6 +6,7 @@
 #include "belongings/bags.h"
 #include "events/events.h"
 #include "field/movement.h"
+#include "services/progress_window.h"
 #include "services/quitting.h"
 
 namespace field {
@@ -27,7 +28,7 @@ const KeyRow keyTable[] = {
     {{35, -1, -1}, Command::help},      {{77, 109, 211}, Command::map},
     {{81, 113, 192}, Command::quit},    {{66, 98, 186}, Command::crests},
     {{70, 102, 202}, Command::foodBag}, {{73, 105, 198}, Command::itemBag},
-    {{83, 115, 196}, Command::examine},
+    {{83, 115, 196}, Command::examine}, {{82, 114, -1}, Command::progress},
 };
 
 Pad padOf(Command c) {
@@ -78,6 +79,13 @@ void performFromButton(world::Game& game, Command command) {
     case Command::help:
       services::helpButton(game);
       break;
+    case Command::progress:
+      game.fieldPaused = -1;
+      game.commandOpen = 1;
+      services::openProgress(game, game.selectedSlot);
+      game.rpgw->setFocus("button1");
+      game.commandOpen = 0;
+      break;
     default:
       stepRequest(game, padOf(command));
       break;
@@ -112,6 +120,9 @@ void performFromKey(world::Game& game, Command command) {
       break;
     case Command::examine:
       runFromKey(game, [&] { events::examine(game, false); });
+      break;
+    case Command::progress:
+      runFromKey(game, [&] { services::openProgress(game, game.selectedSlot); });
       break;
     default:
       stepRequest(game, padOf(command));

@@ -12,13 +12,14 @@ namespace shell {
 
 namespace {
 
-const char* const titleControls[] = {"ok",      "Option1", "Option2", "Option3", "HScroll1",
-                                     "Label3",  "Label8",  "Label6",  "Label10", "Label12",
-                                     "Label13", "Text1",   "List1"};
+const char* const titleControls[] = {
+    "ok",     "Option1", "Option2", "Option3", "HScroll1", "Label3", "Label8",
+    "Label6", "Label10", "Label12", "Label13", "Text1",    "List1",  world::titleProgressButton};
 // The buttons of the field's commands; the arrow pads and Help are there from the start.
 constexpr world::Command fieldButtons[] = {world::Command::map,     world::Command::foodBag,
                                            world::Command::itemBag, world::Command::crests,
-                                           world::Command::examine, world::Command::quit};
+                                           world::Command::examine, world::Command::quit,
+                                           world::Command::progress};
 
 // The hero's square comes from the slot; one off the map would mark no square.
 void checkHeroSquare(const world::Game& game) {
@@ -36,6 +37,7 @@ void beginAdventure(world::Game& game, int difficulty) {
   // The monsters come from MON11, MON12 or MON13 by difficulty.
   if (!game.monDir.empty() && game.monDir.back() == '/') game.monDir.pop_back();
   game.monDir += std::to_string(difficulty) + "/";
+  game.difficulty = static_cast<world::I2>(difficulty);
   game.goldAtSave = game.heroGold;
 
   maps::placeMap(game, maps::loadMap(game.mapDir, game.mapNo));

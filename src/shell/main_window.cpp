@@ -2,6 +2,7 @@
 
 #include "field/commands.h"
 #include "field/field_timer.h"
+#include "services/progress_window.h"
 #include "services/quitting.h"
 #include "shell/title_screen.h"
 #include "world/game.h"
@@ -30,6 +31,9 @@ void MainWindow::click(const std::string& control) {
     pickSlot(game_);
   } else if (control == "ok") {
     acceptName(game_);
+  } else if (control == world::titleProgressButton) {
+    services::openProgress(game_, game_.selectedSlot);
+    game_.rpgw->setFocus("List1");
   } else if (auto command = world::commandOfControl(control)) {
     field::perform(game_, *command, field::From::button);
   }

@@ -3,13 +3,16 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <optional>
 
 #include "base/control_table.h"
 #include "base/cp932.h"
 #include "base/data_error.h"
 #include "maps/drawing.h"
 #include "maps/map_file.h"
+#include "services/learning_log.h"
 #include "services/message_window.h"
+#include "services/play_settings.h"
 #include "services/quitting.h"
 #include "services/save_files.h"
 #include "services/slot_pairs.h"
@@ -139,6 +142,24 @@ void startUp(world::Game& game) {
   services::startUpSound(game);
 }
 
+namespace {
+
+// A slot that goes on plays as it was begun: the level and the problem count show what it keeps,
+// and cannot be changed for it. An empty slot lets the player choose them.
+void showPlaySettings(world::Game& game, bool empty) {
+  auto& rpgw = *game.rpgw;
+  std::optional<services::PlaySettings> kept;
+  if (!empty) kept = services::readPlaySettings(game, game.selectedSlot);
+  const char* const options[] = {"Option3", "Option2", "Option1"};
+  for (const char* o : options) rpgw[o].enabled = !kept;
+  rpgw["HScroll1"].enabled = !kept;
+  if (!kept) return;
+  for (int d = 1; d <= 3; ++d) rpgw[options[d - 1]].value = d == kept->difficulty;
+  rpgw["HScroll1"].scrollValue = kept->problemCount;
+}
+
+}  // namespace
+
 void pickSlot(world::Game& game) {
   auto& rpgw = *game.rpgw;
   auto& list = rpgw["List1"];
@@ -146,6 +167,8 @@ void pickSlot(world::Game& game) {
   game.selectedSlot = static_cast<world::I2>(list.listIndex + 1);
   // An empty slot waits for a name; its label is not one.
   bool empty = game.slotNames[game.selectedSlot] == notRecorded;
+  showPlaySettings(game, empty);
+  rpgw[world::titleProgressButton].visible = !empty;
   rpgw["Text1"].text = empty ? base::Text() : game.slotNames[game.selectedSlot];
   rpgw["ok"].visible = true;
   rpgw.setFocus("Text1");
@@ -281,9 +304,17 @@ void Okw::startAdventure() {
   auto& rpgw = *game_.rpgw;
   close();
   game_.heroName = rpgw["Text1"].text;
-  game_.encounterSteps = encounterStepsFor(rpgw["HScroll1"].scrollValue);
+  int problemCount = rpgw["HScroll1"].scrollValue;
   int difficulty = rpgw["Option1"].value ? 3 : rpgw["Option2"].value ? 2 : 1;
   int slot = game_.slotNames[game_.selectedSlot] != notRecorded ? game_.selectedSlot : 0;
+  if (slot != 0) {
+    if (auto kept = services::readPlaySettings(game_, slot)) {
+      difficulty = kept->difficulty;
+      problemCount = kept->problemCount;
+    }
+  }
+  game_.encounterSteps = encounterStepsFor(problemCount);
+  game_.problemCount = static_cast<world::I2>(problemCount);
   if (slot == 0) {
     // The template comes with the game: if it cannot be read, the game's data is broken.
     services::readSlot(game_, 0);
@@ -296,6 +327,9 @@ void Okw::startAdventure() {
       return;
     }
   }
+  // A new adventure gets a log of its own; the settings are kept for whenever the slot goes on.
+  if (slot == 0) services::startNewLog(game_, game_.selectedSlot);
+  services::writePlaySettings(game_, game_.selectedSlot, {difficulty, game_.problemCount});
   beginAdventure(game_, difficulty);
 }
 

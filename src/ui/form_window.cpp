@@ -13,6 +13,7 @@
 #include <QStyleOptionButton>
 #include <QStyleOptionFrame>
 
+#include "ui/chart_widget.h"
 #include "ui/key_mapping.h"
 #include "ui/picture_widget.h"
 #include "ui/text_fit.h"
@@ -214,6 +215,9 @@ void FormWindow::build() {
       case ControlKind::line:
         widget = new ShapeWidget(c, this);
         break;
+      case ControlKind::chart:
+        widget = new ChartWidget(c, this);
+        break;
       case ControlKind::timer: {
         auto* t = new QTimer(this);
         connect(t, &QTimer::timeout, this, [this, name] {
@@ -347,6 +351,9 @@ void FormWindow::syncControl(const base::Control& c, QWidget* widget) {
     case ControlKind::line:
       showFont(font);
       widget->update();
+      break;
+    case ControlKind::chart:
+      static_cast<ChartWidget*>(widget)->refresh();
       break;
     case ControlKind::timer:
       break;

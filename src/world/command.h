@@ -1,5 +1,6 @@
 // What the player asks of the field: a step four ways, the two bags, the crests, examining, the
-// map, help and quitting. Buttons, keys and a bot all send these; the field acts on them.
+// map, help, quitting and the 成績 window. Buttons, keys and a bot all send these; the field acts
+// on them.
 #pragma once
 
 #include <array>
@@ -19,10 +20,11 @@ enum class Command {
   crests,
   examine,
   quit,
-  help
+  help,
+  progress
 };
 
-inline constexpr int commandCount = 11;
+inline constexpr int commandCount = 12;
 
 // The main window's control that offers each command: an arrow pad or a button.
 inline constexpr std::array<const char*, commandCount> commandControls{
@@ -37,6 +39,7 @@ inline constexpr std::array<const char*, commandCount> commandControls{
     "Command5",  // examine: 調べる
     "Command6",  // quit: 終了
     "Command7",  // help: Help
+    "Command8",  // progress: 成績
 };
 
 constexpr const char* controlOf(Command c) {

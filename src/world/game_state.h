@@ -59,6 +59,10 @@ struct GameState {
   std::array<Text, 9> slotNames{};
   I2 selectedSlot = 0;
   I2 encounterSteps = 0;
+  // What the adventure was started with: the difficulty digit of the monster folder (1 初級,
+  // 2 中級, 3 上級) and the problem-count scroll bar's value.
+  I2 difficulty = 0;
+  I2 problemCount = 0;
   I2 stepCount = 0;
   I4 goldAtSave = 0;
   std::array<I2, 35> monsterProblemSet{};

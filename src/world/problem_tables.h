@@ -28,6 +28,8 @@ struct ProblemTables {
   PerAnswer<base::Text> answerRemark{};
   // How many entries the judge compares.
   PerProblem<std::int16_t> answerCount{};
+  // [s]: what the file's heading calls its monster ("# monster 1: 正負の数のたし算とひき算").
+  std::array<base::Text, 5> monsterName{};
 };
 
 }  // namespace world

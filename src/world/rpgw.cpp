@@ -99,6 +99,8 @@ void Rpgw::addTitleControls() {
   auto& ok = add(button("ok", U"OK", 5520, 2400, 735, 375));
   ok.visible = false;
   ok.isDefault = true;
+  // The 成績 of the picked slot, under OK; shown for a slot that holds a hero.
+  add(button(titleProgressButton, U"成績", 5520, 2880, 735, 375)).visible = false;
   add(button(controlOf(Command::help), U"Help", 8640, 5880, 855, 375));
   // The game's name under the choices; its picture is loaded at start-up.
   add(pictureBox("titleBanner", 0, 4500, 9600, 1350, navy));
@@ -129,6 +131,8 @@ void Rpgw::addFieldControls() {
       {Command::crests, U"紋章", 5700, 6300, 975},
       {Command::examine, U"調べる", 6720, 6300, 975},
       {Command::quit, U"終了", 7740, 6300, 795},
+      // Under Help, at the right edge of the command buttons.
+      {Command::progress, U"成績", 8640, 6300, 855},
   };
   for (const auto& c : commands)
     add(button(controlOf(c.command), c.caption, c.left, c.top, c.width, 375)).visible = false;

@@ -9,6 +9,9 @@ namespace world {
 
 class Game;
 
+// The title screen's button that opens the 成績 of the picked slot.
+inline constexpr char titleProgressButton[] = "Command9";
+
 class Rpgw : public base::Form {
  public:
   Rpgw();

@@ -12,6 +12,11 @@ double FakeClock::secondsSinceMidnight() {
   return reading;
 }
 
+base::LocalTime FakeClock::localTime() {
+  const int s = static_cast<int>(now);
+  return {year, month, day, s / 3600, s / 60 % 60, s % 60};
+}
+
 double FakeRandom::next() {
   if (values.empty()) return 0.0;
   double v = values.front();

@@ -16,7 +16,10 @@ namespace testing_support {
 class FakeClock : public base::Clock {
  public:
   double secondsSinceMidnight() override;
+  // The day is fixed; the time of day is now's.
+  base::LocalTime localTime() override;
   double now = 36000.0;
+  int year = 2026, month = 4, day = 1;
   double stepPerReading = 0.001;
 };
 

@@ -1,0 +1,224 @@
+#include "services/learning_log.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <iostream>
+#include <stdexcept>
+
+#include "base/files.h"
+
+namespace services {
+
+namespace {
+
+constexpr int fieldCount = 16;
+
+const char* const verdictWords[] = {"正解",   "予想された誤答", "途中の形", "不明な答え",
+                                    "無回答", "時間切れ",       "逃走失敗"};
+const char* const difficultyNames[] = {"", "初級", "中級", "上級"};
+
+// Line ends inside a text would start a new row: they become blanks.
+std::string oneLine(std::string s) {
+  for (char& c : s)
+    if (c == '\r' || c == '\n') c = ' ';
+  return s;
+}
+
+std::string quoted(const std::string& s) {
+  std::string out = "\"";
+  for (char c : oneLine(s)) {
+    if (c == '"') out += '"';
+    out += c;
+  }
+  return out + "\"";
+}
+
+// The fields of one line: commas separate, double quotes enclose, two double quotes stand for one.
+std::vector<std::string> splitFields(const std::string& line) {
+  std::vector<std::string> fields(1);
+  bool inQuotes = false;
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    char c = line[i];
+    if (inQuotes) {
+      if (c != '"') {
+        fields.back() += c;
+      } else if (i + 1 < line.size() && line[i + 1] == '"') {
+        fields.back() += '"';
+        ++i;
+      } else {
+        inQuotes = false;
+      }
+    } else if (c == '"') {
+      inQuotes = true;
+    } else if (c == ',') {
+      fields.emplace_back();
+    } else {
+      fields.back() += c;
+    }
+  }
+  if (inQuotes) throw std::invalid_argument("a quoted field is not closed");
+  return fields;
+}
+
+int number(const std::string& field, const char* what) {
+  std::size_t used = 0;
+  int n = 0;
+  try {
+    n = std::stoi(field, &used);
+  } catch (const std::exception&) {
+    used = 0;
+  }
+  if (used == 0 || used != field.size())
+    throw std::invalid_argument(std::string("expected ") + what + ", found \"" + field + "\"");
+  return n;
+}
+
+LogVerdict verdictOf(const std::string& word) {
+  for (int v = 0; v < 7; ++v)
+    if (word == verdictWords[v]) return static_cast<LogVerdict>(v);
+  throw std::invalid_argument("expected a verdict, found \"" + word + "\"");
+}
+
+int difficultyOf(const std::string& name) {
+  for (int d = 1; d <= 3; ++d)
+    if (name == difficultyNames[d]) return d;
+  throw std::invalid_argument("expected 初級, 中級 or 上級, found \"" + name + "\"");
+}
+
+// "2026-04-01 10:05:09", digits where the digits go.
+bool isDateTime(const std::string& s) {
+  const std::string shape = "0000-00-00 00:00:00";
+  if (s.size() != shape.size()) return false;
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    const bool digit = s[i] >= '0' && s[i] <= '9';
+    if (shape[i] == '0' ? !digit : s[i] != shape[i]) return false;
+  }
+  return true;
+}
+
+void warn(const std::string& what) {
+  std::cerr << "mirukadora: warning: " << what << "; the game goes on\n";
+}
+
+}  // namespace
+
+const char* const logHeader =
+    "日時,レベル,地図,モンスター番号,モンスター名,問題ファイル,問題番号,問題,答え,判定,"
+    "答えの番号,ひとこと,回目,秒,HP前,HP後";
+
+const char* verdictWord(LogVerdict v) {
+  return verdictWords[static_cast<int>(v)];
+}
+
+bool isTypedWrong(LogVerdict v) {
+  return v == LogVerdict::listedWrong || v == LogVerdict::unfinished || v == LogVerdict::unknown;
+}
+
+std::string difficultyName(int difficulty) {
+  return difficulty >= 1 && difficulty <= 3 ? difficultyNames[difficulty] : "";
+}
+
+std::string logLine(const LogRow& r) {
+  auto n = [](int v) { return std::to_string(v); };
+  return quoted(r.when) + "," + quoted(difficultyName(r.difficulty)) + "," + n(r.map) + "," +
+         n(r.monster) + "," + quoted(r.monsterName) + "," + quoted(r.problemFile) + "," +
+         n(r.problem) + "," + quoted(r.problemText) + "," + quoted(r.typed) + "," +
+         quoted(verdictWord(r.verdict)) + "," + n(r.entry) + "," + quoted(r.remark) + "," +
+         n(r.attempt) + "," + n(r.seconds) + "," + n(r.hpBefore) + "," + n(r.hpAfter);
+}
+
+LogRow parseLogLine(const std::string& line) {
+  std::vector<std::string> f = splitFields(line);
+  if (f.size() != fieldCount) {
+    throw std::invalid_argument("expected " + std::to_string(fieldCount) + " fields, found " +
+                                std::to_string(f.size()));
+  }
+  LogRow r;
+  r.when = f[0];
+  if (!isDateTime(r.when))
+    throw std::invalid_argument("expected a date and time (2026-04-01 10:05:09), found \"" + f[0] +
+                                "\"");
+  r.difficulty = difficultyOf(f[1]);
+  r.map = number(f[2], "a map number");
+  r.monster = number(f[3], "a monster number");
+  r.monsterName = f[4];
+  r.problemFile = f[5];
+  r.problem = number(f[6], "a problem number");
+  r.problemText = f[7];
+  r.typed = f[8];
+  r.verdict = verdictOf(f[9]);
+  r.entry = number(f[10], "the number of a listed answer");
+  r.remark = f[11];
+  r.attempt = number(f[12], "the number of the answer in its battle");
+  r.seconds = number(f[13], "seconds");
+  r.hpBefore = number(f[14], "hit points");
+  r.hpAfter = number(f[15], "hit points");
+  return r;
+}
+
+LogContent parseLog(const std::string& text, const std::string& shownName) {
+  LogContent log;
+  std::size_t start = 0;
+  int lineNo = 0;
+  while (start < text.size()) {
+    std::size_t end = text.find('\n', start);
+    if (end == std::string::npos) end = text.size();
+    std::string line = text.substr(start, end - start);
+    start = end + 1;
+    ++lineNo;
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (lineNo == 1 && line.rfind("\xEF\xBB\xBF", 0) == 0) line.erase(0, 3);
+    if (line.empty() || (lineNo == 1 && line == logHeader)) continue;
+    try {
+      log.rows.push_back(parseLogLine(line));
+    } catch (const std::invalid_argument& e) {
+      log.warnings.push_back(shownName + ":" + std::to_string(lineNo) + ": " + e.what());
+    }
+  }
+  return log;
+}
+
+LogContent readLog(const std::filesystem::path& path) {
+  auto text = base::readWholeFile(path);
+  if (!text) return {{}, {path.string() + ": cannot be read"}};
+  return parseLog(*text, path.filename().string());
+}
+
+std::string logFileName(int slot) {
+  return "LOG" + std::to_string(slot) + ".CSV";
+}
+
+void appendAnswer(world::Game& game, const LogRow& row) {
+  const std::filesystem::path path =
+      std::filesystem::path(game.dataDir) / logFileName(game.selectedSlot);
+  std::error_code sizeError;
+  const bool fresh = std::filesystem::file_size(path, sizeError) == 0 || sizeError;
+  std::FILE* f = std::fopen(path.c_str(), "ab");
+  if (!f) {
+    warn("the learning log " + path.string() + " cannot be opened: " + std::strerror(errno));
+    return;
+  }
+  std::string bytes;
+  if (fresh) bytes = std::string(logHeader) + "\r\n";
+  bytes += logLine(row) + "\r\n";
+  bool written = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+  written = std::fflush(f) == 0 && written;
+  const int error = errno;
+  written = std::fclose(f) == 0 && written;
+  if (!written)
+    warn("the learning log " + path.string() + " cannot be written: " + std::strerror(error));
+}
+
+void startNewLog(world::Game& game, int slot) {
+  const std::filesystem::path folder(game.dataDir);
+  const std::filesystem::path old = folder / logFileName(slot);
+  std::error_code error;
+  if (!std::filesystem::exists(old, error)) return;
+  const auto kept = folder / ("LOG" + std::to_string(slot) + "-" +
+                              base::fileStamp(game.clock.localTime()) + ".CSV");
+  std::filesystem::rename(old, kept, error);
+  if (error) warn("the old learning log " + old.string() + " cannot be kept: " + error.message());
+}
+
+}  // namespace services

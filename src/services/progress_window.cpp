@@ -1,0 +1,209 @@
+#include "services/progress_window.h"
+
+#include <filesystem>
+#include <iostream>
+
+#include "base/control_table.h"
+#include "base/files.h"
+#include "formula/readable_text.h"
+#include "services/quitting.h"
+
+namespace services {
+
+namespace {
+
+using base::fromUtf8;
+using base::numText;
+using base::Text;
+
+Text percentText(int part, int whole) {
+  return numText(part) + U"/" + numText(whole) + U"回（" +
+         numText(FirstTimeRate{"", whole, part}.percent()) + U"％）";
+}
+
+// What the pupil typed, as the battle drew it: x², 3/2, √2.
+Text readable(const std::string& typed) {
+  return formula::readableAnswer(fromUtf8(typed));
+}
+
+// The problem by its formula alone, when its text first says what to do with it: the lists are
+// narrow, and the instruction is the same for every problem of a monster.
+Text shownProblem(const std::string& problemText) {
+  const Text text = fromUtf8(problemText);
+  const auto cut = text.rfind(U"。 ");
+  return cut == Text::npos || cut + 2 >= text.size() ? text : text.substr(cut + 2);
+}
+
+Text mark(LogVerdict v) {
+  switch (v) {
+    case LogVerdict::right:
+      return U"○";
+    case LogVerdict::noAnswer:
+      return U"…";
+    case LogVerdict::timeUp:
+      return U"⏰";
+    case LogVerdict::failedFlight:
+      return U"逃";
+    default:
+      return U"×";
+  }
+}
+
+// "4/1 10:05" from "2026-04-01 10:05:09".
+Text shortWhen(const std::string& when) {
+  if (when.size() < 16) return fromUtf8(when);
+  auto number = [&](std::size_t at) { return numText(std::stoi(when.substr(at, 2))); };
+  return number(5) + U"/" + number(8) + U" " + fromUtf8(when.substr(11, 5));
+}
+
+// "4/1" from "2026-04-01".
+Text shortDate(const std::string& date) {
+  if (date.size() < 10) return fromUtf8(date);
+  return numText(std::stoi(date.substr(5, 2))) + U"/" + numText(std::stoi(date.substr(8, 2)));
+}
+
+Text summaryOf(const Progress& p) {
+  if (p.battles == 0) return U"まだ戦いの記録がありません。モンスターと戦うと、ここに出ます。";
+  return U"戦った回数 " + numText(p.battles) + U"回　はじめの答えで正解 " +
+         percentText(p.rightFirst, p.battles) + U"　答え1つに 平均" +
+         numText(p.secondsPerAnswer()) + U"秒";
+}
+
+base::Control& heading(base::Form& w, std::string name, Text caption, int left, int top) {
+  auto& c = w.add(base::label(std::move(name), std::move(caption), left, top, 4560, 255));
+  c.font.bold = true;
+  return c;
+}
+
+base::Control& list(base::Form& w, std::string name, std::vector<Text> items, int left, int top,
+                    int height) {
+  auto& c = w.add(
+      base::makeControl(base::ControlKind::listBox, std::move(name), U"", left, top, 4560, height));
+  c.items = std::move(items);
+  return c;
+}
+
+base::Control& chart(base::Form& w, std::string name, Text title, base::Chart figures, int top,
+                     int height) {
+  auto& c = w.add(base::makeControl(base::ControlKind::chart, std::move(name), std::move(title),
+                                    4800, top, 4680, height));
+  c.chart = std::move(figures);
+  return c;
+}
+
+}  // namespace
+
+std::vector<Text> rateLines(const std::vector<FirstTimeRate>& rates) {
+  std::vector<Text> lines;
+  for (const auto& r : rates)
+    lines.push_back(fromUtf8(r.name) + U"　" + percentText(r.rightFirst, r.battles));
+  if (lines.empty()) lines.push_back(U"（まだありません）");
+  return lines;
+}
+
+std::vector<Text> battleLines(const std::vector<BattleAnswers>& battles) {
+  std::vector<Text> lines;
+  for (const auto& b : battles) {
+    Text line = shortWhen(b.when) + U" " + shownProblem(b.problemText) + U"　";
+    for (const auto& a : b.answers) {
+      line += mark(a.verdict);
+      if (!a.typed.empty()) line += readable(a.typed);
+      line += U" ";
+    }
+    lines.push_back(line);
+  }
+  if (lines.empty()) lines.push_back(U"（まだありません）");
+  return lines;
+}
+
+std::vector<Text> mistakeLines(const std::vector<Mistake>& mistakes) {
+  std::vector<Text> lines;
+  for (const auto& m : mistakes) {
+    lines.push_back(shownProblem(m.problemText) + U" に「" + readable(m.typed) + U"」 " +
+                    numText(m.times) + U"回");
+    // The monster's hint on a row of its own, so that both stay readable in the narrow list.
+    if (!m.remark.empty()) lines.push_back(U"　→ " + fromUtf8(m.remark));
+  }
+  if (lines.empty()) lines.push_back(U"（まだありません）");
+  return lines;
+}
+
+base::Chart rightPerDayChart(const Progress& p) {
+  base::Chart c;
+  c.bars = true;
+  c.valueTitle = U"正解の数";
+  for (const Day& d : p.days) {
+    c.labels.push_back(shortDate(d.date));
+    c.values.push_back(d.right);
+  }
+  return c;
+}
+
+base::Chart secondsPerAnswerChart(const Progress& p) {
+  base::Chart c;
+  c.bars = false;
+  c.valueTitle = U"秒";
+  for (const Day& d : p.days) {
+    if (d.typed == 0) continue;
+    c.labels.push_back(shortDate(d.date));
+    c.values.push_back(d.secondsPerAnswer());
+  }
+  return c;
+}
+
+Seisekiw::Seisekiw(const Text& heroName, const Progress& p) : Form("seisekiw") {
+  caption = U"成績";
+  width = 9660;
+  height = 7275;
+  growsToShowControls = false;
+  auto& title = add(base::label("Label1", heroName + U" の成績", 120, 60, 9360, 360));
+  title.font.points = 12;
+  title.font.bold = true;
+  add(base::label("Label2", summaryOf(p), 120, 420, 9360, 255));
+
+  heading(*this, "Label3", U"モンスターごと（はじめの答えで正解した回数）", 120, 780);
+  list(*this, "List1", rateLines(p.perMonster), 120, 1020, 1140);
+  heading(*this, "Label4", U"問題の種類ごと", 120, 2220);
+  list(*this, "List2", rateLines(p.perTopic), 120, 2460, 1140);
+  heading(*this, "Label5", U"さいきんの戦い（○正解 ×まちがい）", 120, 3660);
+  list(*this, "List3", battleLines(p.lastBattles), 120, 3900, 1140);
+  heading(*this, "Label6", U"よくあるまちがい", 120, 5100);
+  list(*this, "List4", mistakeLines(p.mistakes), 120, 5340, 1140);
+
+  chart(*this, "Chart1", U"日ごとの正解の数", rightPerDayChart(p), 780, 2820);
+  chart(*this, "Chart2", U"答え1つにかかった秒数", secondsPerAnswerChart(p), 3660, 2340);
+  add(base::button("Command1", U"閉じる", 8280, 6120, 1200, 375)).isDefault = true;
+}
+
+void Seisekiw::click(const std::string& control) {
+  if (control == "Command1") close();
+}
+
+void Seisekiw::queryUnload(int reason) {
+  // Nothing is lost by closing the window itself; the system's requests end the game as anywhere.
+  if (reason == base::closeByUser || !game) {
+    close();
+    return;
+  }
+  closeRequest(*game, reason);
+}
+
+void openProgress(world::Game& game, int slot) {
+  const auto found = base::findFile(game.dataDir, logFileName(slot));
+  LogContent log;
+  if (found) log = readLog(*found);
+  for (const auto& w : log.warnings) std::cerr << "mirukadora: warning: " << w << "\n";
+  Text name = slot >= 1 && slot <= 8 ? game.slotNames[static_cast<std::size_t>(slot)] : Text();
+  // On the field the hero is the slot's; on the title screen the slot's label names him.
+  if (game.rpgw && game.rpgw->view.mapw.visible) name = game.heroName;
+  while (!name.empty() && name.back() == U' ') name.pop_back();
+  Seisekiw window(name, progressOf(log.rows));
+  window.game = &game;
+  if (game.rpgw) {
+    window.left = game.rpgw->left;
+    window.top = game.rpgw->top;
+  }
+  game.windows.runModal(window);
+}
+
+}  // namespace services
