@@ -282,6 +282,10 @@ TEST(SolutionSets, SolutionsAreReadAndTriedOneByOne) {
   EXPECT_EQ(answers::holdsAt(tree(U"-2xm6"), {{U'x', U"-3"}}), Truth::yes);
   EXPECT_EQ(answers::holdsAt(tree(U"x+y>0"), {{U'x', U"1"}}), Truth::unknown);
   EXPECT_EQ(answers::holdsAt(tree(U"x+y=5[x-y=1"), {{U'x', U"3"}, {U'y', U"2"}}), Truth::yes);
+  // A value that makes a divisor zero is no solution, and no crash.
+  EXPECT_EQ(answers::holdsAt(tree(U"6/x=1"), {{U'x', U"0"}}), Truth::no);
+  EXPECT_EQ(answers::holdsAt(tree(U"kx-2k3k=1"), {{U'x', U"2"}}), Truth::no);
+  EXPECT_EQ(answers::isSolutionSet(tree(U"6/x=1"), tree(U"x=0")), Truth::no);
 }
 
 TEST(FullyFactored, AFactorisationIsFinishedOverTheIntegersOrNot) {

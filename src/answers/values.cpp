@@ -23,9 +23,12 @@ const GiNaC::symbol& symbolOf(char32_t letter) {
   return symbols[letters.find(letter)];
 }
 
-struct NoValue {};
+// What is no expression (a relation, a list, a brace) has no value.
+struct NoValue : std::exception {};
 
-ex valueOf(const Node& n) {
+// The value of a tree, the letters given values in at standing for them. A divisor that comes to
+// zero throws at its own division (GiNaC's substitution would throw inside itself, losing memory).
+ex valueOf(const Node& n, const GiNaC::exmap* at = nullptr) {
   switch (n.kind) {
     case Kind::number: {
       GiNaC::numeric v = 0, scale = 1;
@@ -41,39 +44,41 @@ ex valueOf(const Node& n) {
       return v / scale;
     }
     case Kind::letter:
+      if (at)
+        if (const auto v = at->find(symbolOf(n.text[0])); v != at->end()) return v->second;
       return symbolOf(n.text[0]);
     case Kind::negative:
-      return -valueOf(n.children[0]);
+      return -valueOf(n.children[0], at);
     case Kind::positive:
     case Kind::group:
-      return valueOf(n.children[0]);
+      return valueOf(n.children[0], at);
     case Kind::sum: {
       ex out = 0;
-      for (const Node& c : n.children) out += valueOf(c);
+      for (const Node& c : n.children) out += valueOf(c, at);
       return out;
     }
     case Kind::product:
     case Kind::times: {
       ex out = 1;
-      for (const Node& c : n.children) out *= valueOf(c);
+      for (const Node& c : n.children) out *= valueOf(c, at);
       return out;
     }
     case Kind::quotient:
-      return valueOf(n.children[0]) / valueOf(n.children[1]);
+      return valueOf(n.children[0], at) / valueOf(n.children[1], at);
     case Kind::fraction:
-      return valueOf(n.children[0]) / valueOf(n.children[1]);
+      return valueOf(n.children[0], at) / valueOf(n.children[1], at);
     case Kind::root:
-      return GiNaC::sqrt(valueOf(n.children[0]));
+      return GiNaC::sqrt(valueOf(n.children[0], at));
     case Kind::power:
-      return GiNaC::pow(valueOf(n.children[0]), valueOf(n.children[1]));
+      return GiNaC::pow(valueOf(n.children[0], at), valueOf(n.children[1], at));
     default:
       throw NoValue{};
   }
 }
 
-std::optional<ex> value(const Node& n) {
+std::optional<ex> value(const Node& n, const GiNaC::exmap* at = nullptr) {
   try {
-    return valueOf(n);
+    return valueOf(n, at);
   } catch (const NoValue&) {
     return std::nullopt;
   } catch (const std::exception&) {  // a zero divisor
@@ -115,10 +120,13 @@ bool isZero(const ex& e) {
       ~Precision() { GiNaC::Digits = kept; }
     } precision;
     const GiNaC::numeric tiny = GiNaC::numeric(1) / GiNaC::numeric(10).power(40);
+    const ex numerator = GiNaC::numer(d), denominator = GiNaC::denom(d);
     for (const auto& point : points) {
       GiNaC::exmap at;
       for (std::size_t i = 0; i < letters.size(); ++i) at[symbolOf(letters[i])] = point[i];
-      const ex v = GiNaC::evalf(d.subs(at));
+      // Both are free of divisions, so no substitution can meet a zero divisor.
+      if (GiNaC::evalf(denominator.subs(at)).is_zero()) continue;
+      const ex v = GiNaC::evalf(numerator.subs(at));
       if (!GiNaC::is_a<GiNaC::numeric>(v) || GiNaC::abs(GiNaC::ex_to<GiNaC::numeric>(v)) > tiny)
         return false;
     }
@@ -253,7 +261,8 @@ Truth polynomialSolutions(const ex& difference, char32_t v, const std::vector<As
   }
 }
 
-Truth equationSolutions(const ex& difference, const std::vector<Assignment>& sols) {
+Truth equationSolutions(const Node& equation, const ex& difference,
+                        const std::vector<Assignment>& sols) {
   if (sols.empty()) return Truth::no;
   const char32_t v = sols[0].begin()->first;
   for (const Assignment& s : sols)
@@ -265,7 +274,8 @@ Truth equationSolutions(const ex& difference, const std::vector<Assignment>& sol
   if (sols.size() != 1) return Truth::unknown;
   const auto at = substitution(sols[0]);
   if (!at) return Truth::no;
-  if (!isZero(difference.subs(*at))) return Truth::no;
+  if (!isZero(valueOf(equation.children[0], &*at) - valueOf(equation.children[1], &*at)))
+    return Truth::no;
   const ex num = GiNaC::expand(GiNaC::numer(GiNaC::normal(difference)));
   return num.is_polynomial(symbolOf(v)) && num.degree(symbolOf(v)) == 1 ? Truth::yes
                                                                         : Truth::unknown;
@@ -329,14 +339,22 @@ Truth inequalitySolution(const ex& difference, char32_t relation, const Node& an
   return isZero(*bv + b / a) ? Truth::yes : Truth::no;
 }
 
-}  // namespace
-
-bool equalInValue(const Node& a, const Node& b) {
+bool equalLines(const Node& a, const Node& b) {
   const auto la = linesOf(a), lb = linesOf(b);
   if (la.size() != lb.size()) return false;
   if (la.size() == 1) return linesEqual(la[0], lb[0]);
   return (linesEqual(la[0], lb[0]) && linesEqual(la[1], lb[1])) ||
          (linesEqual(la[0], lb[1]) && linesEqual(la[1], lb[0]));
+}
+
+}  // namespace
+
+bool equalInValue(const Node& a, const Node& b) {
+  try {
+    return equalLines(a, b);
+  } catch (const std::exception&) {
+    return false;
+  }
 }
 
 bool equalInValue(const base::Text& a, const base::Text& b) {
@@ -376,16 +394,17 @@ std::optional<std::vector<Assignment>> solutionsOf(const Node& answer) {
   return std::vector<Assignment>{one};
 }
 
-Truth holdsAt(const Node& problem, const Assignment& values) {
+namespace {
+
+Truth holdsAtUnguarded(const Node& problem, const Assignment& values) {
   const auto at = substitution(values);
   if (!at) return Truth::unknown;
   Truth all = Truth::yes;
   for (const Node& rel : relationsOf(problem)) {
     if (rel.kind != Kind::relation) return Truth::unknown;
     for (std::size_t i = 0; i + 1 < rel.children.size(); ++i) {
-      const auto l = value(rel.children[i]), r = value(rel.children[i + 1]);
-      if (!l || !r) return Truth::unknown;
-      const Truth t = holdsOne((*l - *r).subs(*at), rel.text[i]);
+      const ex l = valueOf(rel.children[i], &*at), r = valueOf(rel.children[i + 1], &*at);
+      const Truth t = holdsOne(l - r, rel.text[i]);
       if (t == Truth::no) return Truth::no;
       if (t == Truth::unknown) all = Truth::unknown;
     }
@@ -393,7 +412,7 @@ Truth holdsAt(const Node& problem, const Assignment& values) {
   return all;
 }
 
-Truth isSolutionSet(const Node& problem, const Node& answer) {
+Truth isSolutionSetUnguarded(const Node& problem, const Node& answer) {
   const std::vector<Node> rels = relationsOf(problem);
   for (const Node& r : rels)
     if (r.kind != Kind::relation || r.children.size() != 2) return Truth::unknown;
@@ -406,11 +425,11 @@ Truth isSolutionSet(const Node& problem, const Node& answer) {
     if (rel.text != U"=") return Truth::unknown;
   const auto sols = solutionsOf(answer);
   if (!sols) return Truth::no;
-  if (rels.size() == 1) return equationSolutions(*l - *r, *sols);
+  if (rels.size() == 1) return equationSolutions(rels[0], *l - *r, *sols);
   return systemSolutions(rels, *sols);
 }
 
-Truth fullyFactored(const Node& expression) {
+Truth fullyFactoredUnguarded(const Node& expression) {
   const auto whole = value(expression);
   if (!whole || lettersIn(*whole).empty() || holdsRadical(*whole)) return Truth::unknown;
   const Node* top = &expression;
@@ -453,6 +472,38 @@ Truth fullyFactored(const Node& expression) {
     }
   }
   return Truth::yes;
+}
+
+}  // namespace
+
+// GiNaC throws where a value cannot be had (a zero divisor met on substituting, an operation it
+// refuses): such a question has no answer, never a crash.
+Truth holdsAt(const Node& problem, const Assignment& values) {
+  try {
+    return holdsAtUnguarded(problem, values);
+  } catch (const GiNaC::pole_error&) {
+    return Truth::no;  // a divisor that the values make zero
+  } catch (const std::exception&) {
+    return Truth::unknown;
+  }
+}
+
+Truth isSolutionSet(const Node& problem, const Node& answer) {
+  try {
+    return isSolutionSetUnguarded(problem, answer);
+  } catch (const GiNaC::pole_error&) {
+    return Truth::no;  // a divisor that the answer makes zero
+  } catch (const std::exception&) {
+    return Truth::unknown;
+  }
+}
+
+Truth fullyFactored(const Node& expression) {
+  try {
+    return fullyFactoredUnguarded(expression);
+  } catch (const std::exception&) {
+    return Truth::unknown;
+  }
 }
 
 }  // namespace answers
