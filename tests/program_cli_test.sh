@@ -8,7 +8,7 @@ fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
 
 out=$("$program" --help 2>&1); status=$?
 [[ $status -eq 0 ]] || fail "--help ended with status $status"
-[[ "$out" == *"--exit-at-title"* && "$out" == *"--version"* ]] || fail "--help does not list the options: $out"
+[[ "$out" == *"--exit-at-title"* && "$out" == *"--version"* && "$out" == *"--data-dir"* ]] || fail "--help does not list the options: $out"
 
 out=$("$program" --version 2>&1); status=$?
 [[ $status -eq 0 ]] || fail "--version ended with status $status"
