@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMoveEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -36,6 +37,9 @@ void setColours(QWidget* widget, const base::Control& c, bool fillBack) {
   palette.setColor(QPalette::WindowText, qtColour(c.foreColor));
   palette.setColor(QPalette::ButtonText, QColor(Qt::black));
   if (fillBack) palette.setColor(QPalette::Window, qtColour(c.backColor));
+  // The focus is drawn in the highlight colour, which must stand out from the ground it is on.
+  if (palette.color(QPalette::Window).lightness() < 96)
+    palette.setColor(QPalette::Highlight, QColor(255, 224, 96));
   widget->setPalette(palette);
   widget->setAutoFillBackground(fillBack);
 }
@@ -105,7 +109,75 @@ void fitRows(QListWidget* list, const QFont& font) {
   }
 }
 
+// The mark of the focus on controls whose style draws none: a frame in the highlight colour,
+// two pixels wide, inside rect.
+void drawFocusFrame(QWidget* widget, const QRect& rect) {
+  QPainter painter(widget);
+  QPen pen(widget->palette().color(QPalette::Highlight), 2);
+  pen.setJoinStyle(Qt::MiterJoin);
+  painter.setPen(pen);
+  painter.drawRect(QRectF(rect).adjusted(1, 1, -1, -1));
+}
+
+// A scroll bar that Tab reaches and that shows when it has the focus, as the other controls do;
+// the toolkit's own takes no focus and draws none.
+class FocusScrollBar : public QScrollBar {
+ public:
+  explicit FocusScrollBar(QWidget* parent) : QScrollBar(Qt::Horizontal, parent) {
+    setFocusPolicy(Qt::StrongFocus);
+  }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override {
+    QScrollBar::paintEvent(event);
+    if (hasFocus()) drawFocusFrame(this, rect());
+  }
+  // The right arrow goes to the right, towards the larger value, as the mouse does; the
+  // toolkit's scroll bar turns the arrows round.
+  void keyPressEvent(QKeyEvent* event) override {
+    if (event->key() == Qt::Key_Right || event->key() == Qt::Key_Left) {
+      triggerAction(event->key() == Qt::Key_Right ? SliderSingleStepAdd : SliderSingleStepSub);
+      return;
+    }
+    QScrollBar::keyPressEvent(event);
+  }
+};
+
+// An option button whose focus shows on any ground: the style's own mark is faint on the dark
+// blue of the game's windows.
+class FocusRadioButton : public QRadioButton {
+ public:
+  using QRadioButton::QRadioButton;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override {
+    QRadioButton::paintEvent(event);
+    if (hasFocus()) drawFocusFrame(this, rect());
+  }
+};
+
 }  // namespace
+
+// The frame around a picture box or a list that has the focus (the field's pad, the store's
+// message, the slots, the goods), laid over it so that the control is drawn as it always is.
+class FocusMark : public QWidget {
+ public:
+  explicit FocusMark(QWidget* parent) : QWidget(parent) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+    hide();
+  }
+  void follow(QWidget* picture) {
+    setGeometry(picture->geometry().adjusted(-2, -2, 2, 2));
+    raise();
+    show();
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override { drawFocusFrame(this, rect()); }
+};
+
+namespace {}  // namespace
 
 int captionRoom(const base::Form& form) {
   // The title bar shows the caption beside the frame's icon and buttons, in the desktop's bold
@@ -141,7 +213,10 @@ FormWindow::FormWindow(base::Form& form, Entry entry, bool isMain)
   if (form.maxButton) flags |= Qt::WindowMaximizeButtonHint;
   setWindowFlags(flags);
   setObjectName(QString::fromStdString(form.name()));
-  setFocusPolicy(Qt::StrongFocus);
+  // The window keeps the keys when none of its controls can take them, but is no stop of Tab,
+  // where a player would find nothing marked.
+  setFocusPolicy(Qt::ClickFocus);
+  focusMark_ = new FocusMark(this);
   build();
   sync();
   move(px(form.left), px(form.top));
@@ -165,7 +240,7 @@ void FormWindow::build() {
         widget = new QLabel(this);
         break;
       case ControlKind::optionButton: {
-        auto* r = new QRadioButton(this);
+        auto* r = new FocusRadioButton(this);
         r->setAutoExclusive(false);
         connect(r, &QRadioButton::clicked, this,
                 [this, name] { entry_([&] { form_.userClick(name); }); });
@@ -195,7 +270,7 @@ void FormWindow::build() {
         break;
       }
       case ControlKind::hScrollBar: {
-        auto* s = new QScrollBar(Qt::Horizontal, this);
+        auto* s = new FocusScrollBar(this);
         connect(s, &QScrollBar::valueChanged, this, [this, name](int value) {
           if (syncing_) return;
           entry_([&] { form_.userScroll(name, value); });
@@ -460,7 +535,13 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::KeyPress:
     case QEvent::KeyRelease:
       return handleKey(watched, static_cast<QKeyEvent*>(event), event->type() == QEvent::KeyPress);
+    case QEvent::FocusOut:
+      focusMark_->hide();
+      return false;
     case QEvent::FocusIn:
+      // A list marks only its current row, and none while it has no row chosen.
+      if (qobject_cast<PictureWidget*>(watched) || qobject_cast<QListWidget*>(watched))
+        focusMark_->follow(static_cast<QWidget*>(watched));
       if (!syncing_) {
         std::string name = controlOf(watched);
         if (!name.empty()) {
@@ -495,6 +576,13 @@ void FormWindow::moveEvent(QMoveEvent* event) {
   form_.left = x() * base::twipsPerPixel;
   form_.top = y() * base::twipsPerPixel;
   QWidget::moveEvent(event);
+}
+
+void FormWindow::showEvent(QShowEvent* event) {
+  // The game is played from the keyboard: the focused control is marked from the moment the
+  // window opens, not only after the first Tab.
+  setAttribute(Qt::WA_KeyboardFocusChange);
+  QWidget::showEvent(event);
 }
 
 void FormWindow::changeEvent(QEvent* event) {

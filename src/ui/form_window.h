@@ -11,6 +11,8 @@
 
 namespace ui {
 
+class FocusMark;
+
 class FormWindow : public QWidget {
   Q_OBJECT
  public:
@@ -30,6 +32,7 @@ class FormWindow : public QWidget {
   bool eventFilter(QObject* watched, QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void changeEvent(QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
   void moveEvent(QMoveEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void keyReleaseEvent(QKeyEvent* event) override;
@@ -46,6 +49,7 @@ class FormWindow : public QWidget {
   std::map<std::string, QWidget*> widgets_;
   std::map<std::string, QTimer*> timers_;
   std::string shownFocus_;
+  FocusMark* focusMark_ = nullptr;
   bool syncing_ = false;
 };
 
