@@ -3,18 +3,45 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
+#include <cstring>
 
 #include "base/data_error.h"
 #include "base/files.h"
 
 namespace base {
 
+PixelRect PixelRect::unite(const PixelRect& other) const {
+  if (other.empty()) return *this;
+  if (empty()) return other;
+  int left = std::min(x, other.x), top = std::min(y, other.y);
+  int right = std::max(x + width, other.x + other.width);
+  int bottom = std::max(y + height, other.y + other.height);
+  return PixelRect{left, top, right - left, bottom - top};
+}
+
 Picture::Picture(int width, int height, Rgb back)
     : width_(std::max(0, width)),
       height_(std::max(0, height)),
       back_(back),
       screen_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), back),
-      kept_(screen_) {}
+      kept_(screen_) {
+  changedAllOver();
+}
+
+void Picture::setBackColor(Rgb back) {
+  if (back != back_) changedAllOver();
+  back_ = back;
+}
+
+PixelRect Picture::takeChanged() {
+  PixelRect taken = changed_;
+  changed_ = PixelRect{};
+  return taken;
+}
+
+void Picture::drawn(const PixelRect& area) {
+  if (!keep_) changed_ = changed_.unite(area);
+}
 
 int fontPixels(double points) {
   return std::max(1, static_cast<int>(points * 96.0 / 72.0 + 0.5));
@@ -35,34 +62,87 @@ Rgb Picture::keptPixel(int x, int y) const {
 void Picture::setPixel(int x, int y, Rgb colour) {
   if (!inside(x, y)) return;
   target()[static_cast<std::size_t>(y * width_ + x)] = colour;
+  drawn(PixelRect{x, y, 1, 1});
   ++revision_;
 }
 
-void Picture::blit(int dx, int dy, int w, int h, const Picture& src, int sx, int sy, RasterOp op) {
-  auto& out = target();
-  const auto& in = src.kept_;
-  for (int row = 0; row < h; ++row) {
-    int ty = dy + row, fy = sy + row;
-    if (ty < 0 || ty >= height_ || fy < 0 || fy >= src.height_) continue;
-    for (int col = 0; col < w; ++col) {
-      int tx = dx + col, fx = sx + col;
-      if (tx < 0 || tx >= width_ || fx < 0 || fx >= src.width_) continue;
-      Rgb s = in[static_cast<std::size_t>(fy * src.width_ + fx)];
-      Rgb& d = out[static_cast<std::size_t>(ty * width_ + tx)];
-      switch (op) {
-        case RasterOp::copy:
-          d = s;
-          break;
-        case RasterOp::andOp:
-          d &= s;
-          break;
-        case RasterOp::xorOp:
-          d ^= s;
-          break;
-      }
+namespace {
+
+// The part [first, last) of a run of count pixels placed at `at` that falls inside [0, size).
+struct Span {
+  int first = 0;
+  int last = 0;
+};
+
+void clipSpan(Span& span, long long at, int size) {
+  span.first = static_cast<int>(std::max<long long>(span.first, -at));
+  span.last = static_cast<int>(std::min<long long>(span.last, size - at));
+}
+
+// Rows are short (a tile is 32 pixels): blocks of a fixed size are copied inline, without a call.
+void copyRow(Rgb* __restrict out, const Rgb* __restrict in, int count) {
+  constexpr int block = 8;
+  int i = 0;
+  for (; i + block <= count; i += block) std::memcpy(out + i, in + i, block * sizeof(Rgb));
+  if (i < count) std::memcpy(out + i, in + i, static_cast<std::size_t>(count - i) * sizeof(Rgb));
+}
+
+// Without aliasing the compiler turns these into wide loads and stores.
+void andRow(Rgb* __restrict out, const Rgb* __restrict in, int count) {
+  for (int i = 0; i < count; ++i) out[i] &= in[i];
+}
+void xorRow(Rgb* __restrict out, const Rgb* __restrict in, int count) {
+  for (int i = 0; i < count; ++i) out[i] ^= in[i];
+}
+
+// A picture copied onto itself goes pixel after pixel, left to right, so an overlap repeats
+// pixels exactly as a plain pixel loop does.
+void rowInPlace(Rgb* out, const Rgb* in, int count, RasterOp op) {
+  for (int i = 0; i < count; ++i) {
+    switch (op) {
+      case RasterOp::copy:
+        out[i] = in[i];
+        break;
+      case RasterOp::andOp:
+        out[i] &= in[i];
+        break;
+      case RasterOp::xorOp:
+        out[i] ^= in[i];
+        break;
     }
   }
+}
+
+}  // namespace
+
+void Picture::blit(int dx, int dy, int w, int h, const Picture& src, int sx, int sy, RasterOp op) {
   ++revision_;
+  // Clipped once: the columns and rows that land inside this picture and come from inside src.
+  Span cols{0, w}, rows{0, h};
+  clipSpan(cols, dx, width_);
+  clipSpan(cols, sx, src.width_);
+  clipSpan(rows, dy, height_);
+  clipSpan(rows, sy, src.height_);
+  if (cols.first >= cols.last || rows.first >= rows.last) return;
+  auto& out = target();
+  const auto& in = src.kept_;
+  const bool sameBuffer = &out == &in;
+  const int count = cols.last - cols.first;
+  for (int row = rows.first; row < rows.last; ++row) {
+    Rgb* to = out.data() + static_cast<std::ptrdiff_t>(dy + row) * width_ + dx + cols.first;
+    const Rgb* from =
+        in.data() + static_cast<std::ptrdiff_t>(sy + row) * src.width_ + sx + cols.first;
+    if (sameBuffer) {
+      rowInPlace(to, from, count, op);
+    } else if (op == RasterOp::copy) {
+      copyRow(to, from, count);
+    } else if (op == RasterOp::andOp) {
+      andRow(to, from, count);
+    } else {
+      xorRow(to, from, count);
+    }
+  }
+  drawn(PixelRect{dx + cols.first, dy + rows.first, count, rows.last - rows.first});
 }
 
 void Picture::line(int x1, int y1, int x2, int y2, Rgb colour) {
@@ -85,24 +165,35 @@ void Picture::line(int x1, int y1, int x2, int y2, Rgb colour) {
 }
 
 void Picture::fillRect(int x1, int y1, int x2, int y2, Rgb colour) {
-  for (int y = std::min(y1, y2); y <= std::max(y1, y2); ++y)
-    for (int x = std::min(x1, x2); x <= std::max(x1, x2); ++x) setPixel(x, y, colour);
+  int left = std::max(std::min(x1, x2), 0), right = std::min(std::max(x1, x2), width_ - 1);
+  int top = std::max(std::min(y1, y2), 0), bottom = std::min(std::max(y1, y2), height_ - 1);
+  if (left > right || top > bottom) return;
+  auto& out = target();
+  for (int y = top; y <= bottom; ++y) {
+    auto row = out.begin() + static_cast<std::ptrdiff_t>(y) * width_;
+    std::fill(row + left, row + right + 1, colour);
+  }
+  drawn(PixelRect{left, top, right - left + 1, bottom - top + 1});
+  ++revision_;
 }
 
 void Picture::clear() {
   std::fill(screen_.begin(), screen_.end(), back_);
   std::fill(kept_.begin(), kept_.end(), back_);
   printed_.clear();
+  changedAllOver();
   ++revision_;
 }
 
 void Picture::repaint() {
   screen_ = kept_;
+  changedAllOver();
   ++revision_;
 }
 
 void Picture::print(const Text& line) {
   printed_.push_back(line);
+  changedAllOver();
   ++revision_;
 }
 
@@ -143,14 +234,10 @@ Picture loadPicture(const std::filesystem::path& path) {
   std::size_t need = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 3;
   if (bytes->size() < pos + need) throw DataError(shown, 0, "the picture's pixels are cut short");
   Picture picture(width, height);
-  for (int y = 0; y < height; ++y) {
-    for (int x = 0; x < width; ++x) {
-      std::size_t at = pos + 3 * static_cast<std::size_t>(y * width + x);
-      auto byte = [&](std::size_t k) {
-        return static_cast<Rgb>(static_cast<unsigned char>((*bytes)[at + k]));
-      };
-      picture.setPixel(x, y, byte(0) << 16 | byte(1) << 8 | byte(2));
-    }
+  const auto* in = reinterpret_cast<const unsigned char*>(bytes->data() + pos);
+  auto& kept = picture.kept_;
+  for (std::size_t i = 0; i < kept.size(); ++i, in += 3) {
+    kept[i] = static_cast<Rgb>(in[0]) << 16 | static_cast<Rgb>(in[1]) << 8 | in[2];
   }
   picture.repaint();
   return picture;

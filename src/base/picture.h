@@ -20,6 +20,19 @@ constexpr Rgb fromBgr(std::uint32_t bgr) {
 
 enum class RasterOp { copy, andOp, xorOp };
 
+// A rectangle of pixels; an empty one has no width or no height.
+struct PixelRect {
+  int x = 0;
+  int y = 0;
+  int width = 0;
+  int height = 0;
+
+  bool empty() const { return width <= 0 || height <= 0; }
+  // The smallest rectangle holding both.
+  PixelRect unite(const PixelRect& other) const;
+  bool operator==(const PixelRect&) const = default;
+};
+
 class Picture {
  public:
   Picture() = default;
@@ -28,7 +41,7 @@ class Picture {
   int width() const { return width_; }
   int height() const { return height_; }
   Rgb backColor() const { return back_; }
-  void setBackColor(Rgb back) { back_ = back; }
+  void setBackColor(Rgb back);
 
   // Keep on: drawing goes into the kept image only (and shows at the next repaint). Keep off:
   // drawing goes to the screen surface only and vanishes at the next repaint.
@@ -59,13 +72,22 @@ class Picture {
 
   // Counts every change, so a window knows when to show the picture again.
   std::uint64_t revision() const { return revision_; }
+  // Where what the window shows (the screen surface, the back colour, the printed lines) changed
+  // since the window last took it; a new picture is changed all over.
+  const PixelRect& changed() const { return changed_; }
+  PixelRect takeChanged();
 
   const std::vector<Rgb>& screen() const { return screen_; }
   const std::vector<Rgb>& kept() const { return kept_; }
 
  private:
+  friend Picture loadPicture(const std::filesystem::path& path);
+
   std::vector<Rgb>& target() { return keep_ ? kept_ : screen_; }
   bool inside(int x, int y) const { return x >= 0 && y >= 0 && x < width_ && y < height_; }
+  // Notes a change of the surface drawing goes to; the kept image shows only after a repaint.
+  void drawn(const PixelRect& area);
+  void changedAllOver() { changed_ = PixelRect{0, 0, width_, height_}; }
 
   int width_ = 0;
   int height_ = 0;
@@ -75,6 +97,7 @@ class Picture {
   std::vector<Rgb> kept_;
   std::vector<Text> printed_;
   std::uint64_t revision_ = 0;
+  PixelRect changed_;
 };
 
 // A font's size in pixels at the usual 96 dots per inch; printed lines follow each other at it.

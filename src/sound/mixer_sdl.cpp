@@ -4,6 +4,8 @@
 #include <SDL_mixer.h>
 
 #include <cstdio>
+#include <filesystem>
+#include <system_error>
 
 namespace sound {
 
@@ -38,11 +40,18 @@ bool SdlMixer::activate(std::int32_t session) {
 
 std::int32_t SdlMixer::openWave(std::int32_t session, const std::string& path) {
   if (!ours(session)) return 0;
-  Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
-  if (!chunk) return 0;
-  std::int32_t wave = nextWave_++;
-  waves_[wave] = chunk;
-  return wave;
+  Wave wave;
+  wave.path = path;
+  std::error_code error;
+  auto bytes = std::filesystem::file_size(path, error);
+  // Opening a stream reads only the file's header: a broken file is found as it would be loaded.
+  if (!error && bytes > longWaveBytes)
+    wave.music = Mix_LoadMUSType_RW(SDL_RWFromFile(path.c_str(), "rb"), MUS_WAV, 1);
+  if (!wave.music) wave.chunk = Mix_LoadWAV(path.c_str());
+  if (!wave.music && !wave.chunk) return 0;
+  std::int32_t id = nextWave_++;
+  waves_[id] = wave;
+  return id;
 }
 
 // Every channel is open for the whole session.
@@ -52,33 +61,63 @@ int SdlMixer::sdlChannel(int channel) const {
   return channel >= 1 && channel <= channels_ ? channel - 1 : -1;
 }
 
+void SdlMixer::stopStream() {
+  if (streamChannel_ != 0) Mix_HaltMusic();
+  streamChannel_ = 0;
+  streamWave_ = 0;
+}
+
 void SdlMixer::play(std::int32_t session, int channel, std::int32_t wave, int loops) {
   int target = sdlChannel(channel);
   if (!ours(session) || target < 0) return;
   auto it = waves_.find(wave);
   if (it == waves_.end()) return;  // an empty slot is silent
+  Wave& w = it->second;
   // Playing on a given channel cuts off what it played and starts at once; -1 loops for ever.
-  Mix_PlayChannel(target, it->second, loops < 0 ? -1 : loops);
+  bool streamFree = streamChannel_ == 0 || streamChannel_ == channel || !Mix_PlayingMusic();
+  if (w.music && streamFree) {
+    Mix_HaltChannel(target);
+    // A chunk's loops are the plays after the first; the stream counts every play.
+    Mix_PlayMusic(w.music, loops < 0 ? -1 : loops + 1);
+    streamChannel_ = channel;
+    streamWave_ = wave;
+    return;
+  }
+  if (!w.chunk) w.chunk = Mix_LoadWAV(w.path.c_str());
+  if (!w.chunk) return;
+  if (streamChannel_ == channel) stopStream();
+  Mix_PlayChannel(target, w.chunk, loops < 0 ? -1 : loops);
 }
 
 void SdlMixer::flushChannel(std::int32_t session, int channel) {
   int target = sdlChannel(channel);
-  if (ours(session) && target >= 0) Mix_HaltChannel(target);
+  if (!ours(session) || target < 0) return;
+  Mix_HaltChannel(target);
+  if (streamChannel_ == channel) stopStream();
 }
 
 void SdlMixer::freeWave(std::int32_t session, std::int32_t wave) {
   if (!ours(session)) return;
   auto it = waves_.find(wave);
   if (it == waves_.end()) return;
-  // Freeing a chunk stops every channel that still plays it.
-  Mix_FreeChunk(it->second);
+  // Freeing a chunk stops every channel that still plays it; freeing the stream's wave ends the
+  // stream.
+  if (it->second.chunk) Mix_FreeChunk(it->second.chunk);
+  if (it->second.music) {
+    if (wave == streamWave_) stopStream();
+    Mix_FreeMusic(it->second.music);
+  }
   waves_.erase(it);
 }
 
 void SdlMixer::closeSession(std::int32_t session) {
   if (!ours(session)) return;
   Mix_HaltChannel(-1);
-  for (auto& [wave, chunk] : waves_) Mix_FreeChunk(chunk);
+  stopStream();
+  for (auto& [id, wave] : waves_) {
+    if (wave.chunk) Mix_FreeChunk(wave.chunk);
+    if (wave.music) Mix_FreeMusic(wave.music);
+  }
   waves_.clear();
   Mix_CloseAudio();
   Mix_Quit();
@@ -89,7 +128,12 @@ void SdlMixer::closeSession(std::int32_t session) {
 
 bool SdlMixer::playing(int channel) const {
   int target = sdlChannel(channel);
-  return session_ != 0 && target >= 0 && Mix_Playing(target) != 0;
+  if (session_ == 0 || target < 0) return false;
+  return Mix_Playing(target) != 0 || (streaming(channel) && Mix_PlayingMusic() != 0);
+}
+
+bool SdlMixer::streaming(int channel) const {
+  return session_ != 0 && channel != 0 && channel == streamChannel_;
 }
 
 }  // namespace sound

@@ -279,7 +279,7 @@ void FormWindow::build() {
         break;
       }
       case ControlKind::pictureBox: {
-        auto* p = new PictureWidget(c, this);
+        auto* p = new PictureWidget(*owned, this);
         connect(p, &PictureWidget::clicked, this,
                 [this, name] { entry_([&] { form_.userClick(name); }); });
         widget = p;
@@ -434,7 +434,7 @@ void FormWindow::paintNow() {
     if (form_[name].kind != ControlKind::pictureBox) continue;
     auto* picture = static_cast<PictureWidget*>(widget);
     picture->refresh();
-    if (picture->isVisible()) picture->repaint();
+    if (picture->isVisible()) picture->paintPending();
   }
 }
 

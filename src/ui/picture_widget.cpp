@@ -2,6 +2,7 @@
 
 #include <QFontInfo>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 
 #include "ui/text_fit.h"
@@ -22,34 +23,51 @@ QFont qtFont(const base::Font& font) {
   return out;
 }
 
-PictureWidget::PictureWidget(const base::Control& control, QWidget* parent)
+PictureWidget::PictureWidget(base::Control& control, QWidget* parent)
     : QWidget(parent), control_(control) {
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void PictureWidget::refresh() {
-  const auto& picture = control_.picture;
-  if (picture.revision() == revision_ && image_.width() == picture.width()) return;
-  revision_ = picture.revision();
-  image_ = QImage(picture.width(), picture.height(), QImage::Format_RGB32);
-  const auto& pixels = picture.screen();
-  for (int y = 0; y < picture.height(); ++y) {
-    auto* line = reinterpret_cast<QRgb*>(image_.scanLine(y));
-    for (int x = 0; x < picture.width(); ++x) {
-      line[x] = 0xFF000000u | pixels[static_cast<std::size_t>(y * picture.width() + x)];
-    }
+  base::PixelRect changed = control_.picture.takeChanged();
+  // The printed lines' colour and the border are the box's own: a change shows all over.
+  if (control_.foreColor != shownForeColor_ || control_.border != shownBorder_) {
+    shownForeColor_ = control_.foreColor;
+    shownBorder_ = control_.border;
+    changed = base::PixelRect{0, 0, width(), height()};
   }
-  update();
+  // A hidden box is painted whole when it shows again.
+  if (changed.empty() || !isVisible()) return;
+  // Painting is clipped to the area, so the border and the printed lines over it come out as in a
+  // whole repaint.
+  QRect area(changed.x, changed.y, changed.width, changed.height);
+  pending_ += area;
+  update(area);
+}
+
+void PictureWidget::paintPending() {
+  if (!pending_.isEmpty()) repaint(pending_);
 }
 
 QFont PictureWidget::lineFont(const QString& line) const {
   return fitWidth(qtFont(control_.font), line, width());
 }
 
-void PictureWidget::paintEvent(QPaintEvent*) {
+void PictureWidget::paintEvent(QPaintEvent* event) {
+  pending_ -= event->region();
+  const auto& picture = control_.picture;
   QPainter painter(this);
-  painter.fillRect(rect(), qtColour(control_.picture.backColor()));
-  painter.drawImage(0, 0, image_);
+  const QRect area = event->rect();
+  painter.fillRect(area, qtColour(picture.backColor()));
+  if (!picture.screen().empty()) {
+    // A view of the picture's own pixels, made at each paint: the picture may have been given
+    // new pixels since the last one. The pixels are 0x00RRGGBB, which the 32-bit RGB format reads
+    // as it is, without the alpha byte.
+    QImage pixels(reinterpret_cast<const uchar*>(picture.screen().data()), picture.width(),
+                  picture.height(), picture.width() * 4, QImage::Format_RGB32);
+    QRect shown = area & pixels.rect();
+    if (!shown.isEmpty()) painter.drawImage(shown.topLeft(), pixels, shown);
+  }
   const auto& lines = control_.picture.printedLines();
   if (!lines.empty()) {
     painter.setPen(qtColour(control_.foreColor));

@@ -1,7 +1,7 @@
 // Widgets that draw the model's own pixels: picture boxes, shapes and lines.
 #pragma once
 
-#include <QImage>
+#include <QRegion>
 #include <QWidget>
 
 #include "base/form.h"
@@ -11,13 +11,16 @@ namespace ui {
 QColor qtColour(base::Rgb colour);
 QFont qtFont(const base::Font& font);
 
-// Shows a picture box: the screen surface of its Picture, then its printed lines.
+// Shows a picture box: the screen surface of its Picture, then its printed lines. The pixels are
+// painted straight from the picture, and only where they changed.
 class PictureWidget : public QWidget {
   Q_OBJECT
  public:
-  PictureWidget(const base::Control& control, QWidget* parent);
-  // Shows the picture again when it changed.
+  PictureWidget(base::Control& control, QWidget* parent);
+  // Asks for the parts of the picture that changed to be shown again.
   void refresh();
+  // Shows what refresh asked for now, without waiting for the event loop.
+  void paintPending();
   // The font a printed line is drawn in: the box's own, narrowed when the line is wider.
   QFont lineFont(const QString& line) const;
   const std::vector<base::Text>& printedLines() const { return control_.picture.printedLines(); }
@@ -30,9 +33,11 @@ class PictureWidget : public QWidget {
   void mousePressEvent(QMouseEvent* event) override;
 
  private:
-  const base::Control& control_;
-  QImage image_;
-  std::uint64_t revision_ = ~0ULL;
+  base::Control& control_;
+  // Asked for and not painted yet.
+  QRegion pending_;
+  base::Rgb shownForeColor_ = 0;
+  bool shownBorder_ = false;
 };
 
 // A filled rectangle with a border, or a line.

@@ -105,6 +105,72 @@ TEST_F(SdlMixerTest, TwoChannelsPlayReplaceStopAndClose) {
   mixer.closeSession(again);
 }
 
+// The music plays from its file as it sounds; everything the game asks of a channel holds for it
+// as for a wave loaded whole.
+TEST_F(SdlMixerTest, LongMusicStreamsAndKeepsTheChannelsCalls) {
+  if (music == tone) GTEST_SKIP() << "no shipped music";
+  sound::SdlMixer mixer;
+  std::int32_t session = mixer.openSession(2);
+  ASSERT_NE(session, 0);
+  std::int32_t song = mixer.openWave(session, music.string());
+  std::int32_t other = mixer.openWave(session, music.string());
+  std::int32_t effect = mixer.openWave(session, tone.string());
+  ASSERT_NE(song, 0);
+  ASSERT_NE(other, 0);
+
+  mixer.play(session, 1, song, -1);
+  EXPECT_TRUE(mixer.streaming(1));
+  EXPECT_TRUE(mixer.playing(1));
+  mixer.play(session, 2, effect, 0);
+  EXPECT_FALSE(mixer.streaming(2)) << "a short effect is loaded whole";
+  mixer.flushChannel(session, 2);
+  EXPECT_TRUE(mixer.playing(1)) << "stopping the effect leaves the music";
+
+  // The one stream is taken: a second long wave on the other channel is loaded and plays too.
+  mixer.play(session, 2, other, 0);
+  EXPECT_FALSE(mixer.streaming(2));
+  EXPECT_TRUE(mixer.playing(1));
+  EXPECT_TRUE(mixer.playing(2));
+  mixer.flushChannel(session, 2);
+
+  // A wave loaded whole on the stream's channel replaces the music, as on any channel.
+  mixer.play(session, 1, effect, 0);
+  EXPECT_FALSE(mixer.streaming(1));
+  EXPECT_TRUE(mixer.playing(1));
+  mixer.play(session, 1, song, -1);
+  EXPECT_TRUE(mixer.streaming(1));
+  EXPECT_FALSE(mixer.playing(2));
+
+  mixer.flushChannel(session, 1);
+  EXPECT_FALSE(mixer.playing(1));
+  mixer.play(session, 1, other, -1);  // the new map's music
+  EXPECT_TRUE(mixer.playing(1));
+  mixer.freeWave(session, song);
+  EXPECT_TRUE(mixer.playing(1)) << "freeing another wave leaves the music playing";
+  mixer.freeWave(session, other);
+  EXPECT_FALSE(mixer.playing(1)) << "a freed music no longer plays";
+  EXPECT_FALSE(mixer.streaming(1));
+
+  std::int32_t again = mixer.openWave(session, music.string());
+  mixer.play(session, 1, again, -1);
+  mixer.closeSession(session);
+  EXPECT_FALSE(mixer.playing(1));
+}
+
+// A file that only looks long (a broken music file) is refused as a wave loaded whole would be.
+TEST_F(SdlMixerTest, ABrokenLongFileIsNoWave) {
+  sound::SdlMixer mixer;
+  std::int32_t session = mixer.openSession(2);
+  ASSERT_NE(session, 0);
+  fs::path broken = dir / "broken.wav";
+  {
+    std::ofstream out(broken, std::ios::binary);
+    out << std::string(sound::SdlMixer::longWaveBytes + 10, 'x');
+  }
+  EXPECT_EQ(mixer.openWave(session, broken.string()), 0);
+  mixer.closeSession(session);
+}
+
 TEST_F(SdlMixerTest, WithoutASoundDeviceNoSessionOpens) {
   const char* before = std::getenv("SDL_AUDIODRIVER");
   std::string kept = before ? before : "";
