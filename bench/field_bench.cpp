@@ -5,14 +5,15 @@
 
 #include <cstring>
 #include <fstream>
+#include <string>
 #include <vector>
 
 #include "battle/battle.h"
 #include "battle/monster_file.h"
-#include "field/drawing.h"
-#include "field/map_file.h"
+#include "maps/drawing.h"
+#include "maps/map_file.h"
+#include "services/save_files.h"
 #include "shell/adventure.h"
-#include "shell/save_files.h"
 #include "support/test_game.h"
 
 namespace {
@@ -23,28 +24,28 @@ using testing_support::TestGame;
 struct OnTheField {
   explicit OnTheField(const char* map = "1") {
     t.startUp();
-    shell::readSlot(t.game, 0);
-    t.game.mapNo = base::fromUtf8(map);
+    services::readSlot(t.game, 0);
+    t.game.mapNo = static_cast<world::I2>(std::stoi(map));
     t.game.heroName = U"たろう";
     shell::beginAdventure(t.game, 2);
     // No monster on these walks.
     t.game.encounterSteps = 30000;
   }
-  shell::Game& game() { return t.game; }
+  world::Game& game() { return t.game; }
   TestGame t;
 };
 
 // What one drawField writes: every tile, the hero and the people, each on both surfaces.
-std::size_t drawFieldBytes(const shell::Game& game) {
+std::size_t drawFieldBytes(const world::Game& game) {
   int people = 0;
-  for (int i = 1; i <= 4; ++i) people += base::wholeValue(game.personKind[i]) != 0;
+  for (int i = 1; i <= 4; ++i) people += game.map.personKind[i] != 0;
   const std::size_t blits = 2 * (20 * 12) + 2 * 2 + (game.fieldAnimation > 0 ? 2 * 2 * people : 0);
   return blits * 32 * 32 * sizeof(base::Rgb);
 }
 
 void BM_DrawField(benchmark::State& state) {
   OnTheField f;
-  for (auto _ : state) field::drawField(f.game());
+  for (auto _ : state) maps::drawField(f.game());
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * drawFieldBytes(f.game())));
 }
 BENCHMARK(BM_DrawField);
@@ -70,19 +71,19 @@ void BM_TwoSteps(benchmark::State& state) {
     rpgw.userClick("button1");
     rpgw.userClick("button2");
   }
-  if (f.game().mapNo != U"1") state.SkipWithError("the walk left the map");
+  if (f.game().mapNo != 1) state.SkipWithError("the walk left the map");
 }
 BENCHMARK(BM_TwoSteps);
 
 void BM_LoadMap(benchmark::State& state) {
   OnTheField f;
-  for (auto _ : state) field::loadMap(f.game(), U"101");
+  for (auto _ : state) benchmark::DoNotOptimize(maps::loadMap(f.game().mapDir, 101));
 }
 BENCHMARK(BM_LoadMap);
 
 void BM_MonsterFile(benchmark::State& state) {
   OnTheField f;
-  f.game().mapMonsters[1] = U"1";
+  f.game().map.mapMonsters[1] = 1;
   for (auto _ : state) battle::readMonsterFile(f.game(), 1);
 }
 BENCHMARK(BM_MonsterFile);
@@ -91,7 +92,7 @@ void BM_SlotLabel(benchmark::State& state) {
   OnTheField f;
   for (int k = 0; k < state.range(0); ++k)
     std::ofstream(f.t.install.dir() / "DATA1" / ("NOTE" + std::to_string(k) + ".TXT")) << k;
-  for (auto _ : state) benchmark::DoNotOptimize(shell::readSlotLabel(f.game(), 3));
+  for (auto _ : state) benchmark::DoNotOptimize(services::readSlotLabel(f.game(), 3));
 }
 BENCHMARK(BM_SlotLabel)->Arg(0)->Arg(2800);
 
@@ -116,7 +117,7 @@ void BM_BattleToTheVerdict(benchmark::State& state) {
     game.heroGold = 99;
     game.heroHp = 20;
     game.monsterProblemSet[1] = 0;
-    game.mapMonsters[1] = U"1";
+    game.map.mapMonsters[1] = 1;
     f.t.random.values = {0.0, 0.8};
     windows.then("pracw", [](base::Form& w) {
       w.userClick("Command1");

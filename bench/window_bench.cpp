@@ -5,13 +5,13 @@
 #include <QApplication>
 
 #include "base/clock.h"
+#include "services/save_files.h"
 #include "shell/adventure.h"
-#include "shell/game.h"
-#include "shell/rpgw.h"
-#include "shell/save_files.h"
+#include "shell/session.h"
 #include "support/install.h"
 #include "support/recording_mixer.h"
 #include "ui/qt_windows.h"
+#include "world/rpgw.h"
 
 namespace {
 
@@ -24,8 +24,8 @@ struct OnScreen {
       windows.showMain(rpgw);
     });
     windows.entry([&] {
-      shell::readSlot(game, 0);
-      game.mapNo = U"1";
+      services::readSlot(game, 0);
+      game.mapNo = 1;
       game.heroName = U"たろう";
       shell::beginAdventure(game, 2);
       game.encounterSteps = 30000;
@@ -46,7 +46,7 @@ struct OnScreen {
   base::SystemClock clock;
   base::SystemRandom random;
   testing_support::RecordingMixer mixer;
-  shell::Game game{windows, clock, random, mixer};
+  shell::Session game{windows, clock, random, mixer};
 };
 
 void BM_TwoStepsOnScreen(benchmark::State& state) {
@@ -58,7 +58,7 @@ void BM_TwoStepsOnScreen(benchmark::State& state) {
     s.settle();
     if (s.mixer.calls.size() > 1000) s.mixer.calls.clear();
   }
-  if (s.game.mapNo != U"1") state.SkipWithError("the walk left the map");
+  if (s.game.mapNo != 1) state.SkipWithError("the walk left the map");
 }
 BENCHMARK(BM_TwoStepsOnScreen)->Unit(benchmark::kMicrosecond);
 
