@@ -8,13 +8,18 @@
 
 #include "base/clock.h"
 #include "program/places.h"
+#include "program/scale_setting.h"
 #include "shell/session.h"
 #include "sound/mixer_sdl.h"
 #include "sound/sound.h"
 #include "ui/qt_windows.h"
+#include "ui/screen_scale.h"
 #include "world/rpgw.h"
 
 int main(int argc, char** argv) {
+  // A screen of 1.5 or 2.5 times the usual density shows the art at 2 or 3 whole screen pixels a
+  // pixel, crisp, rather than blurred across fractions of pixels.
+  QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
   QApplication app(argc, argv);
   QApplication::setApplicationName("mirukadora");
   QApplication::setApplicationVersion(MIRUKADORA_VERSION);
@@ -37,7 +42,22 @@ int main(int argc, char** argv) {
       "the shipped slots when it lacks them.",
       "DIR");
   parser.addOption(dataDir);
+  QCommandLineOption scale("scale",
+                           "Show the game at N times its size (1, 2 or 3) for this run; Ctrl+1, "
+                           "Ctrl+2, Ctrl+3 or the main window's menu choose a size that is kept.",
+                           "N");
+  parser.addOption(scale);
   parser.process(app);
+  if (parser.isSet(scale)) {
+    bool number = false;
+    int factor = parser.value(scale).toInt(&number);
+    if (!number || factor < 1 || factor > ui::largestScale) {
+      std::fprintf(stderr, "mirukadora: --scale takes 1, 2 or 3, not %s\n",
+                   parser.value(scale).toLocal8Bit().constData());
+      return 2;
+    }
+  }
+  ui::setScreenScale(program::startingScale(parser.isSet(scale) ? parser.value(scale).toInt() : 0));
 
   program::PlaceRules rules;
   rules.programFolder = QCoreApplication::applicationDirPath().toStdString();
@@ -68,6 +88,7 @@ int main(int argc, char** argv) {
   options.programDirectory = places->gameData.string();
   options.quietMessageBoxes = parser.isSet(exitAtTitle);
   ui::QtWindows windows(options);
+  windows.onScaleChosen(program::keepScale);
   base::SystemClock clock;
   base::SystemRandom random;
   sound::SdlMixer mixer;

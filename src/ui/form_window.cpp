@@ -2,10 +2,12 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QMoveEvent>
 #include <QPainter>
 #include <QPushButton>
@@ -16,6 +18,7 @@
 
 #include "ui/key_mapping.h"
 #include "ui/picture_widget.h"
+#include "ui/screen_scale.h"
 #include "ui/text_fit.h"
 
 namespace ui {
@@ -24,8 +27,10 @@ namespace {
 
 using base::ControlKind;
 
-constexpr int px(int twips) {
-  return twips / base::twipsPerPixel;
+// Twips to screen pixels: the game's pixel, then the factor of the screen scale, so that a window
+// at 2× is its window at 1× doubled, to the pixel.
+int px(int twips) {
+  return twips / base::twipsPerPixel * screenScale();
 }
 
 QString qtText(const base::Text& text) {
@@ -110,13 +115,14 @@ void fitRows(QListWidget* list, const QFont& font) {
 }
 
 // The mark of the focus on controls whose style draws none: a frame in the highlight colour,
-// two pixels wide, inside rect.
+// two game pixels wide, inside rect.
 void drawFocusFrame(QWidget* widget, const QRect& rect) {
   QPainter painter(widget);
-  QPen pen(widget->palette().color(QPalette::Highlight), 2);
+  const int thick = 2 * screenScale();
+  QPen pen(widget->palette().color(QPalette::Highlight), thick);
   pen.setJoinStyle(Qt::MiterJoin);
   painter.setPen(pen);
-  painter.drawRect(QRectF(rect).adjusted(1, 1, -1, -1));
+  painter.drawRect(QRectF(rect).adjusted(thick / 2.0, thick / 2.0, -thick / 2.0, -thick / 2.0));
 }
 
 // A scroll bar that Tab reaches and that shows when it has the focus, as the other controls do;
@@ -168,7 +174,8 @@ class FocusMark : public QWidget {
     hide();
   }
   void follow(QWidget* picture) {
-    setGeometry(picture->geometry().adjusted(-2, -2, 2, 2));
+    const int out = 2 * screenScale();
+    setGeometry(picture->geometry().adjusted(-out, -out, out, out));
     raise();
     show();
   }
@@ -343,8 +350,8 @@ void FormWindow::sync() {
 void FormWindow::syncControl(const base::Control& c, QWidget* widget) {
   if (c.kind == ControlKind::line) {
     int x1 = px(std::min(c.left, c.x2)), y1 = px(std::min(c.top, c.y2));
-    widget->setGeometry(x1, y1, std::max(1, px(std::abs(c.x2 - c.left)) + 1),
-                        std::max(1, px(std::abs(c.y2 - c.top)) + 1));
+    widget->setGeometry(x1, y1, std::max(1, px(std::abs(c.x2 - c.left)) + screenScale()),
+                        std::max(1, px(std::abs(c.y2 - c.top)) + screenScale()));
   } else {
     widget->setGeometry(px(c.left), px(c.top), std::max(1, px(c.width)), std::max(1, px(c.height)));
   }
@@ -478,6 +485,12 @@ bool editsItself(ControlKind kind, const QKeyEvent& event) {
 }  // namespace
 
 bool FormWindow::handleKey(QObject* watched, QKeyEvent* event, bool press) {
+  // Ctrl+1, Ctrl+2, Ctrl+3 choose the screen scale in every window; the game never sees them.
+  const int factor = event->key() - Qt::Key_0;
+  if ((event->modifiers() & Qt::ControlModifier) && factor >= 1 && factor <= largestScale) {
+    if (press && !event->isAutoRepeat()) emit scaleAsked(factor);
+    return true;
+  }
   // Tab moves the focus as the toolkit does; every other key goes to the game first.
   if (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab) return false;
   const std::string control = controlOf(watched);
@@ -563,6 +576,26 @@ void FormWindow::keyReleaseEvent(QKeyEvent* event) {
   if (!handleKey(this, event, false)) QWidget::keyReleaseEvent(event);
 }
 
+void FormWindow::contextMenuEvent(QContextMenuEvent* event) {
+  if (!isMain_) return;
+  QMenu menu(this);
+  menu.addSection(QString::fromStdU32String(U"画面の大きさ"));
+  for (int factor = 1; factor <= largestScale; ++factor) {
+    QAction* action = menu.addAction(QString::fromStdU32String(U"×") + QString::number(factor));
+    action->setShortcut(QKeySequence(Qt::CTRL | static_cast<Qt::Key>(Qt::Key_0 + factor)));
+    action->setCheckable(true);
+    action->setChecked(factor == screenScale());
+    connect(action, &QAction::triggered, this, [this, factor] { emit scaleAsked(factor); });
+  }
+  menu.exec(event->globalPos());
+}
+
+void FormWindow::rescale() {
+  sync();
+  move(px(form_.left), px(form_.top));
+  for (auto& [name, widget] : widgets_) widget->update();
+}
+
 void FormWindow::closeEvent(QCloseEvent* event) {
   // The game decides. A close box or Alt+F4 comes from the window system as the player's request;
   // a close that the program did not get from the player is the session or the system ending.
@@ -573,8 +606,8 @@ void FormWindow::closeEvent(QCloseEvent* event) {
 
 void FormWindow::moveEvent(QMoveEvent* event) {
   // The player may move a window; the dialogs are placed over the main window where it is now.
-  form_.left = x() * base::twipsPerPixel;
-  form_.top = y() * base::twipsPerPixel;
+  form_.left = x() / screenScale() * base::twipsPerPixel;
+  form_.top = y() / screenScale() * base::twipsPerPixel;
   QWidget::moveEvent(event);
 }
 

@@ -27,6 +27,12 @@ class FormWindow : public QWidget {
   void paintNow();
   void stopTimers();
   QWidget* widgetOf(const std::string& control) const;
+  // Places, sizes and draws everything again at the screen scale now in force.
+  void rescale();
+
+ signals:
+  // The player asked for another factor of the screen scale (Ctrl+1..3, or the main window's menu).
+  void scaleAsked(int factor);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -36,6 +42,7 @@ class FormWindow : public QWidget {
   void moveEvent(QMoveEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void keyReleaseEvent(QKeyEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
 
  private:
   void build();
