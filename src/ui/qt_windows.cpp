@@ -11,11 +11,13 @@
 
 #include "base/data_error.h"
 #include "base/player_error.h"
+#include "ui/scaled_style.h"
 #include "ui/screen_scale.h"
 
 namespace ui {
 
 QtWindows::QtWindows(Options options) : options_(std::move(options)) {
+  if (qApp) useScaledStyle();
   help_ = std::make_unique<HelpViewer>(QString::fromStdString(programDirectory()) + "HELP");
 #if QT_CONFIG(sessionmanager)
   if (qApp) {
