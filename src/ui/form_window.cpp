@@ -593,6 +593,7 @@ void FormWindow::contextMenuEvent(QContextMenuEvent* event) {
 void FormWindow::rescale() {
   sync();
   move(px(form_.left), px(form_.top));
+  if (focusMark_->isVisible() && focusWidget()) focusMark_->follow(focusWidget());
   for (auto& [name, widget] : widgets_) widget->update();
 }
 
