@@ -9,6 +9,7 @@ packages=(
   fonts-ipafont-gothic fonts-noto-cjk
   xvfb xauth xdotool imagemagick
   python3-sympy libginac-dev
+  desktop-file-utils appstream
 )
 if [[ "${1:-}" == "--fuzz" ]]; then
   packages+=(clang libclang-rt-14-dev)

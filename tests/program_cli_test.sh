@@ -8,7 +8,7 @@ fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
 
 out=$("$program" --help 2>&1); status=$?
 [[ $status -eq 0 ]] || fail "--help ended with status $status"
-[[ "$out" == *"--exit-at-title"* && "$out" == *"--version"* ]] || fail "--help does not list the options: $out"
+[[ "$out" == *"--exit-at-title"* && "$out" == *"--version"* && "$out" == *"--data-dir"* && "$out" == *"--scale"* ]] || fail "--help does not list the options: $out"
 
 out=$("$program" --version 2>&1); status=$?
 [[ $status -eq 0 ]] || fail "--version ended with status $status"
@@ -20,6 +20,14 @@ out=$("$program" --no-such-option 2>&1); status=$?
 
 out=$("$program" --exit-at-title 2>&1); status=$?
 [[ $status -eq 0 ]] || fail "--exit-at-title ended with status $status: $out"
+
+# The size of the window for one run: 1, 2 or 3, and nothing else.
+out=$("$program" --scale 2 --exit-at-title 2>&1); status=$?
+[[ $status -eq 0 ]] || fail "--scale 2 ended with status $status: $out"
+for wrong in 0 4 two; do
+  out=$("$program" --scale "$wrong" --exit-at-title 2>&1); status=$?
+  [[ $status -ne 0 && "$out" == *"--scale"* ]] || fail "--scale $wrong was accepted or not named: $out"
+done
 
 # Without a sound device the game tells the player in a message box; a script has no one to click it.
 out=$(SDL_AUDIODRIVER=no-such-driver timeout 60 "$program" --exit-at-title 2>&1); status=$?

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Takes a picture of the game's main window: runs the program under xvfb-run and captures it.
 #   tools/screenshot.sh OUT.png [--keys "xdotool key arguments"] [--wait SECONDS] [--program PATH]
+#                               [--scale N]
 # Keys: click:X:Y (window pixels), type:TEXT, sleep:SECONDS, hold:KEY:SECONDS (held down, so the
 # keyboard repeats it), or any xdotool key name (Return, Left, BackSpace). The title screen's name
 # box shows the slot's label when a row is picked: clear it with BackSpace before typing.
@@ -10,20 +11,23 @@ out="$1"; shift
 keys=""
 wait=3
 program="$here/build/src/mirukadora"
+scale=1
 while (($#)); do
   case "$1" in
     --keys) keys="$2"; shift 2 ;;
     --wait) wait="$2"; shift 2 ;;
     --program) program="$2"; shift 2 ;;
+    --scale) scale="$2"; shift 2 ;;
     *) echo "unknown option $1" >&2; exit 2 ;;
   esac
 done
 [[ "$out" = /* ]] || out="$PWD/$out"
 
 export SCREENSHOT_OUT="$out" SCREENSHOT_KEYS="$keys" SCREENSHOT_WAIT="$wait" SCREENSHOT_PROGRAM="$program"
-xvfb-run -a -s "-screen 0 1024x768x24 -dpi 96" bash -c '
+export SCREENSHOT_SCALE="$scale"
+xvfb-run -a -s "-screen 0 2048x1600x24 -dpi 96" bash -c '
   export SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}"
-  "$SCREENSHOT_PROGRAM" &
+  "$SCREENSHOT_PROGRAM" --scale "$SCREENSHOT_SCALE" &
   pid=$!
   sleep "$SCREENSHOT_WAIT"
   window=$(xdotool search --onlyvisible --name "ミルカドラ" | head -n 1 || true)

@@ -18,12 +18,15 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The folder the program runs from, where its data lies.
+// Where the game's data lies: beside the program in a build folder, or in the installed tree's
+// share folder.
 fs::path programFolder(const char* argv0) {
   std::error_code error;
   fs::path self = fs::read_symlink("/proc/self/exe", error);
   if (error) self = fs::absolute(argv0);
-  return self.parent_path();
+  const fs::path beside = self.parent_path();
+  if (fs::is_directory(beside / "DATA1", error)) return beside;
+  return (beside / MIRUKADORA_INSTALLED_DATA).lexically_normal();
 }
 
 // A copy of the program's data to play on, so that the shipped slots are never written. The

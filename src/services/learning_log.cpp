@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "base/files.h"
+#include "services/save_files.h"
 
 namespace services {
 
@@ -191,7 +192,7 @@ std::string logFileName(int slot) {
 
 void appendAnswer(world::Game& game, const LogRow& row) {
   const std::filesystem::path path =
-      std::filesystem::path(game.dataDir) / logFileName(game.selectedSlot);
+      std::filesystem::path(slotFolder(game)) / logFileName(game.selectedSlot);
   std::error_code sizeError;
   const bool fresh = std::filesystem::file_size(path, sizeError) == 0 || sizeError;
   std::FILE* f = std::fopen(path.c_str(), "ab");
@@ -211,7 +212,7 @@ void appendAnswer(world::Game& game, const LogRow& row) {
 }
 
 void startNewLog(world::Game& game, int slot) {
-  const std::filesystem::path folder(game.dataDir);
+  const std::filesystem::path folder(slotFolder(game));
   const std::filesystem::path old = folder / logFileName(slot);
   std::error_code error;
   if (!std::filesystem::exists(old, error)) return;

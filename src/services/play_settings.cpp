@@ -4,13 +4,14 @@
 #include <iostream>
 
 #include "base/files.h"
+#include "services/save_files.h"
 
 namespace services {
 
 namespace {
 
 std::filesystem::path pathOf(const world::Game& game, int slot) {
-  return std::filesystem::path(game.dataDir) / playSettingsFileName(slot);
+  return std::filesystem::path(slotFolder(game)) / playSettingsFileName(slot);
 }
 
 }  // namespace
@@ -20,7 +21,7 @@ std::string playSettingsFileName(int slot) {
 }
 
 std::optional<PlaySettings> readPlaySettings(const world::Game& game, int slot) {
-  auto found = base::findFile(game.dataDir, playSettingsFileName(slot));
+  auto found = base::findFile(slotFolder(game), playSettingsFileName(slot));
   if (!found) return std::nullopt;
   auto bytes = base::readWholeFile(*found);
   PlaySettings s;

@@ -7,6 +7,7 @@
 #include "base/files.h"
 #include "formula/readable_text.h"
 #include "services/quitting.h"
+#include "services/save_files.h"
 
 namespace services {
 
@@ -189,7 +190,7 @@ void Seisekiw::queryUnload(int reason) {
 }
 
 void openProgress(world::Game& game, int slot) {
-  const auto found = base::findFile(game.dataDir, logFileName(slot));
+  const auto found = base::findFile(slotFolder(game), logFileName(slot));
   LogContent log;
   if (found) log = readLog(*found);
   for (const auto& w : log.warnings) std::cerr << "mirukadora: warning: " << w << "\n";

@@ -20,10 +20,10 @@ std::string chestName(const base::Text& slot) {
   return "TAKARA" + base::toUtf8(slot) + ".DAT";
 }
 
-// The slot file in DATA1, keeping the letter case of the one already there.
+// The slot file in the save folder, keeping the letter case of the one already there.
 std::filesystem::path slotPath(const world::Game& game, const std::string& name) {
-  auto existing = base::findFile(game.dataDir, name);
-  return existing ? *existing : std::filesystem::path(game.dataDir) / name;
+  auto existing = base::findFile(slotFolder(game), name);
+  return existing ? *existing : std::filesystem::path(slotFolder(game)) / name;
 }
 
 std::string encoded(const base::RecordWriter& writer, const std::filesystem::path& path) {
@@ -106,11 +106,11 @@ void readChest(world::GameState& state, base::RecordReader& chests, int c) {
 
 void readSlotInto(world::GameState& state, int slot) {
   base::Text k = base::numText(slot);
-  auto save = base::RecordReader::open(state.dataDir, saveName(k));
+  auto save = base::RecordReader::open(slotFolder(state), saveName(k));
   base::Text name;
   readHero(state, save, name, slot == 0);
 
-  auto chests = base::RecordReader::open(state.dataDir, chestName(k));
+  auto chests = base::RecordReader::open(slotFolder(state), chestName(k));
   int count = 0;
   while (!chests.atEnd()) {
     if (count == 100) {
@@ -129,14 +129,18 @@ void readSlotInto(world::GameState& state, int slot) {
 
 const base::Text unreadableSlot = U"読めない記録";
 
+const std::string& slotFolder(const world::GameState& state) {
+  return state.saveDir.empty() ? state.dataDir : state.saveDir;
+}
+
 base::Text readSlotLabel(world::Game& game, int slot) {
   try {
-    auto file =
-        base::RecordReader::open(game.dataDir, "SAVE" + base::toUtf8(base::numText(slot)) + ".DAT");
+    auto file = base::RecordReader::open(slotFolder(game),
+                                         "SAVE" + base::toUtf8(base::numText(slot)) + ".DAT");
     base::Text name = file.readText();
     if (name.empty()) return U"未登録";
     auto check = std::make_unique<world::GameState>();
-    check->dataDir = game.dataDir;
+    check->saveDir = slotFolder(game);
     readSlotInto(*check, slot);
     return name;
   } catch (const base::DataError&) {
@@ -157,7 +161,7 @@ std::optional<SlotHero> readSlotHero(world::Game& game, int slot) {
 }
 
 void readSlot(world::Game& game, int slot) {
-  repairSlot(game.dataDir, slot);
+  repairSlot(slotFolder(game), slot);
   // Read into a copy, so that a file that breaks off half-way changes nothing.
   auto read = std::make_unique<world::GameState>(static_cast<const world::GameState&>(game));
   readSlotInto(*read, slot);
@@ -198,7 +202,7 @@ void saveGame(world::Game& game, const base::Text& slot) {
   auto chestPath = slotPath(game, chestName(slot));
   NewSlotFile hero{heroPath, encoded(save, heroPath)};
   NewSlotFile chestFile{chestPath, encoded(chests, chestPath)};
-  replacePair(game.dataDir, slot, hero, chestFile);
+  replacePair(slotFolder(game), slot, hero, chestFile);
 }
 
 }  // namespace services

@@ -1,4 +1,4 @@
-// The eight save slots and the new-game template: SAVE<k>.DAT and TAKARA<k>.DAT in DATA1.
+// The eight save slots and the new-game template: SAVE<k>.DAT and TAKARA<k>.DAT in the save folder.
 #pragma once
 
 #include <optional>
@@ -7,6 +7,9 @@
 #include "world/game.h"
 
 namespace services {
+
+// The folder of the slots: the one the platform chose, else DATA1 of the game's data.
+const std::string& slotFolder(const world::GameState& state);
 
 // The label of slot k on the title screen: the stored hero name, "未登録" for an empty slot, or
 // unreadableSlot when the slot's files cannot be read. A slot that holds a hero is read whole, so

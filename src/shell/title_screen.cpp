@@ -3,7 +3,9 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <optional>
+#include <system_error>
 
 #include "base/control_table.h"
 #include "base/cp932.h"
@@ -15,6 +17,7 @@
 #include "services/play_settings.h"
 #include "services/quitting.h"
 #include "services/save_files.h"
+#include "services/save_folder.h"
 #include "services/slot_pairs.h"
 #include "shell/adventure.h"
 #include "world/master_tables.h"
@@ -102,11 +105,19 @@ void startUp(world::Game& game) {
   // Two copies saving into one folder would mix their slots: the folder is the one to lock.
   std::string appDir = game.windows.programDirectory();
   if (appDir.empty() || appDir.back() != '/') appDir += '/';
-  if (game.windows.anotherInstanceRunning(appDir + "DATA1/")) {
-    game.windows.refuseToStart(
-        U"ミルカドラはもう起動しています。",
-        "the game is already running with the save slots in " + appDir + "DATA1/");
+  std::string saveDir = game.saveDir.empty() ? appDir + "DATA1/" : game.saveDir;
+  if (saveDir.back() != '/') saveDir += '/';
+  std::error_code made;
+  std::filesystem::create_directories(saveDir, made);
+  if (made) {
+    game.windows.refuseToStart(U"冒険の書をしまう場所が作れません。",
+                               "the save folder " + saveDir + " cannot be made: " + made.message());
   }
+  if (game.windows.anotherInstanceRunning(saveDir)) {
+    game.windows.refuseToStart(U"ミルカドラはもう起動しています。",
+                               "the game is already running with the save slots in " + saveDir);
+  }
+  game.saveDir = saveDir;
 
   rpgw.left = 0;
   rpgw.top = 0;
@@ -121,7 +132,9 @@ void startUp(world::Game& game) {
 
   loadMasterTables(game);
   // Saves cut off when an earlier run was killed are finished before any slot is shown.
-  services::repairSlots(game.dataDir);
+  services::repairSlots(game.saveDir);
+  // A player's own save folder starts with the shipped slots.
+  services::seedSaveFolder(game.dataDir, game.saveDir);
   maps::loadFieldSheets(game);
   rpgw["titleBanner"].picture = base::loadPicture(game.graDir + "title.ppm");
 

@@ -2,11 +2,14 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QMoveEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -16,6 +19,7 @@
 #include "ui/chart_widget.h"
 #include "ui/key_mapping.h"
 #include "ui/picture_widget.h"
+#include "ui/screen_scale.h"
 #include "ui/text_fit.h"
 
 namespace ui {
@@ -24,8 +28,10 @@ namespace {
 
 using base::ControlKind;
 
-constexpr int px(int twips) {
-  return twips / base::twipsPerPixel;
+// Twips to screen pixels: the game's pixel, then the factor of the screen scale, so that a window
+// at 2× is its window at 1× doubled, to the pixel.
+int px(int twips) {
+  return twips / base::twipsPerPixel * screenScale();
 }
 
 QString qtText(const base::Text& text) {
@@ -37,6 +43,9 @@ void setColours(QWidget* widget, const base::Control& c, bool fillBack) {
   palette.setColor(QPalette::WindowText, qtColour(c.foreColor));
   palette.setColor(QPalette::ButtonText, QColor(Qt::black));
   if (fillBack) palette.setColor(QPalette::Window, qtColour(c.backColor));
+  // The focus is drawn in the highlight colour, which must stand out from the ground it is on.
+  if (palette.color(QPalette::Window).lightness() < 96)
+    palette.setColor(QPalette::Highlight, QColor(255, 224, 96));
   widget->setPalette(palette);
   widget->setAutoFillBackground(fillBack);
 }
@@ -106,7 +115,77 @@ void fitRows(QListWidget* list, const QFont& font) {
   }
 }
 
+// The mark of the focus on controls whose style draws none: a frame in the highlight colour,
+// two game pixels wide, inside rect.
+void drawFocusFrame(QWidget* widget, const QRect& rect) {
+  QPainter painter(widget);
+  const int thick = 2 * screenScale();
+  QPen pen(widget->palette().color(QPalette::Highlight), thick);
+  pen.setJoinStyle(Qt::MiterJoin);
+  painter.setPen(pen);
+  painter.drawRect(QRectF(rect).adjusted(thick / 2.0, thick / 2.0, -thick / 2.0, -thick / 2.0));
+}
+
+// A scroll bar that Tab reaches and that shows when it has the focus, as the other controls do;
+// the toolkit's own takes no focus and draws none.
+class FocusScrollBar : public QScrollBar {
+ public:
+  explicit FocusScrollBar(QWidget* parent) : QScrollBar(Qt::Horizontal, parent) {
+    setFocusPolicy(Qt::StrongFocus);
+  }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override {
+    QScrollBar::paintEvent(event);
+    if (hasFocus()) drawFocusFrame(this, rect());
+  }
+  // The right arrow goes to the right, towards the larger value, as the mouse does; the
+  // toolkit's scroll bar turns the arrows round.
+  void keyPressEvent(QKeyEvent* event) override {
+    if (event->key() == Qt::Key_Right || event->key() == Qt::Key_Left) {
+      triggerAction(event->key() == Qt::Key_Right ? SliderSingleStepAdd : SliderSingleStepSub);
+      return;
+    }
+    QScrollBar::keyPressEvent(event);
+  }
+};
+
+// An option button whose focus shows on any ground: the style's own mark is faint on the dark
+// blue of the game's windows.
+class FocusRadioButton : public QRadioButton {
+ public:
+  using QRadioButton::QRadioButton;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override {
+    QRadioButton::paintEvent(event);
+    if (hasFocus()) drawFocusFrame(this, rect());
+  }
+};
+
 }  // namespace
+
+// The frame around a picture box or a list that has the focus (the field's pad, the store's
+// message, the slots, the goods), laid over it so that the control is drawn as it always is.
+class FocusMark : public QWidget {
+ public:
+  explicit FocusMark(QWidget* parent) : QWidget(parent) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+    hide();
+  }
+  void follow(QWidget* picture) {
+    const int out = 2 * screenScale();
+    setGeometry(picture->geometry().adjusted(-out, -out, out, out));
+    raise();
+    show();
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override { drawFocusFrame(this, rect()); }
+};
+
+namespace {}  // namespace
 
 int captionRoom(const base::Form& form) {
   // The title bar shows the caption beside the frame's icon and buttons, in the desktop's bold
@@ -142,7 +221,10 @@ FormWindow::FormWindow(base::Form& form, Entry entry, bool isMain)
   if (form.maxButton) flags |= Qt::WindowMaximizeButtonHint;
   setWindowFlags(flags);
   setObjectName(QString::fromStdString(form.name()));
-  setFocusPolicy(Qt::StrongFocus);
+  // The window keeps the keys when none of its controls can take them, but is no stop of Tab,
+  // where a player would find nothing marked.
+  setFocusPolicy(Qt::ClickFocus);
+  focusMark_ = new FocusMark(this);
   build();
   sync();
   move(px(form.left), px(form.top));
@@ -166,7 +248,7 @@ void FormWindow::build() {
         widget = new QLabel(this);
         break;
       case ControlKind::optionButton: {
-        auto* r = new QRadioButton(this);
+        auto* r = new FocusRadioButton(this);
         r->setAutoExclusive(false);
         connect(r, &QRadioButton::clicked, this,
                 [this, name] { entry_([&] { form_.userClick(name); }); });
@@ -196,7 +278,7 @@ void FormWindow::build() {
         break;
       }
       case ControlKind::hScrollBar: {
-        auto* s = new QScrollBar(Qt::Horizontal, this);
+        auto* s = new FocusScrollBar(this);
         connect(s, &QScrollBar::valueChanged, this, [this, name](int value) {
           if (syncing_) return;
           entry_([&] { form_.userScroll(name, value); });
@@ -272,8 +354,8 @@ void FormWindow::sync() {
 void FormWindow::syncControl(const base::Control& c, QWidget* widget) {
   if (c.kind == ControlKind::line) {
     int x1 = px(std::min(c.left, c.x2)), y1 = px(std::min(c.top, c.y2));
-    widget->setGeometry(x1, y1, std::max(1, px(std::abs(c.x2 - c.left)) + 1),
-                        std::max(1, px(std::abs(c.y2 - c.top)) + 1));
+    widget->setGeometry(x1, y1, std::max(1, px(std::abs(c.x2 - c.left)) + screenScale()),
+                        std::max(1, px(std::abs(c.y2 - c.top)) + screenScale()));
   } else {
     widget->setGeometry(px(c.left), px(c.top), std::max(1, px(c.width)), std::max(1, px(c.height)));
   }
@@ -410,6 +492,12 @@ bool editsItself(ControlKind kind, const QKeyEvent& event) {
 }  // namespace
 
 bool FormWindow::handleKey(QObject* watched, QKeyEvent* event, bool press) {
+  // Ctrl+1, Ctrl+2, Ctrl+3 choose the screen scale in every window; the game never sees them.
+  const int factor = event->key() - Qt::Key_0;
+  if ((event->modifiers() & Qt::ControlModifier) && factor >= 1 && factor <= largestScale) {
+    if (press && !event->isAutoRepeat()) emit scaleAsked(factor);
+    return true;
+  }
   // Tab moves the focus as the toolkit does; every other key goes to the game first.
   if (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab) return false;
   const std::string control = controlOf(watched);
@@ -467,7 +555,13 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::KeyPress:
     case QEvent::KeyRelease:
       return handleKey(watched, static_cast<QKeyEvent*>(event), event->type() == QEvent::KeyPress);
+    case QEvent::FocusOut:
+      focusMark_->hide();
+      return false;
     case QEvent::FocusIn:
+      // A list marks only its current row, and none while it has no row chosen.
+      if (qobject_cast<PictureWidget*>(watched) || qobject_cast<QListWidget*>(watched))
+        focusMark_->follow(static_cast<QWidget*>(watched));
       if (!syncing_) {
         std::string name = controlOf(watched);
         if (!name.empty()) {
@@ -489,6 +583,27 @@ void FormWindow::keyReleaseEvent(QKeyEvent* event) {
   if (!handleKey(this, event, false)) QWidget::keyReleaseEvent(event);
 }
 
+void FormWindow::contextMenuEvent(QContextMenuEvent* event) {
+  if (!isMain_) return;
+  QMenu menu(this);
+  menu.addSection(QString::fromStdU32String(U"画面の大きさ"));
+  for (int factor = 1; factor <= largestScale; ++factor) {
+    QAction* action = menu.addAction(QString::fromStdU32String(U"×") + QString::number(factor));
+    action->setShortcut(QKeySequence(Qt::CTRL | static_cast<Qt::Key>(Qt::Key_0 + factor)));
+    action->setCheckable(true);
+    action->setChecked(factor == screenScale());
+    connect(action, &QAction::triggered, this, [this, factor] { emit scaleAsked(factor); });
+  }
+  menu.exec(event->globalPos());
+}
+
+void FormWindow::rescale() {
+  sync();
+  move(px(form_.left), px(form_.top));
+  if (focusMark_->isVisible() && focusWidget()) focusMark_->follow(focusWidget());
+  for (auto& [name, widget] : widgets_) widget->update();
+}
+
 void FormWindow::closeEvent(QCloseEvent* event) {
   // The game decides. A close box or Alt+F4 comes from the window system as the player's request;
   // a close that the program did not get from the player is the session or the system ending.
@@ -499,9 +614,16 @@ void FormWindow::closeEvent(QCloseEvent* event) {
 
 void FormWindow::moveEvent(QMoveEvent* event) {
   // The player may move a window; the dialogs are placed over the main window where it is now.
-  form_.left = x() * base::twipsPerPixel;
-  form_.top = y() * base::twipsPerPixel;
+  form_.left = x() / screenScale() * base::twipsPerPixel;
+  form_.top = y() / screenScale() * base::twipsPerPixel;
   QWidget::moveEvent(event);
+}
+
+void FormWindow::showEvent(QShowEvent* event) {
+  // The game is played from the keyboard: the focused control is marked from the moment the
+  // window opens, not only after the first Tab.
+  setAttribute(Qt::WA_KeyboardFocusChange);
+  QWidget::showEvent(event);
 }
 
 void FormWindow::changeEvent(QEvent* event) {

@@ -11,6 +11,8 @@
 
 namespace ui {
 
+class FocusMark;
+
 class FormWindow : public QWidget {
   Q_OBJECT
  public:
@@ -25,14 +27,22 @@ class FormWindow : public QWidget {
   void paintNow();
   void stopTimers();
   QWidget* widgetOf(const std::string& control) const;
+  // Places, sizes and draws everything again at the screen scale now in force.
+  void rescale();
+
+ signals:
+  // The player asked for another factor of the screen scale (Ctrl+1..3, or the main window's menu).
+  void scaleAsked(int factor);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void changeEvent(QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
   void moveEvent(QMoveEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void keyReleaseEvent(QKeyEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
 
  private:
   void build();
@@ -46,6 +56,7 @@ class FormWindow : public QWidget {
   std::map<std::string, QWidget*> widgets_;
   std::map<std::string, QTimer*> timers_;
   std::string shownFocus_;
+  FocusMark* focusMark_ = nullptr;
   bool syncing_ = false;
 };
 

@@ -7,6 +7,8 @@
 #include <QUrl>
 #include <algorithm>
 
+#include "ui/screen_scale.h"
+
 namespace ui {
 
 HelpViewer::HelpViewer(QString folder) : folder_(std::move(folder)) {}
@@ -33,8 +35,8 @@ bool HelpViewer::isOpen() const {
 void HelpViewer::placeBesideTheGame() {
   // The main window stands at the top left of the screen; the help goes to its right, narrower
   // on a small screen, and over the game's right side only when there is no room at all.
-  constexpr int besideTheGame = 9660 / 15 + 8;
-  constexpr int narrowest = 360;
+  const int besideTheGame = 9660 / 15 * screenScale() + 8;
+  const int narrowest = 360 * screenScale();
   QScreen* screen = QGuiApplication::primaryScreen();
   QRect area = screen ? screen->availableGeometry() : QRect();
   if (!area.isValid()) {
@@ -53,10 +55,11 @@ void HelpViewer::showPage(const QString& file) {
     browser_->setWindowTitle(QString::fromUtf8("ミルカドラ ヘルプ"));
     browser_->setOpenLinks(true);
     browser_->setSearchPaths({folder_});
-    browser_->resize(560, 480);
+    // The help opens at the size the game is shown at.
+    browser_->resize(560 * screenScale(), 480 * screenScale());
     placeBesideTheGame();
     QFont font("IPAPGothic");
-    font.setPixelSize(14);
+    font.setPixelSize(14 * screenScale());
     browser_->setFont(font);
   }
   QString path = folder_ + "/" + file;

@@ -5,6 +5,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include "ui/screen_scale.h"
 #include "ui/text_fit.h"
 
 namespace ui {
@@ -18,9 +19,17 @@ QFont qtFont(const base::Font& font) {
   QString family = font.family == U"ＭＳ ゴシック" ? "IPAGothic" : "IPAPGothic";
   QFont out(family);
   out.setStyleHint(QFont::SansSerif);
-  out.setPixelSize(base::fontPixels(font.points));
+  out.setPixelSize(base::fontPixels(font.points) * screenScale());
   out.setBold(font.bold);
   return out;
+}
+
+void drawBorder(QPainter& painter, const QRect& box, const QColor& colour) {
+  const int thick = screenScale();
+  painter.fillRect(QRect(box.left(), box.top(), box.width(), thick), colour);
+  painter.fillRect(QRect(box.left(), box.bottom() - thick + 1, box.width(), thick), colour);
+  painter.fillRect(QRect(box.left(), box.top(), thick, box.height()), colour);
+  painter.fillRect(QRect(box.right() - thick + 1, box.top(), thick, box.height()), colour);
 }
 
 PictureWidget::PictureWidget(base::Control& control, QWidget* parent)
@@ -40,7 +49,8 @@ void PictureWidget::refresh() {
   if (changed.empty() || !isVisible()) return;
   // Painting is clipped to the area, so the border and the printed lines over it come out as in a
   // whole repaint.
-  QRect area(changed.x, changed.y, changed.width, changed.height);
+  const int scale = screenScale();
+  QRect area(changed.x * scale, changed.y * scale, changed.width * scale, changed.height * scale);
   pending_ += area;
   update(area);
 }
@@ -58,21 +68,27 @@ void PictureWidget::paintEvent(QPaintEvent* event) {
   const auto& picture = control_.picture;
   QPainter painter(this);
   const QRect area = event->rect();
+  const int scale = screenScale();
   painter.fillRect(area, qtColour(picture.backColor()));
   if (!picture.screen().empty()) {
     // A view of the picture's own pixels, made at each paint: the picture may have been given
     // new pixels since the last one. The pixels are 0x00RRGGBB, which the 32-bit RGB format reads
-    // as it is, without the alpha byte.
+    // as it is, without the alpha byte. Each becomes a square of scale × scale screen pixels
+    // (the painter scales without smoothing), so that the art stays crisp.
     QImage pixels(reinterpret_cast<const uchar*>(picture.screen().data()), picture.width(),
                   picture.height(), picture.width() * 4, QImage::Format_RGB32);
-    QRect shown = area & pixels.rect();
-    if (!shown.isEmpty()) painter.drawImage(shown.topLeft(), pixels, shown);
+    QRect needed(QPoint(area.left() / scale, area.top() / scale),
+                 QPoint(area.right() / scale, area.bottom() / scale));
+    QRect shown = needed & pixels.rect();
+    if (!shown.isEmpty()) {
+      painter.drawImage(QRect(shown.topLeft() * scale, shown.size() * scale), pixels, shown);
+    }
   }
   const auto& lines = control_.picture.printedLines();
   if (!lines.empty()) {
     painter.setPen(qtColour(control_.foreColor));
     // Lines follow each other at the font's size, as the printed lines of a picture box do.
-    int step = base::fontPixels(control_.font.points);
+    int step = base::fontPixels(control_.font.points) * scale;
     int y = QFontMetrics(qtFont(control_.font)).ascent();
     for (const auto& line : lines) {
       QString text = QString::fromStdU32String(line);
@@ -81,10 +97,7 @@ void PictureWidget::paintEvent(QPaintEvent* event) {
       y += step;
     }
   }
-  if (control_.border) {
-    painter.setPen(QColor(0x40, 0x40, 0x40));
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
-  }
+  if (control_.border) drawBorder(painter, rect(), QColor(0x40, 0x40, 0x40));
 }
 
 void PictureWidget::mousePressEvent(QMouseEvent* event) {
@@ -98,16 +111,19 @@ ShapeWidget::ShapeWidget(const base::Control& control, QWidget* parent)
 
 void ShapeWidget::paintEvent(QPaintEvent*) {
   QPainter painter(this);
+  const int scale = screenScale();
   if (control_.kind == base::ControlKind::line) {
-    painter.setPen(qtColour(control_.borderColor));
-    painter.drawLine(0, 0, width() - 1, height() - 1);
+    // A line across or down is one game pixel thick, whatever the scale.
+    if (width() <= scale || height() <= scale) {
+      painter.fillRect(rect(), qtColour(control_.borderColor));
+    } else {
+      painter.setPen(QPen(qtColour(control_.borderColor), scale));
+      painter.drawLine(0, 0, width() - 1, height() - 1);
+    }
     return;
   }
   if (control_.ownBackColor) painter.fillRect(rect(), qtColour(control_.backColor));
-  if (control_.border) {
-    painter.setPen(qtColour(control_.borderColor));
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
-  }
+  if (control_.border) drawBorder(painter, rect(), qtColour(control_.borderColor));
 }
 
 }  // namespace ui

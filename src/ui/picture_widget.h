@@ -1,6 +1,7 @@
 // Widgets that draw the model's own pixels: picture boxes, shapes and lines.
 #pragma once
 
+#include <QPainter>
 #include <QRegion>
 #include <QWidget>
 
@@ -9,7 +10,10 @@
 namespace ui {
 
 QColor qtColour(base::Rgb colour);
+// The font at the size the screen scale gives it.
 QFont qtFont(const base::Font& font);
+// A frame one game pixel wide (scale screen pixels) along the inside of box.
+void drawBorder(QPainter& painter, const QRect& box, const QColor& colour);
 
 // Shows a picture box: the screen surface of its Picture, then its printed lines. The pixels are
 // painted straight from the picture, and only where they changed.

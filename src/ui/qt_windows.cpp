@@ -11,10 +11,13 @@
 
 #include "base/data_error.h"
 #include "base/player_error.h"
+#include "ui/scaled_style.h"
+#include "ui/screen_scale.h"
 
 namespace ui {
 
 QtWindows::QtWindows(Options options) : options_(std::move(options)) {
+  if (qApp) useScaledStyle();
   help_ = std::make_unique<HelpViewer>(QString::fromStdString(programDirectory()) + "HELP");
 #if QT_CONFIG(sessionmanager)
   if (qApp) {
@@ -57,6 +60,17 @@ void QtWindows::entry(const std::function<void()>& call) {
   syncAll();
 }
 
+void QtWindows::hearScale(FormWindow& window) {
+  QObject::connect(&window, &FormWindow::scaleAsked, &window,
+                   [this](int factor) { changeScale(factor); });
+}
+
+void QtWindows::changeScale(int factor) {
+  setScreenScale(factor);
+  for (auto& window : windows_) window->rescale();
+  if (scaleChosen_) scaleChosen_(screenScale());
+}
+
 void QtWindows::syncAll() {
   for (auto& window : windows_) window->sync();
 }
@@ -71,6 +85,7 @@ void QtWindows::showMain(base::Form& form) {
   auto entryFn = [this](const std::function<void()>& call) { entry(call); };
   form.markOpen();
   windows_.push_back(std::make_unique<FormWindow>(form, entryFn, true));
+  hearScale(*windows_.back());
   windows_.back()->show();
   windows_.back()->activateWindow();
 }
@@ -82,6 +97,7 @@ void QtWindows::runModal(base::Form& form) {
   auto entryFn = [this](const std::function<void()>& call) { entry(call); };
   windows_.push_back(std::make_unique<FormWindow>(form, entryFn, false));
   FormWindow* window = windows_.back().get();
+  hearScale(*window);
   // Modal to the windows below it only, like an owned dialog: the help viewer beside the game
   // stays usable while a battle or a message is open.
   FormWindow* below = windows_.size() > 1 ? windows_[windows_.size() - 2].get() : nullptr;

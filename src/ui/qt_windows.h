@@ -50,9 +50,14 @@ class QtWindows : public base::Windows {
   int modalDepth() const { return static_cast<int>(modal_.size()); }
   // The desktop session ends: the program ends at once, without saving.
   void sessionEnds();
+  // Shows every window at another factor of the screen scale, at once.
+  void changeScale(int factor);
+  // Told the factor the player chose from a key or the menu, to be remembered.
+  void onScaleChosen(std::function<void(int)> chosen) { scaleChosen_ = std::move(chosen); }
 
  private:
   void syncAll();
+  void hearScale(FormWindow& window);
   void beginEnding(int status);
   void showFatal(const base::Text& forPlayer, const std::string& technical);
 
@@ -69,6 +74,7 @@ class QtWindows : public base::Windows {
   bool ending_ = false;
   int exitStatus_ = 0;
   QMetaObject::Connection sessionEnd_;
+  std::function<void(int)> scaleChosen_;
 };
 
 // Starts the game: the main window's start-up, then the event loop. Returns the exit status.

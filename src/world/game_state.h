@@ -16,6 +16,9 @@ struct GameState {
   // Directories, each ending in a slash, and the help file.
   std::string appDir, dataDir, mapDir, monDir, graDir, soundDir;
   std::string helpFile;
+  // The player's save slots and the lock, chosen by the platform before start-up: beside the
+  // shipped data in a build folder, the user's data folder when installed. Empty: dataDir.
+  std::string saveDir;
 
   // Master tables.
   std::array<Text, 32> foodNames{};

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
+#include <QTextCharFormat>
 #include <QTimer>
 
 #include "ui/qt_windows.h"
@@ -17,6 +19,9 @@
 namespace {
 
 using Program = testing_support::RealGame;
+using testing_support::Player;
+using testing_support::press;
+using testing_support::Steps;
 
 // The message window on top: what it printed, joined; then PUSH until it closes.
 std::string readAndClose() {
@@ -69,6 +74,41 @@ TEST(TitleNameBoxTest, AnEmptySlotGivesAnEmptyBoxWithTheFocusAndARefusalSaysWhy)
   EXPECT_EQ(focusAfterMessage, "Text1");
   EXPECT_EQ(saidForQuote, "名前に「\"」は使えません。");
   EXPECT_EQ(textAfterQuote, "ab");
+}
+
+// A Japanese name comes through the input method: the kana being composed are shown in the box
+// but are not the name yet; the converted text it commits is, and starts the adventure.
+TEST(TitleNameBoxTest, TheNameBoxTakesWhatTheInputMethodComposes) {
+  Program p;
+  base::Text whileComposing, afterCommit;
+  auto send = [](QInputMethodEvent* event) {
+    QApplication::sendEvent(QApplication::focusWidget(), event);
+  };
+  Steps steps{[&] { p.widget("List1")->setFocus(); }, [] { press(Qt::Key_Down); },
+              [] { press(Qt::Key_Space); }};
+  steps.push_back([&] {
+    QList<QInputMethodEvent::Attribute> underline{
+        {QInputMethodEvent::TextFormat, 0, 4, QTextCharFormat()},
+        {QInputMethodEvent::Cursor, 4, 1, QVariant()}};
+    QInputMethodEvent kana(QString::fromUtf8("はなこさ"), underline);
+    send(&kana);
+    whileComposing = (*p.game.rpgw)["Text1"].text;
+    QInputMethodEvent converted(QString::fromUtf8("花子さ"), underline);
+    send(&converted);
+    QInputMethodEvent commit;
+    commit.setCommitString(QString::fromUtf8("花子さん"));
+    send(&commit);
+    afterCommit = (*p.game.rpgw)["Text1"].text;
+  });
+  steps.push_back([] { press(Qt::Key_Return); });  // okw
+  steps.push_back([] { press(Qt::Key_Return); });  // ＯＫ
+  steps.push_back([&] { p.end(); });
+  Player player(std::move(steps));
+  p.run();
+  EXPECT_EQ(whileComposing, U"");
+  EXPECT_EQ(afterCommit, U"花子さん");
+  EXPECT_EQ(p.game.heroName, U"花子さん");
+  EXPECT_EQ(p.game.selectedSlot, 2);
 }
 
 }  // namespace

@@ -30,7 +30,8 @@ constexpr const char* usage =
     "  --target  1 pracg1 (369x49), 2 pracg2 (369x81), 3 kaitouw (281x89, the default)\n"
     "  --scale   1 (default) or 2 pixels a pixel\n"
     "  --data    the directory holding GRA1 (glyphs.ppm, numxy.dat); by default GRA1 is looked\n"
-    "            for beside this program and beside the game's program in the build\n"
+    "            for beside this program, beside the game's program in the build and in the\n"
+    "            installed game's data\n"
     "  --trace   prints every drawing operation, one a line\n"
     "A refused key is named on standard error; the picture is written and the status is 1.\n";
 
@@ -109,7 +110,7 @@ std::optional<Options> parse(int argc, char** argv) {
 }
 
 // GRA1 beside the program, or beside the game's program in a build tree (<build>/src), or in the
-// directory named by --data.
+// installed game's data, or in the directory named by --data.
 std::optional<fs::path> findGra1(const Options& options, const char* argv0) {
   std::vector<fs::path> places;
   if (options.data) {
@@ -119,7 +120,8 @@ std::optional<fs::path> findGra1(const Options& options, const char* argv0) {
     fs::path exe = fs::canonical("/proc/self/exe", ec);
     if (ec) exe = fs::absolute(argv0);
     const fs::path dir = exe.parent_path();
-    places = {dir, dir.parent_path() / "src", dir.parent_path().parent_path() / "src"};
+    places = {dir, dir.parent_path() / "src", dir.parent_path().parent_path() / "src",
+              dir / MIRUKADORA_INSTALLED_DATA};
   }
   for (const auto& place : places) {
     std::error_code ec;

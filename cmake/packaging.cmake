@@ -1,0 +1,50 @@
+# The installed game: its data in share/mirukadora, the menu entry, the icons, the software
+# centre's description, and the Debian package made by `cpack -G DEB`. The programs install
+# themselves through mirukadora_install_program (install_program.cmake).
+set(MIRUKADORA_LICENSE "LicenseRef-proprietary" CACHE STRING
+    "The game's licence as an SPDX expression, as the software centre shows it")
+set(MIRUKADORA_HOMEPAGE "https://mirukadora.example/" CACHE STRING "The game's home page")
+set(MIRUKADORA_SCREENSHOTS "https://mirukadora.example/docs" CACHE STRING
+    "Where the software centre fetches the screenshots of docs/")
+
+set(game_share ${CMAKE_INSTALL_DATADIR}/mirukadora)
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/data/ DESTINATION ${game_share}
+        PATTERN "mirukadora.lock" EXCLUDE PATTERN "SAVING*" EXCLUDE)
+
+foreach(size 16 32 48 64 128 256 512)
+  install(FILES ${PROJECT_SOURCE_DIR}/data/GRA1/icon${size}.png
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
+          RENAME ${MIRUKADORA_APP_ID}.png)
+endforeach()
+
+configure_file(${PROJECT_SOURCE_DIR}/packaging/desktop.in
+               ${PROJECT_BINARY_DIR}/packaging/${MIRUKADORA_APP_ID}.desktop @ONLY)
+configure_file(${PROJECT_SOURCE_DIR}/packaging/metainfo.xml.in
+               ${PROJECT_BINARY_DIR}/packaging/${MIRUKADORA_APP_ID}.metainfo.xml @ONLY)
+install(FILES ${PROJECT_BINARY_DIR}/packaging/${MIRUKADORA_APP_ID}.desktop
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${PROJECT_BINARY_DIR}/packaging/${MIRUKADORA_APP_ID}.metainfo.xml
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+install(FILES ${PROJECT_SOURCE_DIR}/README.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
+
+set(CPACK_PACKAGE_NAME mirukadora)
+set(CPACK_PACKAGE_VENDOR "The Mirukadora developers")
+set(CPACK_PACKAGE_CONTACT "The Mirukadora developers <mirukadora@localhost>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "role-playing game in which monsters pose school mathematics")
+set(CPACK_PACKAGE_DESCRIPTION
+    "Mirukadora is a Japanese role-playing game for school mathematics. Monsters guard the roads\n"
+    "with algebra; the player answers on a formula keypad and sees the answer typeset as it is\n"
+    "typed. Three difficulties follow the lower secondary school years 1 to 3.")
+set(CPACK_PACKAGE_INSTALL_DIRECTORY mirukadora)
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION games)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# What the libraries' own dependencies do not bring: Qt's window-system plugins, which Qt loads at
+# run time, and a font with the game's Japanese.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-ipafont-gothic | fonts-noto-cjk")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${MIRUKADORA_HOMEPAGE}")
+set(CPACK_STRIP_FILES ON)
+set(CPACK_GENERATOR DEB)
+include(CPack)

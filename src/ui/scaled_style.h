@@ -1,0 +1,20 @@
+// The desktop's style with its measures (frames, indicators, scroll bar arrows, margins) times the
+// screen scale, so that at 2× an option button's circle and a scroll bar's arrow grow with the
+// texts around them and the window keeps the layout it has at 1×.
+#pragma once
+
+#include <QProxyStyle>
+
+namespace ui {
+
+class ScaledStyle : public QProxyStyle {
+ public:
+  explicit ScaledStyle(const QString& base);
+  int pixelMetric(PixelMetric metric, const QStyleOption* option = nullptr,
+                  const QWidget* widget = nullptr) const override;
+};
+
+// Gives the application the scaled style, once.
+void useScaledStyle();
+
+}  // namespace ui

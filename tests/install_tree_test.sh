@@ -1,0 +1,113 @@
+#!/usr/bin/env bash
+# The game as a player installs it: `cmake --install` into a temporary prefix gives a tree the
+# desktop's validators accept, whose program starts from bin/ and keeps the slots in the user's data
+# folder (or the one --data-dir names); the Debian package holds the same tree with its
+# dependencies; a build folder that cannot be written sends the slots to the user's folder too.
+# Usage: install_tree_test.sh BUILD_DIR CMAKE CPACK
+set -uo pipefail
+build=$(cd "$1" && pwd); cmake="$2"; cpack="$3"
+failures=0
+fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
+for tool in desktop-file-validate appstreamcli; do
+  command -v "$tool" >/dev/null || { echo "SKIP: $tool is missing (scripts/setup.sh installs it)"; exit 77; }
+done
+
+work=$(mktemp -d)
+trap 'chmod -R u+w "$work"; rm -rf "$work"' EXIT
+chmod 755 "$work"
+export QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy XDG_RUNTIME_DIR="$work/run"
+mkdir -m 700 "$work/run"
+prefix="$work/prefix"
+"$cmake" --install "$build" --prefix "$prefix" >/dev/null || { echo "FAIL: cmake --install"; exit 1; }
+
+# The tree: every program with its manual page, the data, the icons, the menu entry, the metainfo.
+for program in "$prefix"/bin/*; do
+  name=$(basename "$program")
+  ls "$prefix"/share/man/man[1-8]/"$name".[1-8] >/dev/null 2>&1 || fail "$name has no manual page"
+done
+[[ -x "$prefix/bin/mirukadora" && -x "$prefix/bin/formula-png" ]] || fail "a program is missing from bin/"
+for folder in DATA1 MAP1 MON11 MON12 MON13 GRA1 MCI HELP; do
+  [[ -d "$prefix/share/mirukadora/$folder" ]] || fail "share/mirukadora/$folder is missing"
+done
+desktop=("$prefix"/share/applications/*.desktop)
+metainfo=("$prefix"/share/metainfo/*.metainfo.xml)
+[[ -f "${desktop[0]}" && -f "${metainfo[0]}" ]] || fail "no menu entry or no metainfo"
+id=$(basename "${desktop[0]}" .desktop)
+for size in 16 32 48 64 128 256 512; do
+  [[ -f "$prefix/share/icons/hicolor/${size}x${size}/apps/$id.png" ]] || fail "no $size px icon named $id"
+done
+grep -qx "Icon=$id" "${desktop[0]}" || fail "the menu entry does not name the icon $id"
+grep -qx 'Categories=Game;Education;RolePlaying;' "${desktop[0]}" || fail "the menu entry's categories"
+grep -q '^Name\[ja\]=ミルカドラ$' "${desktop[0]}" || fail "the menu entry has no Japanese name"
+desktop-file-validate "${desktop[0]}" || fail "desktop-file-validate"
+appstreamcli validate --no-net "${metainfo[0]}" || fail "appstreamcli validate"
+
+# The installed program keeps the shipped slots as they are and seeds the user's folder.
+chmod -R a-w "$prefix"
+export HOME="$work/home" XDG_DATA_HOME="$work/home/data"
+saves="$XDG_DATA_HOME/mirukadora"
+out=$("$prefix/bin/mirukadora" --exit-at-title 2>&1) || fail "the installed program: $out"
+for k in 0 1 2 3 4 5 6 7 8; do
+  cmp -s "$saves/SAVE$k.DAT" "$prefix/share/mirukadora/DATA1/SAVE$k.DAT" || fail "SAVE$k.DAT was not seeded"
+  cmp -s "$saves/TAKARA$k.DAT" "$prefix/share/mirukadora/DATA1/TAKARA$k.DAT" || fail "TAKARA$k.DAT was not seeded"
+done
+[[ -z $(find "$prefix" -newer "$work/run" -type f) ]] || fail "the installed tree was written: $(find "$prefix" -newer "$work/run" -type f)"
+# A slot the player has is kept at the next start, and an unreadable one is only listed as such.
+printf '"\x82\xcd\x82\xc8",12,88,4321,650,2,3\r\n' >"$saves/SAVE3.DAT"
+cp "$saves/SAVE3.DAT" "$work/slot3"
+out=$("$prefix/bin/mirukadora" --exit-at-title 2>&1) || fail "the second start: $out"
+cmp -s "$saves/SAVE3.DAT" "$work/slot3" || fail "the player's slot 3 was replaced"
+
+# --data-dir: the slots go there, relative to where the program was started.
+export XDG_DATA_HOME="$work/other-home"
+(cd "$work" && "$prefix/bin/mirukadora" --data-dir class/slots --exit-at-title >/dev/null 2>&1) ||
+  fail "--data-dir ended with a failure"
+[[ -f "$work/class/slots/SAVE8.DAT" ]] || fail "--data-dir did not receive the slots"
+[[ ! -e "$XDG_DATA_HOME/mirukadora" ]] || fail "--data-dir still wrote into the user's folder"
+
+# The Debian package: the same tree under /usr, with the libraries' packages as dependencies.
+if command -v dpkg-shlibdeps >/dev/null; then
+  (cd "$work" && "$cpack" --config "$build/CPackConfig.cmake" -G DEB -B "$work/deb" >/dev/null 2>&1) ||
+    fail "cpack -G DEB"
+  deb=("$work"/deb/*.deb)
+  depends=$(dpkg-deb -f "${deb[0]}" Depends 2>/dev/null)
+  for needed in libqt6widgets6 libsdl2-mixer qt6-qpa-plugins fonts-; do
+    [[ "$depends" == *"$needed"* ]] || fail "the package does not depend on $needed: $depends"
+  done
+  dpkg-deb -x "${deb[0]}" "$work/root" || fail "the package cannot be unpacked"
+  export XDG_DATA_HOME="$work/deb-home"
+  out=$("$work/root/usr/bin/mirukadora" --exit-at-title 2>&1) || fail "the packaged program: $out"
+  [[ -f "$XDG_DATA_HOME/mirukadora/SAVE1.DAT" ]] || fail "the packaged program seeded no slots"
+  [[ -f "$work/root/usr/share/applications/$id.desktop" ]] || fail "the package has no menu entry"
+else
+  echo "note: dpkg-shlibdeps is missing; the Debian package is not made"
+fi
+
+# The build folder's own program keeps its slots beside itself, as it always has.
+export XDG_DATA_HOME="$work/build-home"
+rm -f "$build/src/DATA1/mirukadora.lock"  # no other copy runs: the test holds the game's lock
+out=$("$build/src/mirukadora" --exit-at-title 2>&1) || fail "the build folder's program: $out"
+[[ ! -e "$XDG_DATA_HOME/mirukadora" ]] || fail "the build folder's program wrote into the user's folder"
+[[ -e "$build/src/DATA1/mirukadora.lock" ]] ||
+  fail "the build folder's program did not use DATA1 beside itself"
+
+# A build folder that its user cannot write: run by an unprivileged user, the slots go to that
+# user's folder. Root writes everywhere, so this needs root to become someone else.
+if [[ $(id -u) -eq 0 ]] && command -v setpriv >/dev/null && id nobody >/dev/null 2>&1; then
+  copy="$work/readonly-build"
+  mkdir -p "$copy"
+  cp "$build/src/mirukadora" "$copy/"
+  for folder in DATA1 MAP1 MON11 MON12 MON13 GRA1 MCI HELP; do cp -r "$build/src/$folder" "$copy/"; done
+  rm -f "$copy/DATA1/mirukadora.lock"
+  chmod -R a+rX,a-w "$copy"
+  mkdir -p "$work/nobody"
+  chown nobody "$work/nobody"
+  out=$(HOME="$work/nobody" XDG_DATA_HOME="$work/nobody/data" XDG_RUNTIME_DIR="$work/nobody" \
+    setpriv --reuid=nobody --regid=nogroup --clear-groups "$copy/mirukadora" --exit-at-title 2>&1) ||
+    fail "the read-only build folder: $out"
+  [[ -f "$work/nobody/data/mirukadora/SAVE1.DAT" ]] || fail "a read-only build folder seeded no user folder"
+else
+  echo "note: not root; the read-only build folder is not tried"
+fi
+
+exit $((failures > 0))

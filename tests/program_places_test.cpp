@@ -1,0 +1,92 @@
+// Where the program looks for its data and keeps the slots: build folder, installed tree,
+// --data-dir, and a build folder that cannot be written.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "program/places.h"
+#include "support/install.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testing_support::TempInstall;
+
+struct Case {
+  const char* what;
+  bool dataBesideProgram;
+  bool dataInstalled;
+  const char* requested;
+  bool dataWritable;
+  const char* gameData;    // relative to the temporary root, "" when none is found
+  const char* saveFolder;  // relative to the temporary root, or absolute
+};
+
+TEST(ProgramPlacesTest, DataAndSlotsAreFoundWhereTheGameWasPut) {
+  const std::vector<Case> cases = {
+      {"build folder", true, false, "", true, "build/src", "build/src/DATA1"},
+      {"build folder beside an installed tree", true, true, "", true, "build/src",
+       "build/src/DATA1"},
+      {"installed", false, true, "", true, "share/mirukadora", "home/.local/share/mirukadora"},
+      {"installed, --data-dir", false, true, "/tmp/class-3/slots", true, "share/mirukadora",
+       "/tmp/class-3/slots"},
+      {"build folder, --data-dir", true, false, "/tmp/class-3/slots", true, "build/src",
+       "/tmp/class-3/slots"},
+      {"read-only build folder", true, false, "", false, "build/src",
+       "home/.local/share/mirukadora"},
+      {"installed read-only, as usual", false, true, "", false, "share/mirukadora",
+       "home/.local/share/mirukadora"},
+      {"no data anywhere", false, false, "", true, "", ""},
+  };
+  for (const Case& c : cases) {
+    TempInstall root;
+    fs::path program = root.dir() / (c.dataInstalled && !c.dataBesideProgram ? "bin" : "build/src");
+    fs::create_directories(program);
+    for (const auto& entry : fs::directory_iterator(root.dir())) {
+      if (entry.path().filename() == "build" || entry.path().filename() == "bin") continue;
+      if (c.dataInstalled) {
+        fs::create_directories(root.dir() / "share/mirukadora");
+        fs::copy(entry.path(), root.dir() / "share/mirukadora" / entry.path().filename(),
+                 fs::copy_options::recursive);
+      }
+      if (c.dataBesideProgram)
+        fs::copy(entry.path(), program / entry.path().filename(), fs::copy_options::recursive);
+      fs::remove_all(entry.path());
+    }
+    program::PlaceRules rules;
+    rules.programFolder = program;
+    rules.installedData = "../share/mirukadora";
+    if (c.dataBesideProgram && c.dataInstalled) rules.installedData = "../../share/mirukadora";
+    rules.requestedSaves = c.requested;
+    rules.userData = root.dir() / "home/.local/share/mirukadora";
+    std::vector<fs::path> asked;
+    rules.writable = [&](const fs::path& folder) {
+      asked.push_back(folder);
+      return c.dataWritable;
+    };
+
+    std::optional<program::Places> places = program::findPlaces(rules);
+    if (std::string(c.gameData).empty()) {
+      EXPECT_FALSE(places) << c.what;
+      continue;
+    }
+    ASSERT_TRUE(places) << c.what;
+    EXPECT_EQ(places->gameData, root.dir() / c.gameData) << c.what;
+    fs::path expected =
+        fs::path(c.saveFolder).is_absolute() ? fs::path(c.saveFolder) : root.dir() / c.saveFolder;
+    EXPECT_EQ(places->saveFolder, expected) << c.what;
+    // The writable question is about the slots' own folder, and only a build folder's.
+    for (const auto& folder : asked) EXPECT_EQ(folder, program / "DATA1") << c.what;
+  }
+}
+
+TEST(ProgramPlacesTest, AFolderThatCannotBeWrittenIsToldAsSuch) {
+  TempInstall root;
+  EXPECT_TRUE(program::writableFolder(root.dir() / "DATA1"));
+  EXPECT_FALSE(program::writableFolder(root.dir() / "NO-SUCH-FOLDER"));
+}
+
+}  // namespace
