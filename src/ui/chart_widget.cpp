@@ -40,7 +40,9 @@ QChart* buildChart(const base::Chart& figures, const base::Text& title, const ba
   double top = 0;
   for (double v : figures.values) top = std::max(top, v);
   auto* yAxis = new QValueAxis();
-  yAxis->setRange(0, std::max(1.0, std::ceil(top * 1.1)));
+  // At least 0 to 5, so that small figures still get whole steps rather than 0, 0.2, 0.4 shown as
+  // 0, 0, 0.
+  yAxis->setRange(0, std::max(5.0, std::ceil(top * 1.1)));
   // Whole numbers at round steps: a child reads 0, 5, 10, 15 more easily than 0, 6.7, 13.3.
   yAxis->applyNiceNumbers();
   yAxis->setLabelFormat("%d");
