@@ -61,7 +61,7 @@ int main() {
   for (int battle = 1; battle <= 10000; ++battle) {
     const int monster = 1 + battle % 34, set = 1 + battle % 10;
     game.heroHp = 500;
-    game.map.mapMonsters[1] = base::numText(monster);
+    game.map.mapMonsters[1] = static_cast<world::I2>(monster);
     battle::loadMonsterFile(game, 1);
     game.monsterSlot = 1;
     game.problemSet = static_cast<world::I2>(set);
