@@ -23,6 +23,7 @@
 // leading "+" are other forms.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
@@ -59,6 +60,9 @@ struct Node {
 
   friend bool operator==(const Node&, const Node&) = default;
 };
+
+// The whole number a node writes in digits, when it is one (and small enough to weigh).
+std::optional<std::int64_t> wholeNumber(const Node& n);
 
 // Why a code is not well formed: the 1-based column of the character at fault (one past the end
 // for a code that stops too early) and the reason in Japanese and in English.

@@ -352,4 +352,14 @@ base::Text codeOf(const Node& t) {
   return {};
 }
 
+std::optional<std::int64_t> wholeNumber(const Node& n) {
+  if (n.kind != Kind::number || n.text.empty() || n.text.size() > 15) return std::nullopt;
+  std::int64_t v = 0;
+  for (char32_t c : n.text) {
+    if (c < U'0' || c > U'9') return std::nullopt;
+    v = v * 10 + (c - U'0');
+  }
+  return v;
+}
+
 }  // namespace answers

@@ -12,17 +12,6 @@ namespace {
 using answers::Kind;
 using answers::Node;
 
-// A whole number written in digits, when it is one (and small enough to weigh).
-std::optional<std::int64_t> whole(const Node& n) {
-  if (n.kind != Kind::number || n.text.empty() || n.text.size() > 15) return std::nullopt;
-  std::int64_t v = 0;
-  for (char32_t c : n.text) {
-    if (c < U'0' || c > U'9') return std::nullopt;
-    v = v * 10 + (c - U'0');
-  }
-  return v;
-}
-
 bool numeric(const Node& n) {
   switch (n.kind) {
     case Kind::number:
@@ -51,11 +40,11 @@ std::int64_t squarePart(std::int64_t v) {
 
 // The written coefficient of a term: the product of its whole-number factors (1 when none).
 std::int64_t coefficient(const Node& n) {
-  if (auto v = whole(n)) return *v;
+  if (auto v = answers::wholeNumber(n)) return *v;
   if (n.kind == Kind::product || n.kind == Kind::times) {
     std::int64_t c = 1;
     for (const auto& f : n.children)
-      if (auto v = whole(f)) c *= *v;
+      if (auto v = answers::wholeNumber(f)) c *= *v;
     return c;
   }
   return 1;
@@ -146,7 +135,8 @@ struct Walker {
     const Node& top = n.children[0];
     const Node& bottom = n.children[1];
     if (holdsRoot(bottom)) say("分母に根号が残っています", "a root is left in a denominator");
-    if (auto d = whole(bottom); d && *d == 1) say("分母が1です", "a denominator of 1");
+    if (auto d = answers::wholeNumber(bottom); d && *d == 1)
+      say("分母が1です", "a denominator of 1");
     if (bottom.kind == Kind::negative)
       say("分母に負の符号があります", "a minus sign in a denominator");
     const std::int64_t a = content(top), b = content(bottom);
@@ -155,7 +145,7 @@ struct Walker {
 
   void root(const Node& n) {
     const Node& under = n.children[0];
-    if (auto v = whole(under)) {
+    if (auto v = answers::wholeNumber(under)) {
       if (*v < 2 || squarePart(*v) == *v) {
         say("根号がはずせます", "a root can be taken");
       } else if (squarePart(*v) > 1) {
@@ -172,7 +162,7 @@ struct Walker {
     for (const auto& f : n.children) {
       if (numeric(f)) ++numbers;
       if (f.kind == Kind::root) ++roots;
-      if (auto v = whole(f); v && *v == 1)
+      if (auto v = answers::wholeNumber(f); v && *v == 1)
         say("係数の1は書きません", "a coefficient of 1 is written");
       if (f.kind == Kind::letter) letters.push_back(f.text);
     }
@@ -188,7 +178,8 @@ struct Walker {
     for (const auto& term : n.children) {
       const Node* t = &term;
       while (t->kind == Kind::negative || t->kind == Kind::positive) t = &t->children[0];
-      if (auto v = whole(*t); v && *v == 0) say("0の項が残っています", "a term of 0 is left");
+      if (auto v = answers::wholeNumber(*t); v && *v == 0)
+        say("0の項が残っています", "a term of 0 is left");
       kinds.push_back(kindOfTerm(term));
     }
     for (std::size_t i = 0; i < kinds.size(); ++i)

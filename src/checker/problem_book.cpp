@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "base/html.h"
 #include "checker/answer_check.h"
 #include "checker/report.h"
 
@@ -14,11 +15,12 @@ std::string part(const std::array<base::Text, 3>& form, int target, const std::s
   if (!form[1].empty()) {
     const std::string picture = paint(form[1], target, name);
     if (!picture.empty())
-      return "<img class=\"box" + std::to_string(target) + "\" src=\"" + htmlEscaped(picture) +
-             "\" alt=\"" + htmlEscaped(shownCode(form[1])) + "\">";
-    return "<code>" + htmlEscaped(shownCode(form[1])) + "</code>";
+      return "<img class=\"box" + std::to_string(target) + "\" src=\"" +
+             base::htmlEscaped(picture) + "\" alt=\"" + base::htmlEscaped(shownCode(form[1])) +
+             "\">";
+    return "<code>" + base::htmlEscaped(shownCode(form[1])) + "</code>";
   }
-  return "<p class=\"text\">" + htmlEscaped(base::toUtf8(form[2])) + "</p>";
+  return "<p class=\"text\">" + base::htmlEscaped(base::toUtf8(form[2])) + "</p>";
 }
 
 std::string findingsList(const Findings& findings) {
@@ -30,7 +32,7 @@ std::string findingsList(const Findings& findings) {
     for (char& c : cls)
       if (c == ' ') c = '-';
     out += "<li class=\"" + cls + "\">line " + std::to_string(f.line) + " " + kindJa(f.kind) +
-           "：" + htmlEscaped(f.ja) + "<br><small>" + htmlEscaped(kind + ": " + f.en) +
+           "：" + base::htmlEscaped(f.ja) + "<br><small>" + base::htmlEscaped(kind + ": " + f.en) +
            "</small></li>";
   }
   return out + "</ul>";
@@ -49,47 +51,24 @@ table { border-collapse: collapse; } td, th { border: 1px solid #999; padding: 2
 
 }  // namespace
 
-std::string htmlEscaped(const std::string& s) {
-  std::string out;
-  for (char c : s) {
-    switch (c) {
-      case '&':
-        out += "&amp;";
-        break;
-      case '<':
-        out += "&lt;";
-        break;
-      case '>':
-        out += "&gt;";
-        break;
-      case '"':
-        out += "&quot;";
-        break;
-      default:
-        out += c;
-    }
-  }
-  return out;
-}
-
 std::string problemBook(const std::vector<FileReport>& reports, const FormulaPainter& paint) {
   std::string out =
       "<!DOCTYPE html>\n<html lang=\"ja\"><head><meta charset=\"utf-8\">\n"
       "<title>問題集 / problem book</title>\n";
   out += style;
   out += "</head><body>\n<h1>問題集 / problem book</h1>\n<p>" +
-         htmlEscaped(summaryLine(tally(reports))) + "</p>\n";
+         base::htmlEscaped(summaryLine(tally(reports))) + "</p>\n";
   int fileNo = 0;
   for (const auto& report : reports) {
     ++fileNo;
-    out += "<h2>" + htmlEscaped(report.file) + "</h2>\n";
+    out += "<h2>" + base::htmlEscaped(report.file) + "</h2>\n";
     if (!report.fileFindings.empty()) out += findingsList(report.fileFindings) + "\n";
     for (const auto& problem : report.problems) {
       const std::string stem = "f" + std::to_string(fileNo) + "p" + std::to_string(problem.number);
       out += "<div class=\"problem\" id=\"" + stem + "\"><div class=\"battle\"><h3>問題 " +
              std::to_string(problem.number) + " <small>(line " + std::to_string(problem.line) +
-             ", " + htmlEscaped(taskJa(problem.task.task)) + " / " +
-             htmlEscaped(taskEn(problem.task.task)) + ")</small></h3>\n";
+             ", " + base::htmlEscaped(taskJa(problem.task.task)) + " / " +
+             base::htmlEscaped(taskEn(problem.task.task)) + ")</small></h3>\n";
       out += part(problem.head, 1, stem + "a", paint) + "\n";
       out += part(problem.body, 2, stem + "b", paint) + "\n";
       out += "<p>制限時間 " + std::to_string(problem.timeLimit) + "秒、ダメージ " +
@@ -100,15 +79,15 @@ std::string problemBook(const std::vector<FileReport>& reports, const FormulaPai
       for (const auto& answer : problem.answers) {
         ++e;
         const std::string picture = paint(answer.code, 3, stem + "e" + std::to_string(e));
-        const std::string code = htmlEscaped(shownCode(answer.code));
+        const std::string code = base::htmlEscaped(shownCode(answer.code));
         out +=
             "<tr><td>" +
             (picture.empty()
                  ? ""
-                 : "<img src=\"" + htmlEscaped(picture) + "\" alt=\"" + code + "\"><br>") +
+                 : "<img src=\"" + base::htmlEscaped(picture) + "\" alt=\"" + code + "\"><br>") +
             "<code>" + code + "</code></td><td>" +
             (answer.right() ? std::string("正解") : "ダメージ " + std::to_string(answer.damage)) +
-            "</td><td>" + htmlEscaped(base::toUtf8(answer.remark)) + "</td></tr>\n";
+            "</td><td>" + base::htmlEscaped(base::toUtf8(answer.remark)) + "</td></tr>\n";
       }
       out += "</table></div>\n<div>" + findingsList(problem.findings) + "</div></div>\n";
     }

@@ -18,6 +18,4 @@ using FormulaPainter =
 
 std::string problemBook(const std::vector<FileReport>& reports, const FormulaPainter& paint);
 
-std::string htmlEscaped(const std::string& s);
-
 }  // namespace checker

@@ -26,18 +26,9 @@ Node number(std::int64_t v) {
   return make(Kind::number, {}, base::fromUtf8(std::to_string(v)));
 }
 
-std::optional<std::int64_t> whole(const Node& n) {
-  if (n.kind != Kind::number || n.text.empty() || n.text.size() > 15) return std::nullopt;
-  std::int64_t v = 0;
-  for (char32_t c : n.text) {
-    if (c < U'0' || c > U'9') return std::nullopt;
-    v = v * 10 + (c - U'0');
-  }
-  return v;
-}
-
 bool numberFraction(const Node& n) {
-  return n.kind == Kind::fraction && whole(n.children[0]) && whole(n.children[1]);
+  return n.kind == Kind::fraction && answers::wholeNumber(n.children[0]) &&
+         answers::wholeNumber(n.children[1]);
 }
 
 // Applies a rewrite of one node everywhere in a tree, children first; tells whether it changed.
@@ -52,18 +43,19 @@ bool moveCoefficient(Node& n) {
   if (n.kind == Kind::product && numberFraction(n.children[0])) {
     const Node fraction = n.children[0];
     std::vector<Node> rest(n.children.begin() + 1, n.children.end());
-    if (*whole(fraction.children[0]) != 1) rest.insert(rest.begin(), fraction.children[0]);
+    if (*answers::wholeNumber(fraction.children[0]) != 1)
+      rest.insert(rest.begin(), fraction.children[0]);
     Node top = rest.size() == 1 ? rest[0] : make(Kind::product, rest);
     n = make(Kind::fraction, {top, fraction.children[1]});
     return true;
   }
-  if (n.kind == Kind::fraction && whole(n.children[1])) {
+  if (n.kind == Kind::fraction && answers::wholeNumber(n.children[1])) {
     const Node& top = n.children[0];
     if (top.kind == Kind::letter || top.kind == Kind::power) {
       n = make(Kind::product, {make(Kind::fraction, {number(1), n.children[1]}), top});
       return true;
     }
-    if (top.kind == Kind::product && whole(top.children[0])) {
+    if (top.kind == Kind::product && answers::wholeNumber(top.children[0])) {
       std::vector<Node> rest(top.children.begin() + 1, top.children.end());
       rest.insert(rest.begin(), make(Kind::fraction, {top.children[0], n.children[1]}));
       n = make(Kind::product, rest);
@@ -80,7 +72,7 @@ bool decimalOrFraction(Node& n) {
     if (dot == base::Text::npos || dot + 1 >= n.text.size() || n.text.size() > 12) return false;
     base::Text digits = n.text.substr(0, dot) + n.text.substr(dot + 1);
     Node asWhole = make(Kind::number, {}, digits);
-    auto top = whole(asWhole);
+    auto top = answers::wholeNumber(asWhole);
     if (!top) return false;
     std::int64_t bottom = 1;
     for (std::size_t i = dot + 1; i < n.text.size(); ++i) bottom *= 10;
@@ -91,7 +83,7 @@ bool decimalOrFraction(Node& n) {
     return true;
   }
   if (numberFraction(n)) {
-    std::int64_t a = *whole(n.children[0]), b = *whole(n.children[1]);
+    std::int64_t a = *answers::wholeNumber(n.children[0]), b = *answers::wholeNumber(n.children[1]);
     if (b <= 1) return false;
     int places = 0;
     std::int64_t rest = b;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/html.h"
 #include "base/text.h"
 #include "formula/readable_text.h"
 #include "services/log_figures.h"
@@ -29,29 +30,6 @@ std::string problemName(const std::string& file, int problem) {
   return file + " #" + std::to_string(problem);
 }
 
-std::string escapeHtml(const std::string& s) {
-  std::string out;
-  for (char c : s) {
-    switch (c) {
-      case '&':
-        out += "&amp;";
-        break;
-      case '<':
-        out += "&lt;";
-        break;
-      case '>':
-        out += "&gt;";
-        break;
-      case '"':
-        out += "&quot;";
-        break;
-      default:
-        out += c;
-    }
-  }
-  return out;
-}
-
 std::string csvField(const std::string& s) {
   if (s.find_first_of(",\"\r\n") == std::string::npos) return s;
   std::string out = "\"";
@@ -75,12 +53,12 @@ std::vector<LogRow> allRows(const std::vector<Pupil>& pupils) {
 }
 
 std::string htmlTable(const Table& t) {
-  std::string html = "<h3>" + escapeHtml(t.title) + "</h3>\n<table>\n<tr>";
-  for (const auto& h : t.heads) html += "<th>" + escapeHtml(h) + "</th>";
+  std::string html = "<h3>" + base::htmlEscaped(t.title) + "</h3>\n<table>\n<tr>";
+  for (const auto& h : t.heads) html += "<th>" + base::htmlEscaped(h) + "</th>";
   html += "</tr>\n";
   for (const auto& row : t.rows) {
     html += "<tr>";
-    for (const auto& cell : row) html += "<td>" + escapeHtml(cell) + "</td>";
+    for (const auto& cell : row) html += "<td>" + base::htmlEscaped(cell) + "</td>";
     html += "</tr>\n";
   }
   if (t.rows.empty())
@@ -177,7 +155,7 @@ std::string daysChartSvg(const std::vector<LogRow>& rows) {
            "\" width=\"" + std::to_string(barWidth) + "\" height=\"" + std::to_string(right) +
            "\" fill=\"#3c8cdc\"><title>正解 " + std::to_string(d.right) + "</title></rect>\n";
     svg += "<text x=\"" + std::to_string(x) + "\" y=\"" + std::to_string(base + 16) +
-           "\" font-size=\"11\">" + escapeHtml(d.date.substr(5)) + "</text>\n";
+           "\" font-size=\"11\">" + base::htmlEscaped(d.date.substr(5)) + "</text>\n";
     x += barWidth + gap;
   }
   return svg + "</svg>\n";
@@ -193,8 +171,8 @@ std::string htmlReport(const std::vector<Pupil>& pupils) {
   html += "<h2>クラス全体</h2>\n<p>日ごとの解答（灰色）と正解（青）</p>\n" + daysChartSvg(all);
   for (const Table& t : tablesOf(all)) html += htmlTable(t);
   for (const Pupil& p : pupils) {
-    html += "<h2>" + escapeHtml(p.name) + "</h2>\n<p>日ごとの解答（灰色）と正解（青）</p>\n" +
-            daysChartSvg(p.rows);
+    html += "<h2>" + base::htmlEscaped(p.name) +
+            "</h2>\n<p>日ごとの解答（灰色）と正解（青）</p>\n" + daysChartSvg(p.rows);
     for (const Table& t : tablesOf(p.rows)) html += htmlTable(t);
   }
   return html + "</body>\n</html>\n";
