@@ -35,6 +35,19 @@ std::optional<answers::Node> problemFormula(const Problem& problem) {
   return parsed.tree;
 }
 
+// The formula with each named letter replaced by its value in brackets: what a pupil works out.
+answers::Node atValues(const answers::Node& formula, const answers::Assignment& values) {
+  if (formula.kind == answers::Kind::letter && formula.text.size() == 1) {
+    if (const auto v = values.find(formula.text[0]); v != values.end()) {
+      if (auto value = answers::read(v->second))
+        return {answers::Kind::group, {}, {*value.tree}, formula.column};
+    }
+  }
+  answers::Node out = formula;
+  for (auto& child : out.children) child = atValues(child, values);
+  return out;
+}
+
 bool isRelation(const answers::Node& n) {
   return n.kind == answers::Kind::relation || n.kind == answers::Kind::brace;
 }
@@ -153,6 +166,8 @@ void prove(Problem& problem) {
   // An equation to calculate or an expression to solve is a task the wording did not tell right.
   const bool solving = problem.task.task == Task::solve || problem.task.task == Task::solveFor;
   if (formula && isRelation(*formula) != solving) formula.reset();
+  if (formula && problem.task.task == Task::valueAt)
+    formula = atValues(*formula, problem.task.values);
   if (!formula) {
     add(problem, Kind::notProved, problem.line,
         "問題" + std::to_string(problem.number) + "は何を問うのか読めないので、確かめていません",

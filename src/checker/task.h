@@ -2,6 +2,7 @@
 // everything else (a word problem, a question about a graph) left unread.
 #pragma once
 
+#include "answers/answers.h"
 #include "base/text.h"
 
 namespace checker {
@@ -14,6 +15,7 @@ enum class Task {
   expand,     // 展開しなさい: equal and with no bracket left
   factorise,  // 因数分解しなさい: equal and factored over the integers as far as it goes
   simplify,   // 簡単にしなさい, 有理化しなさい: equal and in finished form
+  valueAt,  // a=2、b=-3のとき、次の式の値を求めなさい: the value of the formula at those letters
 };
 
 // "equation", "expand", ... for the English side of a finding.
@@ -22,7 +24,8 @@ const char* taskJa(Task task);
 
 struct TaskReading {
   Task task = Task::unread;
-  char32_t letter = 0;  // the letter to solve for, with solveFor
+  char32_t letter = 0;         // the letter to solve for, with solveFor
+  answers::Assignment values;  // the letters' values, with valueAt ("1/2" read as k2k1k)
 };
 
 // Reads the task from the text forms of the two parts of a problem (either may hold it).
