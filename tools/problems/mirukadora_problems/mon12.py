@@ -57,6 +57,8 @@ def verify(n, k, pr, maker, kind):
     problems told in words (functions, angles, probability, word problems), which it cannot read
     and which are weighed here against the worked-out solution instead."""
     where = "MON%d problem %d" % (n, k)
+    codes = [a[0] for a in pr.answers]
+    assert len(codes) == len(set(codes)), (where, "an answer is listed twice", codes)
     assert sum(1 for _, d, _ in pr.answers if d != -1) >= MISTAKES, (where, "too few mistakes")
     for code, d, remark in pr.answers:
         assert remark and code.count(",") <= 1, (where, code)

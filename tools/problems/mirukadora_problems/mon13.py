@@ -90,6 +90,9 @@ def monster_files():
     failures = []
     for m in MONSTERS:
         for k, pr in enumerate(m.problems, 1):
+            codes = pr["rights"] + [w for w, _ in pr["wrongs"]]
+            if len(codes) != len(set(codes)):
+                failures.append("MON%d problem %d: an answer is listed twice" % (m.number, k))
             try:
                 check_story(m, k, pr, UNFINISHED)
             except AssertionError as err:
