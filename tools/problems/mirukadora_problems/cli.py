@@ -57,9 +57,9 @@ def show(line):
     return line.decode("cp932", errors="replace")
 
 
-def proved(checker, root, written):
+def proved(checker, root, written, shown=str):
     """Whether the checker finds nothing wrong in the written files; its findings are shown."""
-    wrong, summary = prove(checker, [root / rel for rel in written])
+    wrong, summary = prove(checker, [root / rel for rel in written], shown)
     for line in wrong:
         print(line, file=sys.stderr)
     if summary:
@@ -74,7 +74,11 @@ def check(names, data_dir, checker):
         tmp = Path(tmp)
         count = 0
         written = {name: write_folder(name, tmp) for name in names}
-        if not proved(checker, tmp, [rel for name in names for rel in written[name]]):
+        # A finding names the file as generated, which is gone once the check ends.
+        def shown(path):
+            return "%s (as generated)" % (data_dir / Path(path).relative_to(tmp))
+
+        if not proved(checker, tmp, [rel for name in names for rel in written[name]], shown):
             return 1
         for name in names:
             for rel in written[name]:

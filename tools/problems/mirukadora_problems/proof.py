@@ -31,11 +31,12 @@ def find_checker(given=None):
                     "--target mirukadora-check), or name it with --checker PATH or MIRUKADORA_CHECK")
 
 
-def prove(checker, files):
-    """Runs the checker on the files; returns (problems of the files, the summary line).
+def prove(checker, files, shown=str):
+    """Runs the checker on the files; returns (what is wrong in them, the summary line).
 
-    A problem is one line "FILE line N: kind: text" for each finding the checker calls wrong, or
-    the checker's own complaint when it could not run."""
+    What is wrong is one line "FILE line N: まちがい：… / wrong: …" for each finding the checker
+    calls wrong (FILE as shown(path) gives it), or the checker's own complaint when it could not
+    run."""
     done = subprocess.run([checker, "--json"] + [str(f) for f in files], capture_output=True)
     try:
         report = json.loads(done.stdout.decode("utf-8"))
@@ -46,8 +47,8 @@ def prove(checker, files):
     for f in report["files"]:
         for finding in f["findings"]:
             if finding["kind"] == "wrong":
-                wrong.append("%s line %d: %s / %s" % (f["file"], finding["line"], finding["ja"],
-                                                      finding["en"]))
+                wrong.append("%s line %d: まちがい：%s / wrong: %s"
+                             % (shown(f["file"]), finding["line"], finding["ja"], finding["en"]))
     s = report["summary"]
     summary = ("%d files, %d problems proved by %s: %d wrong, %d not proved, %d notes"
                % (s["files"], s["problems"], checker, s["wrong"], s["notProved"], s["notes"]))
