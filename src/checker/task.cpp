@@ -70,7 +70,31 @@ bool readValues(const base::Text& text, std::size_t at, answers::Assignment& val
   return !values.empty();
 }
 
+constexpr std::u32string_view letters = U"xyabc";
+
+// "xの方程式の解の1つが3のとき、aの値ともう1つの解を求め…": the solution given and the coefficient.
+bool readOtherSolution(const base::Text& text, TaskReading& reading) {
+  constexpr std::u32string_view given = U"の方程式の解の1つが", when = U"のとき、",
+                                asked = U"の値ともう1つの解を求め";
+  const auto at = text.find(given);
+  if (at == base::Text::npos || at == 0 || letters.find(text[at - 1]) == letters.npos) return false;
+  const auto start = at + given.size(), end = text.find(when, start);
+  if (end == base::Text::npos) return false;
+  const auto coefficient = end + when.size();
+  if (coefficient >= text.size() || text.compare(coefficient + 1, asked.size(), asked) != 0 ||
+      letters.find(text[coefficient]) == letters.npos || text[coefficient] == text[at - 1])
+    return false;
+  const base::Text solution = text.substr(at - 1, 1) + U"=" + text.substr(start, end - start);
+  if (!readValue(solution, reading.values)) return false;
+  reading.letter = text[coefficient];
+  return true;
+}
+
 }  // namespace
+
+bool solving(Task task) {
+  return task == Task::solve || task == Task::solveFor || task == Task::otherSolution;
+}
 
 const char* taskEn(Task task) {
   switch (task) {
@@ -88,6 +112,8 @@ const char* taskEn(Task task) {
       return "simplify";
     case Task::valueAt:
       return "value at the named letters";
+    case Task::otherSolution:
+      return "coefficient and other solution";
     case Task::unread:
       break;
   }
@@ -110,6 +136,8 @@ const char* taskJa(Task task) {
       return "簡単に";
     case Task::valueAt:
       return "式の値";
+    case Task::otherSolution:
+      return "係数ともう1つの解";
     case Task::unread:
       break;
   }
@@ -126,6 +154,11 @@ TaskReading readTask(const base::Text& headText, const base::Text& bodyText) {
       return reading;
     }
   }
+  if (readOtherSolution(text, reading)) {
+    reading.task = Task::otherSolution;
+    return reading;
+  }
+  reading.values.clear();
   if (!plainInstruction(text)) return reading;
   if (has(text, U"因数分解")) {
     reading.task = Task::factorise;
