@@ -57,6 +57,8 @@ TEST(CheckerFindsEachFault, AtItsLine) {
       {"unfactored", "2(x2j-4),-1,正解だ。", "the factorisation is not complete"},
       {"wrong_answer_right", "x=3q2,5,解はもう1つあるぞ。", "the wrong answer \"x=3q2\" is right"},
       {"unfinished_untold", "2(x2j-4),5,符号を確かめよう。", "its remark does not say so"},
+      {"value_at_unequal", "5x,-1,正解だ。", "the right answer \"5x\" is not equal to the problem"},
+      {"other_solution_wrong", "a=1[x=4,-1,正解だ。", "is not the complete solution set"},
   };
   for (const auto& fault : faults) {
     SCOPED_TRACE(fault.folder);
@@ -168,12 +170,54 @@ TEST(CheckerTask, ReadFromTheWording) {
       {U"ある数xの3倍から5をひくと、xの2倍より4大きくなります。", U"xの値を求めなさい。",
        Task::unread},
       {U"人数をx人として、xの値を求めなさい。", U"", Task::unread},
+      {U"x=-3のとき、次の式の値を求めなさい。", U"", Task::valueAt},
+      {U"x=98のとき、次の式の値をくふうして求めなさい。", U"", Task::valueAt},
+      {U"", U"a=2、b=-3のときの、この式の値を求めなさい。", Task::valueAt},
+      // A value that is not a plain number, or a story before the letters, is not read.
+      {U"x=1/のとき、次の式の値を求めなさい。", U"", Task::unread},
+      {U"x=2yのとき、次の式の値を求めなさい。", U"", Task::unread},
+      {U"ある数をxとし、x=3のとき、次の式の値を求めなさい。", U"", Task::unread},
+      {U"yはxに比例し、x=2のときy=6です。", U"x=3のときのyの値を求めなさい。", Task::unread},
+      {U"xの方程式の解の1つが-2のとき、aの値ともう1つの解を求め、{で2行に分けて答えなさい。", U"",
+       Task::otherSolution},
+      {U"xの方程式の解の1つが2aのとき、aの値ともう1つの解を求めなさい。", U"", Task::unread},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(base::toUtf8(c.head));
     EXPECT_EQ(checker::readTask(c.head, c.body).task, c.task);
   }
   EXPECT_EQ(checker::readTask(U"bについて解きなさい。", U"").letter, U'b');
+  const answers::Assignment named{{U'x', U"-9.8"}, {U'b', U"-k2k1k"}, {U'a', U"k3k10k"}};
+  EXPECT_EQ(
+      checker::readTask(U"x=-9.8、b=-1/2、a=10/3のとき、次の式の値を求めなさい。", U"").values,
+      named);
+}
+
+TEST(CheckerOtherSolution, ProvesTheCoefficientAndTheOtherSolution) {
+  const auto report = checker::checkFile(fixture("other_solution"));
+  ASSERT_EQ(report.problems.size(), 10u);
+  const auto& problem = report.problems[8];
+  EXPECT_EQ(problem.task.task, checker::Task::otherSolution);
+  EXPECT_EQ(problem.task.letter, U'a');
+  EXPECT_EQ(problem.task.values, (answers::Assignment{{U'x', U"3"}}));
+  EXPECT_EQ(checker::tally({report}).wrong, 0) << allFindings(report);
+  EXPECT_EQ(checker::tally({report}).notProved, 0) << allFindings(report);
+}
+
+TEST(CheckerValueAt, ProvesTheValueAtTheNamedLetters) {
+  const auto report = checker::checkFile(fixture("value_at"));
+  ASSERT_EQ(report.problems.size(), 10u);
+  EXPECT_EQ(report.problems[9].task.task, checker::Task::valueAt);
+  EXPECT_EQ(checker::tally({report}).wrong, 0) << allFindings(report);
+  bool unfinished = false;
+  for (const auto& f : report.all()) {
+    if (f.problem != 10) continue;
+    EXPECT_NE(f.kind, Kind::notProved) << f.en;
+    unfinished = unfinished || (f.kind == Kind::note &&
+                                f.en.find("\"-18+3\" has the right value but is unfinished") !=
+                                    std::string::npos);
+  }
+  EXPECT_TRUE(unfinished) << allFindings(report);
 }
 
 TEST(CheckerFinishedForm, NamesWhatIsLeftToDo) {

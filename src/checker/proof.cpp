@@ -35,6 +35,19 @@ std::optional<answers::Node> problemFormula(const Problem& problem) {
   return parsed.tree;
 }
 
+// The formula with each named letter replaced by its value in brackets: what a pupil works out.
+answers::Node atValues(const answers::Node& formula, const answers::Assignment& values) {
+  if (formula.kind == answers::Kind::letter && formula.text.size() == 1) {
+    if (const auto v = values.find(formula.text[0]); v != values.end()) {
+      if (auto value = answers::read(v->second))
+        return {answers::Kind::group, {}, {*value.tree}, formula.column};
+    }
+  }
+  answers::Node out = formula;
+  for (auto& child : out.children) child = atValues(child, values);
+  return out;
+}
+
 bool isRelation(const answers::Node& n) {
   return n.kind == answers::Kind::relation || n.kind == answers::Kind::brace;
 }
@@ -54,6 +67,7 @@ class Prover {
 
   Weighed weigh(const answers::Node& answer) const {
     const Task task = problem_.task.task;
+    if (task == Task::otherSolution) return weighOtherSolution(answer);
     if (task == Task::solve || task == Task::solveFor) {
       const Truth t = answers::isSolutionSet(formula_, answer);
       if (t == Truth::unknown) return {};
@@ -82,6 +96,29 @@ class Prover {
   }
 
  private:
+  // "a=1[x=-4": with that coefficient, the equation has the solution given and this one, no other.
+  Weighed weighOtherSolution(const answers::Node& answer) const {
+    const char32_t coefficient = problem_.task.letter;
+    const auto& [unknown, given] = *problem_.task.values.begin();
+    const auto stated = answers::solutionsOf(answer);
+    if (!stated || stated->size() != 1) return {Standing::notRight, std::nullopt};
+    const auto& values = stated->front();
+    const auto a = values.find(coefficient), other = values.find(unknown);
+    if (values.size() != 2 || a == values.end() || other == values.end())
+      return {Standing::notRight, std::nullopt};
+    const base::Text letter(1, unknown);
+    const base::Text both =
+        letter + U"=" + given + (other->second == given ? U"" : U"," + other->second);
+    const auto solutions = answers::read(both);
+    if (!solutions) return {};
+    const Truth t =
+        answers::isSolutionSet(atValues(formula_, {{coefficient, a->second}}), *solutions.tree);
+    if (t == Truth::unknown) return {};
+    if (t == Truth::no) return {Standing::notRight, std::nullopt};
+    if (auto why = unfinishedWork(answer, false)) return {Standing::unfinished, why};
+    return {Standing::right, std::nullopt};
+  }
+
   const Problem& problem_;
   const answers::Node& formula_;
 };
@@ -100,8 +137,7 @@ void proveAnswers(Problem& problem, const answers::Node& formula) {
     }
     if (answer.right()) {
       if (w.standing == Standing::notRight) {
-        const bool solving =
-            problem.task.task == Task::solve || problem.task.task == Task::solveFor;
+        const bool solving = checker::solving(problem.task.task);
         add(problem, Kind::wrong, answer.line,
             "正解とされた" + quoted(answer) +
                 (solving ? "は解の全体ではありません（解が欠けているか、解でないものがあります）"
@@ -151,8 +187,9 @@ void prove(Problem& problem) {
   problem.task = readTask(problem.head[2], problem.body[2]);
   auto formula = problem.task.task == Task::unread ? std::nullopt : problemFormula(problem);
   // An equation to calculate or an expression to solve is a task the wording did not tell right.
-  const bool solving = problem.task.task == Task::solve || problem.task.task == Task::solveFor;
-  if (formula && isRelation(*formula) != solving) formula.reset();
+  if (formula && isRelation(*formula) != solving(problem.task.task)) formula.reset();
+  if (formula && problem.task.task == Task::valueAt)
+    formula = atValues(*formula, problem.task.values);
   if (!formula) {
     add(problem, Kind::notProved, problem.line,
         "問題" + std::to_string(problem.number) + "は何を問うのか読めないので、確かめていません",

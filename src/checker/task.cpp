@@ -28,7 +28,73 @@ bool plainInstruction(const base::Text& text) {
   return false;
 }
 
+// "x=-3" or "b=1/2", as a head writes a letter's value, into the letter and the value's answer
+// code.
+bool readValue(std::u32string_view piece, answers::Assignment& values) {
+  if (piece.size() < 3 || piece[1] != U'=' ||
+      std::u32string_view(U"xyabc").find(piece[0]) == std::u32string_view::npos)
+    return false;
+  std::u32string_view v = piece.substr(2);
+  const bool minus = v.front() == U'-';
+  if (minus) v.remove_prefix(1);
+  const auto slash = v.find(U'/');
+  const auto digits = [](std::u32string_view d, bool point) {
+    if (d.empty() || d.front() == U'.' || d.back() == U'.') return false;
+    for (char32_t c : d)
+      if (!((c >= U'0' && c <= U'9') || (point && c == U'.'))) return false;
+    return d.find(U'.') == d.rfind(U'.');
+  };
+  base::Text code;
+  if (slash == std::u32string_view::npos) {
+    if (!digits(v, true)) return false;
+    code = base::Text(v);
+  } else {
+    const auto numerator = v.substr(0, slash), denominator = v.substr(slash + 1);
+    if (!digits(numerator, false) || !digits(denominator, false)) return false;
+    code = U"k" + base::Text(denominator) + U"k" + base::Text(numerator) + U"k";
+  }
+  return values.emplace(piece[0], minus ? U"-" + code : code).second;
+}
+
+// The letters' values named before "のとき": every piece of the line before it, between "、",
+// must be one letter's value, or the task is not read.
+bool readValues(const base::Text& text, std::size_t at, answers::Assignment& values) {
+  const auto start = text.rfind(U'\n', at);
+  std::u32string_view named(text.data() + (start == base::Text::npos ? 0 : start + 1),
+                            text.data() + at);
+  while (!named.empty()) {
+    const auto comma = named.find(U'、');
+    if (!readValue(named.substr(0, comma), values)) return false;
+    named.remove_prefix(comma == std::u32string_view::npos ? named.size() : comma + 1);
+  }
+  return !values.empty();
+}
+
+constexpr std::u32string_view letters = U"xyabc";
+
+// "xの方程式の解の1つが3のとき、aの値ともう1つの解を求め…": the solution given and the coefficient.
+bool readOtherSolution(const base::Text& text, TaskReading& reading) {
+  constexpr std::u32string_view given = U"の方程式の解の1つが", when = U"のとき、",
+                                asked = U"の値ともう1つの解を求め";
+  const auto at = text.find(given);
+  if (at == base::Text::npos || at == 0 || letters.find(text[at - 1]) == letters.npos) return false;
+  const auto start = at + given.size(), end = text.find(when, start);
+  if (end == base::Text::npos) return false;
+  const auto coefficient = end + when.size();
+  if (coefficient >= text.size() || text.compare(coefficient + 1, asked.size(), asked) != 0 ||
+      letters.find(text[coefficient]) == letters.npos || text[coefficient] == text[at - 1])
+    return false;
+  const base::Text solution = text.substr(at - 1, 1) + U"=" + text.substr(start, end - start);
+  if (!readValue(solution, reading.values)) return false;
+  reading.letter = text[coefficient];
+  return true;
+}
+
 }  // namespace
+
+bool solving(Task task) {
+  return task == Task::solve || task == Task::solveFor || task == Task::otherSolution;
+}
 
 const char* taskEn(Task task) {
   switch (task) {
@@ -44,6 +110,10 @@ const char* taskEn(Task task) {
       return "factorise";
     case Task::simplify:
       return "simplify";
+    case Task::valueAt:
+      return "value at the named letters";
+    case Task::otherSolution:
+      return "coefficient and other solution";
     case Task::unread:
       break;
   }
@@ -64,6 +134,10 @@ const char* taskJa(Task task) {
       return "因数分解";
     case Task::simplify:
       return "簡単に";
+    case Task::valueAt:
+      return "式の値";
+    case Task::otherSolution:
+      return "係数ともう1つの解";
     case Task::unread:
       break;
   }
@@ -73,6 +147,18 @@ const char* taskJa(Task task) {
 TaskReading readTask(const base::Text& headText, const base::Text& bodyText) {
   const base::Text text = headText + U"\n" + bodyText;
   TaskReading reading;
+  for (auto phrase : {std::u32string_view(U"のとき、次の式の値を"),
+                      std::u32string_view(U"のときの、この式の値を")}) {
+    if (const auto at = text.find(phrase); at != base::Text::npos) {
+      if (readValues(text, at, reading.values)) reading.task = Task::valueAt;
+      return reading;
+    }
+  }
+  if (readOtherSolution(text, reading)) {
+    reading.task = Task::otherSolution;
+    return reading;
+  }
+  reading.values.clear();
   if (!plainInstruction(text)) return reading;
   if (has(text, U"因数分解")) {
     reading.task = Task::factorise;

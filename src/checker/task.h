@@ -2,6 +2,7 @@
 // everything else (a word problem, a question about a graph) left unread.
 #pragma once
 
+#include "answers/answers.h"
 #include "base/text.h"
 
 namespace checker {
@@ -14,7 +15,12 @@ enum class Task {
   expand,     // 展開しなさい: equal and with no bracket left
   factorise,  // 因数分解しなさい: equal and factored over the integers as far as it goes
   simplify,   // 簡単にしなさい, 有理化しなさい: equal and in finished form
+  valueAt,  // a=2、b=-3のとき、次の式の値を求めなさい: the value of the formula at those letters
+  otherSolution,  // xの方程式の解の1つが3のとき、aの値ともう1つの解を求め: a and the other x
 };
+
+// Whether the task asks for the solutions of the problem's equation.
+bool solving(Task task);
 
 // "equation", "expand", ... for the English side of a finding.
 const char* taskEn(Task task);
@@ -22,7 +28,9 @@ const char* taskJa(Task task);
 
 struct TaskReading {
   Task task = Task::unread;
-  char32_t letter = 0;  // the letter to solve for, with solveFor
+  char32_t letter = 0;  // the letter to solve for, with solveFor; the coefficient, otherSolution
+  // The letters' values, with valueAt ("1/2" read as k2k1k); the solution given, otherSolution.
+  answers::Assignment values;
 };
 
 // Reads the task from the text forms of the two parts of a problem (either may hold it).

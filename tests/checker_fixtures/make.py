@@ -108,6 +108,44 @@ FAULTS = {
     "wrong_answer_right": ("x=2,5,解はもう1つあるぞ。", "x=3q2,5,解はもう1つあるぞ。"),
     "unfinished_untold": ("2(x2j-4),5,まだ因数分解できるぞ。", "2(x2j-4),5,符号を確かめよう。"),
     "nine_problems": ("m\nt次の計算をしなさい。\np\ng3x+2x", "#\nt次の計算をしなさい。\np\ng3x+2x"),
+    "value_at_unequal": ("t次の計算をしなさい。\np\ng3x+2x", "tx=-2のとき、次の式の値を求めなさい。\np\ng3x+2x"),
+}
+
+# name: (a problem of the good file, the problem that replaces it): files with nothing wrong either
+VARIANTS = {
+    "other_solution": ("""t鉛筆が12本あります。3人で同じ数ずつ分けると、1人何本ですか。
+p
+t数で答えなさい。
+a
+30,5,10,10
+4,-1,正解だ。
+36,5,分けるのだからわり算だ。
+""", """txの方程式の解の1つが3のとき、aの値ともう1つの解を求め、{で2行に分けて答えなさい。
+p
+gx2j+ax-12=0
+a
+30,5,10,10
+a=1[x=-4,-1,正解だ。
+x=-4[a=1,-1,正解！順番はどちらでもよい。
+a=1,5,もう1つの解も答えよう。
+a=-1[x=-4,5,もとの解を代入して、aの式を落ち着いて解こう。
+"""),
+    "value_at": ("""t次の計算をしなさい。
+p
+g3x+2x
+a
+30,5,10,10
+5x,-1,正解だ。
+6x,5,たし算だぞ。
+""", """g4a2jb-2ab
+p
+ta=3、b=-1/2のときの、この式の値を求めなさい。
+a
+30,5,10,10
+-15,-1,正解だ。
+-21,5,符号を確かめよう。
+-18+3,5,計算を最後までしよう。
+"""),
 }
 
 
@@ -119,6 +157,15 @@ def write(folder, text):
 
 here = os.path.dirname(os.path.abspath(__file__))
 write(os.path.join(here, "good"), GOOD)
-for name, (old, new) in FAULTS.items():
+# name: (the variant, its line, the line that replaces it): one fault in a variant
+VARIANT_FAULTS = {
+    "other_solution_wrong": ("other_solution", "a=1[x=-4,-1,正解だ。", "a=1[x=4,-1,正解だ。"),
+}
+
+for name, (old, new) in list(FAULTS.items()) + list(VARIANTS.items()):
     assert GOOD.count(old) == 1, name
     write(os.path.join(here, name), GOOD.replace(old, new))
+for name, (variant, old, new) in VARIANT_FAULTS.items():
+    text = GOOD.replace(*VARIANTS[variant])
+    assert text.count(old) == 1, name
+    write(os.path.join(here, name), text.replace(old, new))

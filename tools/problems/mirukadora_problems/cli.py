@@ -7,6 +7,7 @@ import tempfile
 from pathlib import Path
 
 from . import DATA_DIR
+from .proof import NoChecker, find_checker, prove
 from .records import ProblemError
 
 GENERATORS = {"mon11": "初級 (中1)", "mon12": "中級 (中2), needs sympy", "mon13": "上級 (中3)"}
@@ -56,13 +57,31 @@ def show(line):
     return line.decode("cp932", errors="replace")
 
 
-def check(names, data_dir):
-    """Regenerates into a temporary folder and compares byte for byte with data_dir."""
+def proved(checker, root, written, shown=str):
+    """Whether the checker finds nothing wrong in the written files; its findings are shown."""
+    wrong, summary = prove(checker, [root / rel for rel in written], shown)
+    for line in wrong:
+        print(line, file=sys.stderr)
+    if summary:
+        print(summary, file=sys.stderr if wrong else sys.stdout)
+    return not wrong
+
+
+def check(names, data_dir, checker):
+    """Regenerates into a temporary folder, proves it with the checker and compares it byte for
+    byte with data_dir."""
     with tempfile.TemporaryDirectory() as tmp:
         tmp = Path(tmp)
         count = 0
+        written = {name: write_folder(name, tmp) for name in names}
+        # A finding names the file as generated, which is gone once the check ends.
+        def shown(path):
+            return "%s (as generated)" % (data_dir / Path(path).relative_to(tmp))
+
+        if not proved(checker, tmp, [rel for name in names for rel in written[name]], shown):
+            return 1
         for name in names:
-            for rel in write_folder(name, tmp):
+            for rel in written[name]:
                 shipped = data_dir / rel
                 if not shipped.exists():
                     print("%s: missing, the generator writes it" % shipped, file=sys.stderr)
@@ -84,8 +103,10 @@ def main(argv=None):
         description="Writes the monster files 7..34 of the problem folders data/MON11 (初級), "
                     "data/MON12 (中級) and data/MON13 (上級). Monsters 1..6 are written by hand "
                     "and left alone.",
-        epilog="Exit status: 0 done (or no difference), 1 a generated file differs from data/, "
-               "%d sympy is missing (Debian: python3-sympy)." % CANNOT_RUN)
+        epilog="Every file written (or, with --check, generated) is proved by mirukadora-check "
+               "--json, the game's own judge of answers. Exit status: 0 done (or no difference), "
+               "1 the checker finds a generated file wrong, a generated file differs from data/ "
+               "or there is no checker, %d sympy is missing (Debian: python3-sympy)." % CANNOT_RUN)
     p.add_argument("folder", nargs="?", default="all", choices=list(GENERATORS) + ["all"],
                    help="which folder to write: " + ", ".join(
                        "%s %s" % (k, v) for k, v in GENERATORS.items()) + " (default: all)")
@@ -95,16 +116,22 @@ def main(argv=None):
     p.add_argument("--data", type=Path, default=DATA_DIR, metavar="DIR",
                    help="the data folder whose MON11, MON12, MON13 are written or compared "
                         "(default: the game's data/)")
+    p.add_argument("--checker", metavar="PATH",
+                   help="the mirukadora-check that proves the files (default: $MIRUKADORA_CHECK, "
+                        "else build/src/mirukadora-check of this tree, else the one on PATH)")
     args = p.parse_args(argv)
     names = list(GENERATORS) if args.folder == "all" else [args.folder]
     try:
+        checker = find_checker(args.checker)
         if args.check:
-            return check(names, args.data)
+            return check(names, args.data, checker)
+        written = []
         for name in names:
-            written = write_folder(name, args.data)
-            print("%s: wrote %d files into %s" % (name, len(written), args.data / written[0].parent))
-        return 0
-    except ProblemError as err:
+            made = write_folder(name, args.data)
+            print("%s: wrote %d files into %s" % (name, len(made), args.data / made[0].parent))
+            written += made
+        return 0 if proved(checker, args.data, written) else 1
+    except (ProblemError, NoChecker) as err:
         print(err, file=sys.stderr)
         return 1
     except MissingSympy:

@@ -78,20 +78,13 @@ def eqcode(letter, v, minus_inside=False, dec=False):
     return "%s=%s" % (letter, fnum(v, minus_inside))
 
 
-# Remarks of mistakes whose value is right but whose form is not finished.
-UNFINISHED = ("約分", "もっと簡単")
-
-
-def mistake(m, p, forms_of, wrongs, right_values, value_of=None):
+def mistake(m, p, forms_of, wrongs):
+    """The foreseen mistakes: a mistaken expression or equation is worked out to the answer it
+    gives, "=code" is the answer itself. Whether it is really wrong is the checker's to prove."""
     for w, remark in wrongs:
-        if w.startswith("="):
-            code = w[1:]
-        else:
-            code = forms_of(w)
+        code = w[1:] if w.startswith("=") else forms_of(w)
         if code in [a[0] for a in p.answers]:
             raise SystemExit("mistake equals a right answer: %s in MON%d" % (code, m.n))
-        if value_of and not any(u in remark for u in UNFINISHED) and value_of(code) in right_values:
-            raise SystemExit("mistake %s is right after all in MON%d" % (code, m.n))
         p.wrong(code, m.known, remark)
 
 
@@ -128,7 +121,7 @@ def calc(m, code, wrongs=(), head="次の計算をしなさい。", dec=False, p
     def form(w):
         return fnum(constant(w)) if not (dec and decimal(constant(w))) else decimal(constant(w))
 
-    mistake(m, p, form, wrongs, [v], constant)
+    mistake(m, p, form, wrongs)
     if sign and v != 0 and fnum(-v) not in [a[0] for a in p.answers]:
         p.wrong(fnum(-v) if not dec or not decimal(-v) else decimal(-v), m.known,
                 SIGN[len(m.problems) % len(SIGN)])
@@ -142,7 +135,7 @@ def expr(m, code, wrongs=(), head="次の式を計算しなさい。", order=Non
     p.right(fs[0], m.rightRemark())
     for f in fs[1:5]:
         p.right(f, "正解！同じ式だ。")
-    mistake(m, p, lambda w: lin_forms(linear(w), order)[0], wrongs, [v], linear)
+    mistake(m, p, lambda w: lin_forms(linear(w), order)[0], wrongs)
     return m.push(p)
 
 
@@ -159,7 +152,7 @@ def eq(m, code, wrongs=(), head="次の方程式を解きなさい。", dec=Fals
     def form(w):
         return eqcode(*solve(w), dec=dec)
 
-    mistake(m, p, form, wrongs, [v], lambda c: solve(c)[1])
+    mistake(m, p, form, wrongs)
     if sign and v != 0:
         p.add(eqcode(x, -v, dec=dec), m.known, sign_remark(code))
     return m.push(p)

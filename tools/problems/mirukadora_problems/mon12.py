@@ -1,10 +1,11 @@
 """The 中級 folder: data/MON12/MON7.DAT .. MON34.DAT.
 
-Every problem is built from numbers drawn with a fixed seed per monster, solved exactly with
-sympy, and every listed answer is checked again from its answer code: right forms must equal the
-solution, known wrong forms must not (unless the problem names them as unfinished forms, like an
-unreduced fraction). Problems whose formula or answers would not fit the boxes, that foresee fewer
-than two mistakes, or that would be the third of one shape in their monster are drawn again."""
+Every problem is built from numbers drawn with a fixed seed per monster and solved exactly with
+sympy; a foreseen mistake that comes out right (and is not named as an unfinished form, like an
+unreduced fraction) is left out. Problems whose formula or answers would not fit the boxes, that
+foresee fewer than two mistakes, or that would be the third of one shape in their monster are
+drawn again. The written files are proved by the game's checker (see proof.py); only the problems
+told in words, whose task it cannot read, are weighed here as well."""
 
 import random
 import re
@@ -44,27 +45,31 @@ def shape(pr):
     return tuple(plain(p[1]) for p in (pr.head, pr.body))
 
 
-def verify(n, k, pr):
+def read_by_checker(maker, kind):
+    """Whether the checker reads what the problem asks from its wording and so proves its answers:
+    the drills of 式の計算, 式の値, 等式の変形, 連立方程式 and the crossing point of two lines."""
+    return maker in (addsub, fracsum, monomial, value, solve_for, simul) or \
+        (maker is linfunc and kind == "cross")
+
+
+def verify(n, k, pr, maker, kind):
+    """What the checker does not see: the house rules of this folder, and the answers of the
+    problems told in words (functions, angles, probability, word problems), which it cannot read
+    and which are weighed here against the worked-out solution instead."""
     where = "MON%d problem %d" % (n, k)
     codes = [a[0] for a in pr.answers]
-    assert len(codes) == len(set(codes)), (where, codes)
-    assert any(d == -1 for _, d, _ in pr.answers), where
+    assert len(codes) == len(set(codes)), (where, "an answer is listed twice", codes)
     assert sum(1 for _, d, _ in pr.answers if d != -1) >= MISTAKES, (where, "too few mistakes")
-    assert len(pr.answers) <= 10, where
     for code, d, remark in pr.answers:
-        assert remark and len(code) >= 1, where
-        assert len(code) + 4 >= 5, where
-        assert code.count(",") <= 1, (where, code)
-        ok = means(code, pr.truth)
-        if d == -1:
-            assert ok, (where, "right answer is wrong", code, pr.truth)
-        else:
-            assert not ok or code in unfinished(pr), (where, "wrong answer is right", code, pr.truth)
+        assert remark and code.count(",") <= 1, (where, code)
+        if not read_by_checker(maker, kind):
+            ok = means(code, pr.truth)
+            if d == -1:
+                assert ok, (where, "right answer is wrong", code, pr.truth)
+            else:
+                assert not ok or code in unfinished(pr), (where, "wrong answer is right", code)
     for p in (pr.head, pr.body):
-        if p[0] == "t":
-            assert len(p[1]) <= 64, (where, p[1])
-        else:
-            assert len(p[1]) <= 40, (where, p[1])
+        assert len(p[1]) <= (64 if p[0] == "t" else 40), (where, p[1])
 
 
 def S(maker, step, count, kind=None):
@@ -143,8 +148,6 @@ def build(maker, step, kind, rng, n, k, seen, shapes):
             continue
         if not hasattr(pr, "forms"):
             pr.forms = poly_forms(pr.truth[1])
-        if not all(means(f, pr.truth) for f in pr.forms):
-            continue
         pr.forms = [f for f in pr.forms if fits(f)]
         if not pr.forms or len(pr.forms) < 2 and pr.truth[0] == "eq" and len(pr.truth[1]) == 2:
             continue
@@ -199,7 +202,7 @@ def monster_files():
         records = []
         for k, (maker, step, kind) in enumerate(plan, 1):
             pr = build(maker, step, kind, rng, n, k, seen, shapes)
-            verify(n, k, pr)
+            verify(n, k, pr, maker, kind)
             # Monster 34's problems 6..10 are the last master's five last problems.
             r = reward(FOLDER, n, kind=maker.__name__, final=n == 34 and k >= 6)
             answers = [(code, d if d == -1 else r.mistake_damage, remark)

@@ -1,5 +1,6 @@
 """Builders of the 上級 problems: each problem is a dict with its head, its formula, the right answers
-and the expected mistakes with the monster's remark, and says how its answers are checked."""
+and the expected mistakes with the monster's remark; a story also holds the model its answers are
+weighed against, since the checker cannot read it."""
 
 from .answer_code import LETTERS, exact
 
@@ -46,8 +47,9 @@ class Monster:
 def P(head, body, rights, wrongs, kind, check=None):
     """One problem: head text, body formula (or None), right answers, (wrong, remark) pairs.
 
-    kind says how the answers are checked: "value" (equal expressions), "solve" (solutions of the
-    body), "text" (a story problem: check holds the equation and the condition on its solutions).
+    kind says what is asked: "value" (an expression), "solve" (the solutions of the body), both
+    proved by the checker, or "text" (a story problem: check holds the equation and the condition
+    on its solutions, weighed in mon13.py).
     """
     return dict(head=head, body=body, rights=rights, wrongs=wrongs, kind=kind, check=check)
 

@@ -1,0 +1,57 @@
+"""The written files are proved by the game's own checker, mirukadora-check: it reads every answer
+with the reader the battle uses, so there is one judge of what is right, and it is not here."""
+
+import json
+import os
+import shutil
+import subprocess
+from pathlib import Path
+
+REPO = Path(__file__).resolve().parents[3]
+BUILT = REPO / "build" / "src" / "mirukadora-check"
+
+
+class NoChecker(Exception):
+    pass
+
+
+def find_checker(given=None):
+    """--checker PATH, else $MIRUKADORA_CHECK, else the build folder of this tree, else PATH."""
+    for path, said in ((given, "--checker"), (os.environ.get("MIRUKADORA_CHECK"), "MIRUKADORA_CHECK")):
+        if path:
+            if os.access(path, os.X_OK) and Path(path).is_file():
+                return str(path)
+            raise NoChecker("%s names %s, which is not a program" % (said, path))
+    if os.access(BUILT, os.X_OK):
+        return str(BUILT)
+    found = shutil.which("mirukadora-check")
+    if found:
+        return found
+    raise NoChecker("no mirukadora-check to prove the written files: build it (cmake --build build "
+                    "--target mirukadora-check), or name it with --checker PATH or MIRUKADORA_CHECK")
+
+
+def prove(checker, files, shown=str):
+    """Runs the checker on the files; returns (what is wrong in them, the summary line).
+
+    What is wrong is one line "FILE line N: まちがい：… / wrong: …" for each finding the checker
+    calls wrong (FILE as shown(path) gives it), or the checker's own complaint when it could not
+    run."""
+    done = subprocess.run([checker, "--json"] + [str(f) for f in files], capture_output=True)
+    try:
+        report = json.loads(done.stdout.decode("utf-8"))
+    except ValueError:
+        why = done.stderr.decode("utf-8", errors="replace").strip()
+        return ["%s ended with status %d: %s" % (checker, done.returncode, why)], ""
+    wrong = []
+    for f in report["files"]:
+        for finding in f["findings"]:
+            if finding["kind"] == "wrong":
+                wrong.append("%s line %d: まちがい：%s / wrong: %s"
+                             % (shown(f["file"]), finding["line"], finding["ja"], finding["en"]))
+    s = report["summary"]
+    summary = ("%d files, %d problems proved by %s: %d wrong, %d not proved, %d notes"
+               % (s["files"], s["problems"], checker, s["wrong"], s["notProved"], s["notes"]))
+    if done.returncode != 0 and not wrong:
+        wrong.append("%s ended with status %d" % (checker, done.returncode))
+    return wrong, summary
