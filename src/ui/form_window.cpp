@@ -506,8 +506,18 @@ bool FormWindow::handleKey(QObject* watched, QKeyEvent* event, bool press) {
   GameKey key = gameKey(*event);
   if (!press) {
     // A held key repeats its key-down only: the game sees one key-up, when it is let go.
-    if (!event->isAutoRepeat()) entry_([&] { form_.userKeyUp(key.keyCode, key.shift); });
+    if (!event->isAutoRepeat()) {
+      if (event->key() == arrowHeldHere_) arrowHeldHere_ = 0;
+      entry_([&] { form_.userKeyUp(key.keyCode, key.shift); });
+    }
     return !native;
+  }
+  if (isArrow(event->key())) {
+    if (!event->isAutoRepeat()) {
+      arrowHeldHere_ = event->key();
+    } else if (arrowHeldHere_ != event->key()) {
+      return true;
+    }
   }
   if (key.keyCode == 13) {
     // A held Enter presses nothing more; in a list Enter picks the row, like a click.

@@ -58,6 +58,9 @@ class FormWindow : public QWidget {
   std::string shownFocus_;
   FocusMark* focusMark_ = nullptr;
   bool syncing_ = false;
+  // The arrow key first pressed in this window and still held, 0 for none. An arrow held since
+  // before the window opened (the hero walked into a battle) repeats here without moving the focus.
+  int arrowHeldHere_ = 0;
 };
 
 // The size of the inside of a window whose outer size is given in twips.

@@ -130,6 +130,36 @@ TEST(DialogFocusTest, TheBagTakesOneStepAnEnterAndAHeldEnterDoesNotEat) {
   EXPECT_EQ(eaten, 2);  // the line the player moved to
 }
 
+// A hero who walks into a battle with an arrow key held down must not find the focus moved to
+// 食べ物 or 逃げる by the key's repeats; an arrow pressed in the battle window moves it as usual.
+TEST(DialogFocusTest, AnArrowHeldFromTheFieldDoesNotMoveTheBattlesFocus) {
+  Program p;
+  std::vector<std::string> seen;
+  Steps steps = p.beginAdventure();
+  steps.push_back([&] {
+    p.game.map.mapMonsters[1] = 1;
+    p.windows.entry([&] {
+      battle::loadMonsterFile(p.game, 1);
+      p.game.monsterSlot = 1;
+      p.game.problemSet = 1;
+      p.game.heroHp = 999;
+      battle::openFight(p.game);
+    });
+  });
+  steps.push_back([] { repeatHeld(Qt::Key_Right, 3); });
+  steps.push_back([&] { seen.push_back(p.seen()); });
+  steps.push_back([] { press(Qt::Key_Right); });
+  steps.push_back([&] {
+    seen.push_back(p.seen());
+    p.end();
+  });
+  Player player(std::move(steps));
+  p.run();
+  ASSERT_EQ(seen.size(), 2u);
+  EXPECT_EQ(seen[0], "pracw Command1");
+  EXPECT_NE(seen[1], "pracw Command1");
+}
+
 TEST(DialogFocusTest, InBattleEnterFightsJudgesAndAfterTheNoticeFightsAgain) {
   Program p;
   std::vector<std::string> seen;
