@@ -6,10 +6,15 @@
 // grows.
 #include <QApplication>
 #include <QTimer>
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <map>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "bot/atlas.h"
 #include "bot/bot_windows.h"
@@ -43,6 +48,31 @@ long statusKib(const char* field) {
     if (line.compare(0, length, field) == 0 && line[length] == ':')
       return std::stol(line.substr(length + 1));
   return -1;
+}
+
+// Where the resident memory is, by mapping (a library, the heap, anonymous memory), most first.
+void printMappings() {
+  std::ifstream smaps("/proc/self/smaps");
+  std::map<std::string, long> rss;
+  std::string line, name;
+  while (std::getline(smaps, line)) {
+    if (line.empty()) continue;
+    if (std::isxdigit(static_cast<unsigned char>(line[0])) && line.find(':') > 8) {
+      // "start-end perms offset dev inode   path": the path is the sixth field, if any.
+      std::istringstream fields(line);
+      std::string skip;
+      for (int i = 0; i < 5; ++i) fields >> skip;
+      std::getline(fields >> std::ws, name);
+      if (name.empty()) name = "[anonymous]";
+    } else if (line.rfind("Rss:", 0) == 0) {
+      rss[name] += std::stol(line.substr(4));
+    }
+  }
+  std::vector<std::pair<long, std::string>> most;
+  for (const auto& [mapping, kib] : rss) most.emplace_back(kib, mapping);
+  std::sort(most.rbegin(), most.rend());
+  for (std::size_t i = 0; i < most.size() && i < 16; ++i)
+    std::printf("%8ld KiB  %s\n", most[i].first, most[i].second.c_str());
 }
 
 const formula::KeypadKey* keyFor(char32_t c) {
@@ -116,6 +146,7 @@ class Walker {
       return;
     }
     if (maps_ >= mapsToEnter && battles_ >= battlesToFight) {
+      if (trace_) printMappings();
       QCoreApplication::exit(0);
       return;
     }

@@ -23,8 +23,7 @@ Picture::Picture(int width, int height, Rgb back)
     : width_(std::max(0, width)),
       height_(std::max(0, height)),
       back_(back),
-      screen_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), back),
-      kept_(screen_) {
+      kept_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), back) {
   changedAllOver();
 }
 
@@ -51,8 +50,17 @@ int linesShown(const Picture& picture, double points) {
   return picture.height() / fontPixels(points);
 }
 
+std::vector<Rgb>& Picture::target() {
+  if (screenIsKept_) {
+    // Drawing into either surface now makes the two differ until the next repaint.
+    screen_ = kept_;
+    screenIsKept_ = false;
+  }
+  return keep_ ? kept_ : screen_;
+}
+
 Rgb Picture::screenPixel(int x, int y) const {
-  return inside(x, y) ? screen_[static_cast<std::size_t>(y * width_ + x)] : 0;
+  return inside(x, y) ? screen()[static_cast<std::size_t>(y * width_ + x)] : 0;
 }
 
 Rgb Picture::keptPixel(int x, int y) const {
@@ -178,15 +186,15 @@ void Picture::fillRect(int x1, int y1, int x2, int y2, Rgb colour) {
 }
 
 void Picture::clear() {
-  std::fill(screen_.begin(), screen_.end(), back_);
   std::fill(kept_.begin(), kept_.end(), back_);
+  screenIsKept_ = true;
   printed_.clear();
   changedAllOver();
   ++revision_;
 }
 
 void Picture::repaint() {
-  screen_ = kept_;
+  screenIsKept_ = true;
   changedAllOver();
   ++revision_;
 }

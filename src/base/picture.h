@@ -77,13 +77,16 @@ class Picture {
   const PixelRect& changed() const { return changed_; }
   PixelRect takeChanged();
 
-  const std::vector<Rgb>& screen() const { return screen_; }
+  // The screen surface: the kept image itself until something is drawn that only a repaint may
+  // show, so that a sheet nobody draws on holds its pixels once.
+  const std::vector<Rgb>& screen() const { return screenIsKept_ ? kept_ : screen_; }
   const std::vector<Rgb>& kept() const { return kept_; }
 
  private:
   friend Picture loadPicture(const std::filesystem::path& path);
 
-  std::vector<Rgb>& target() { return keep_ ? kept_ : screen_; }
+  // The surface drawing goes to now; the screen gets its own pixels first, if it had none.
+  std::vector<Rgb>& target();
   bool inside(int x, int y) const { return x >= 0 && y >= 0 && x < width_ && y < height_; }
   // Notes a change of the surface drawing goes to; the kept image shows only after a repaint.
   void drawn(const PixelRect& area);
@@ -93,8 +96,10 @@ class Picture {
   int height_ = 0;
   Rgb back_ = 0;
   bool keep_ = true;
+  // screen_ is stale (and may be empty) while screenIsKept_: the screen then shows kept_.
   std::vector<Rgb> screen_;
   std::vector<Rgb> kept_;
+  bool screenIsKept_ = true;
   std::vector<Text> printed_;
   std::uint64_t revision_ = 0;
   PixelRect changed_;
