@@ -70,7 +70,33 @@ TEST(PictureTest, TheScreenFollowsTheKeptImageUntilTheyDiffer) {
     EXPECT_EQ(drawn.keptPixel(0, 0), c.kept0);
     EXPECT_EQ(drawn.screenPixel(2, 0), c.screen2);
     EXPECT_EQ(drawn.screen()[2], c.screen2);
+    if (c.before == Before::copied) {  // the picture copied from stays as it was
+      EXPECT_EQ(box.keptPixel(0, 0), 0x00FF00u);
+      EXPECT_EQ(box.screenPixel(0, 0), 0x00FF00u);
+    }
   }
+}
+
+// A window that carries a copy of a sheet shares the sheet's pixels until one of them is drawn on.
+TEST(PictureTest, ACopyOfASheetSharesItsPixelsUntilEitherIsDrawnOn) {
+  const Picture red(1, 1, 0xFF0000);
+  Picture sheet(2, 1, 0x000080);
+  Picture carried = sheet;
+  EXPECT_EQ(carried.kept().data(), sheet.kept().data());
+  sheet.blit(1, 0, 1, 1, red, 0, 0, RasterOp::copy);
+  EXPECT_EQ(sheet.keptPixel(1, 0), 0xFF0000u);
+  EXPECT_EQ(carried.keptPixel(1, 0), 0x000080u);
+  Picture again = sheet;
+  again.clear();
+  EXPECT_EQ(again.keptPixel(1, 0), 0x000080u);
+  EXPECT_EQ(sheet.keptPixel(1, 0), 0xFF0000u);
+  // A picture copied onto itself through a copy that shares its pixels.
+  Picture self = sheet;
+  Picture alias = self;
+  self.blit(0, 0, 1, 1, alias, 1, 0, RasterOp::copy);
+  EXPECT_EQ(self.keptPixel(0, 0), 0xFF0000u);
+  EXPECT_EQ(alias.keptPixel(0, 0), 0x000080u);
+  EXPECT_TRUE(Picture().kept().empty());
 }
 
 TEST(PictureTest, MaskAndThenXorLaysACharacterOverTheGround) {
