@@ -25,6 +25,80 @@ TEST(PictureTest, KeepSwitchChoosesTheSurface) {
   EXPECT_EQ(box.screenPixel(1, 1), 0x000080u);
 }
 
+// Until something is drawn that only a repaint may show, the screen is the kept image itself: a
+// sheet nobody draws on holds its pixels once. Each case draws after the screen last showed the
+// kept image and reads both surfaces; the screen must never show a surface's stale pixels.
+TEST(PictureTest, TheScreenFollowsTheKeptImageUntilTheyDiffer) {
+  const Picture red(1, 1, 0xFF0000);
+  Picture untouched(3, 1, 0x000080);
+  EXPECT_EQ(untouched.screen().data(), untouched.kept().data());
+
+  enum class Before { fresh, repainted, cleared, copied };
+  struct Case {
+    const char* name;
+    Before before;
+    bool keep;
+    base::Rgb screen0, kept0, screen2;
+  };
+  // Pixel 0 is drawn red; pixel 2 was set on the kept image before, and repainted where asked.
+  const Case cases[] = {
+      {"kept drawing waits for a repaint", Before::repainted, true, 0x00FF00, 0xFF0000, 0x00FF00},
+      {"screen drawing leaves the kept image", Before::repainted, false, 0xFF0000, 0x00FF00,
+       0x00FF00},
+      {"screen drawing on a fresh box", Before::fresh, false, 0xFF0000, 0x000080, 0x000080},
+      {"kept drawing on a fresh box", Before::fresh, true, 0x000080, 0xFF0000, 0x000080},
+      {"after a clear", Before::cleared, false, 0xFF0000, 0x000080, 0x000080},
+      {"on a copy", Before::copied, true, 0x00FF00, 0xFF0000, 0x00FF00},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Picture box(3, 1, 0x000080);
+    if (c.before != Before::fresh) {
+      box.setKeep(false);
+      box.setPixel(0, 0, 0x123456);  // the screen gets pixels of its own, to go stale
+      box.setKeep(true);
+      box.setPixel(0, 0, 0x00FF00);
+      box.setPixel(2, 0, 0x00FF00);
+      box.repaint();
+      if (c.before == Before::cleared) box.clear();
+    }
+    Picture copy = box;
+    Picture& drawn = c.before == Before::copied ? copy : box;
+    drawn.setKeep(c.keep);
+    drawn.blit(0, 0, 1, 1, red, 0, 0, RasterOp::copy);
+    EXPECT_EQ(drawn.screenPixel(0, 0), c.screen0);
+    EXPECT_EQ(drawn.keptPixel(0, 0), c.kept0);
+    EXPECT_EQ(drawn.screenPixel(2, 0), c.screen2);
+    EXPECT_EQ(drawn.screen()[2], c.screen2);
+    if (c.before == Before::copied) {  // the picture copied from stays as it was
+      EXPECT_EQ(box.keptPixel(0, 0), 0x00FF00u);
+      EXPECT_EQ(box.screenPixel(0, 0), 0x00FF00u);
+    }
+  }
+}
+
+// A window that carries a copy of a sheet shares the sheet's pixels until one of them is drawn on.
+TEST(PictureTest, ACopyOfASheetSharesItsPixelsUntilEitherIsDrawnOn) {
+  const Picture red(1, 1, 0xFF0000);
+  Picture sheet(2, 1, 0x000080);
+  Picture carried = sheet;
+  EXPECT_EQ(carried.kept().data(), sheet.kept().data());
+  sheet.blit(1, 0, 1, 1, red, 0, 0, RasterOp::copy);
+  EXPECT_EQ(sheet.keptPixel(1, 0), 0xFF0000u);
+  EXPECT_EQ(carried.keptPixel(1, 0), 0x000080u);
+  Picture again = sheet;
+  again.clear();
+  EXPECT_EQ(again.keptPixel(1, 0), 0x000080u);
+  EXPECT_EQ(sheet.keptPixel(1, 0), 0xFF0000u);
+  // A picture copied onto itself through a copy that shares its pixels.
+  Picture self = sheet;
+  Picture alias = self;
+  self.blit(0, 0, 1, 1, alias, 1, 0, RasterOp::copy);
+  EXPECT_EQ(self.keptPixel(0, 0), 0xFF0000u);
+  EXPECT_EQ(alias.keptPixel(0, 0), 0x000080u);
+  EXPECT_TRUE(Picture().kept().empty());
+}
+
 TEST(PictureTest, MaskAndThenXorLaysACharacterOverTheGround) {
   Picture ground(2, 1, 0x336699);
   Picture mask(2, 1, 0xFFFFFF);
@@ -62,6 +136,7 @@ TEST(PictureTest, PpmRoundTripAndBadFiles) {
   Picture back = base::loadPicture(dir / "a.ppm");
   EXPECT_EQ(back.keptPixel(2, 1), 0xABCDEFu);
   EXPECT_EQ(back.screenPixel(0, 0), 0x102030u);
+  EXPECT_EQ(back.screen().data(), back.kept().data());  // a sheet read from a file, held once
   { std::ofstream(dir / "b.ppm", std::ios::binary) << "P6\n3 2\n255\nabc"; }
   EXPECT_THROW(base::loadPicture(dir / "b.ppm"), base::DataError);
   EXPECT_THROW(base::loadPicture(dir / "missing.ppm"), base::DataError);

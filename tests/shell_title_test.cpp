@@ -60,6 +60,7 @@ TEST_F(TitleTest, ControlsStandWhereTheTitleScreenPutsThem) {
 }
 
 TEST_F(TitleTest, AnOddNameGetsItsBlankAndTheRowShowsItWithout) {
+  EXPECT_FALSE(rpgw()["titleBanner"].picture.kept().empty());
   rpgw().userPickRow("List1", 1);
   EXPECT_EQ(t.game.selectedSlot, 2);
   EXPECT_EQ(rpgw()["Text1"].text, U"");  // an empty slot waits for a name, not for its label
@@ -81,6 +82,9 @@ TEST_F(TitleTest, AnOddNameGetsItsBlankAndTheRowShowsItWithout) {
   EXPECT_EQ(t.game.mapNo, 101);
   EXPECT_EQ(t.game.monDir, t.install.appDir() + "MON12/");
   EXPECT_EQ(t.game.goldAtSave, t.game.heroGold);
+  // A run shows the title once: the banner's pixels are not kept for the rest of the adventure.
+  EXPECT_FALSE(rpgw()["titleBanner"].visible);
+  EXPECT_TRUE(rpgw()["titleBanner"].picture.kept().empty());
 }
 
 TEST_F(TitleTest, CancelRestoresTheRowAndKeepsTheSlot) {

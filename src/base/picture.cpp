@@ -23,8 +23,8 @@ Picture::Picture(int width, int height, Rgb back)
     : width_(std::max(0, width)),
       height_(std::max(0, height)),
       back_(back),
-      screen_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), back),
-      kept_(screen_) {
+      kept_(std::make_shared<std::vector<Rgb>>(
+          static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), back)) {
   changedAllOver();
 }
 
@@ -51,12 +51,40 @@ int linesShown(const Picture& picture, double points) {
   return picture.height() / fontPixels(points);
 }
 
+namespace {
+
+const std::vector<Rgb> noPixels;
+
+}  // namespace
+
+const std::vector<Rgb>& Picture::kept() const {
+  return kept_ ? *kept_ : noPixels;
+}
+
+std::vector<Rgb>& Picture::ownKept() {
+  if (!kept_) {
+    kept_ = std::make_shared<std::vector<Rgb>>();
+  } else if (kept_.use_count() > 1) {
+    kept_ = std::make_shared<std::vector<Rgb>>(*kept_);
+  }
+  return *kept_;
+}
+
+std::vector<Rgb>& Picture::target() {
+  if (screenIsKept_) {
+    // Drawing into either surface now makes the two differ until the next repaint.
+    screen_ = kept();
+    screenIsKept_ = false;
+  }
+  return keep_ ? ownKept() : screen_;
+}
+
 Rgb Picture::screenPixel(int x, int y) const {
-  return inside(x, y) ? screen_[static_cast<std::size_t>(y * width_ + x)] : 0;
+  return inside(x, y) ? screen()[static_cast<std::size_t>(y * width_ + x)] : 0;
 }
 
 Rgb Picture::keptPixel(int x, int y) const {
-  return inside(x, y) ? kept_[static_cast<std::size_t>(y * width_ + x)] : 0;
+  return inside(x, y) ? kept()[static_cast<std::size_t>(y * width_ + x)] : 0;
 }
 
 void Picture::setPixel(int x, int y, Rgb colour) {
@@ -125,7 +153,7 @@ void Picture::blit(int dx, int dy, int w, int h, const Picture& src, int sx, int
   clipSpan(rows, sy, src.height_);
   if (cols.first >= cols.last || rows.first >= rows.last) return;
   auto& out = target();
-  const auto& in = src.kept_;
+  const auto& in = src.kept();
   const bool sameBuffer = &out == &in;
   const int count = cols.last - cols.first;
   for (int row = rows.first; row < rows.last; ++row) {
@@ -178,15 +206,20 @@ void Picture::fillRect(int x1, int y1, int x2, int y2, Rgb colour) {
 }
 
 void Picture::clear() {
-  std::fill(screen_.begin(), screen_.end(), back_);
-  std::fill(kept_.begin(), kept_.end(), back_);
+  if (kept_ && kept_.use_count() == 1) {
+    std::fill(kept_->begin(), kept_->end(), back_);
+  } else {
+    kept_ = std::make_shared<std::vector<Rgb>>(
+        static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), back_);
+  }
+  screenIsKept_ = true;
   printed_.clear();
   changedAllOver();
   ++revision_;
 }
 
 void Picture::repaint() {
-  screen_ = kept_;
+  screenIsKept_ = true;
   changedAllOver();
   ++revision_;
 }
@@ -235,7 +268,7 @@ Picture loadPicture(const std::filesystem::path& path) {
   if (bytes->size() < pos + need) throw DataError(shown, 0, "the picture's pixels are cut short");
   Picture picture(width, height);
   const auto* in = reinterpret_cast<const unsigned char*>(bytes->data() + pos);
-  auto& kept = picture.kept_;
+  auto& kept = picture.ownKept();
   for (std::size_t i = 0; i < kept.size(); ++i, in += 3) {
     kept[i] = static_cast<Rgb>(in[0]) << 16 | static_cast<Rgb>(in[1]) << 8 | in[2];
   }

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -77,13 +78,18 @@ class Picture {
   const PixelRect& changed() const { return changed_; }
   PixelRect takeChanged();
 
-  const std::vector<Rgb>& screen() const { return screen_; }
-  const std::vector<Rgb>& kept() const { return kept_; }
+  // The screen surface: the kept image itself until something is drawn that only a repaint may
+  // show, so that a sheet nobody draws on holds its pixels once.
+  const std::vector<Rgb>& screen() const { return screenIsKept_ ? kept() : screen_; }
+  const std::vector<Rgb>& kept() const;
 
  private:
   friend Picture loadPicture(const std::filesystem::path& path);
 
-  std::vector<Rgb>& target() { return keep_ ? kept_ : screen_; }
+  // The surface drawing goes to now; the screen gets its own pixels first, if it had none.
+  std::vector<Rgb>& target();
+  // The kept image to draw on: shared with copies of the picture until one of them draws.
+  std::vector<Rgb>& ownKept();
   bool inside(int x, int y) const { return x >= 0 && y >= 0 && x < width_ && y < height_; }
   // Notes a change of the surface drawing goes to; the kept image shows only after a repaint.
   void drawn(const PixelRect& area);
@@ -93,8 +99,11 @@ class Picture {
   int height_ = 0;
   Rgb back_ = 0;
   bool keep_ = true;
+  // screen_ is stale (and may be empty) while screenIsKept_: the screen then shows the kept image.
   std::vector<Rgb> screen_;
-  std::vector<Rgb> kept_;
+  // A copy of a picture (a sheet a window carries) shares its pixels; none for an empty picture.
+  std::shared_ptr<std::vector<Rgb>> kept_;
+  bool screenIsKept_ = true;
   std::vector<Text> printed_;
   std::uint64_t revision_ = 0;
   PixelRect changed_;

@@ -44,8 +44,12 @@ void beginAdventure(world::Game& game, int difficulty) {
   checkHeroSquare(game);
 
   for (const char* name : titleControls) rpgw[name].visible = false;
-  // The title screen's banner goes with it.
-  if (rpgw.has("titleBanner")) rpgw["titleBanner"].visible = false;
+  // The title screen's banner goes with it, for good: a run shows the title once, so its pixels
+  // are let go.
+  if (rpgw.has("titleBanner")) {
+    rpgw["titleBanner"].visible = false;
+    rpgw["titleBanner"].picture = base::Picture();
+  }
   for (world::Command c : fieldButtons) rpgw.view.offering(c).visible = true;
   rpgw.view.mapw.visible = true;
 

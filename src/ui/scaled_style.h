@@ -14,7 +14,10 @@ class ScaledStyle : public QProxyStyle {
                   const QWidget* widget = nullptr) const override;
 };
 
-// Gives the application the scaled style, once.
+// What the style may keep of the buttons it has drawn, in KiB.
+constexpr int pixmapCacheKib = 0;
+
+// Gives the application the scaled style, once, and bounds what it keeps of its drawing.
 void useScaledStyle();
 
 }  // namespace ui

@@ -5,11 +5,13 @@
 #include <QFontInfo>
 #include <QLabel>
 #include <QListWidget>
+#include <QPixmapCache>
 #include <QPushButton>
 
 #include "base/control_table.h"
 #include "ui/qt_windows.h"
 #include "ui/real_game.h"
+#include "ui/scaled_style.h"
 #include "world/game.h"
 #include "world/rpgw.h"
 
@@ -36,6 +38,8 @@ TEST(BinderTest, TitleWindowOpensWithItsControlsInTheGothicFace) {
     ASSERT_EQ(list->count(), 8);
     EXPECT_EQ(list->item(0)->text(), QString::fromUtf8("未登録"));
     EXPECT_FALSE(p.widget(*p.game.rpgw, "ok")->isVisible());
+    // The faces of the buttons drawn are not hoarded up to Qt's 10 MiB.
+    EXPECT_LE(QPixmapCache::cacheLimit(), ui::pixmapCacheKib);
     checked = true;
     QApplication::exit(0);
   });
