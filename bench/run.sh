@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
-# Builds the benchmarks in Release and runs them all, then the start-up comparison.
+# Builds the benchmarks in Release and runs them all, then the start-up and memory comparisons.
 #   bench/run.sh [BUILD_DIR]      (default: build-release, configured here when missing)
 # Benchmarks measure, they never pass or fail: read the figures, on a quiet machine if you can.
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 build="${1:-$here/build-release}"
 [[ -f "$build/CMakeCache.txt" ]] || cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$build" --target field_bench formula_bench window_bench sound_bench mirukadora bare_title >/dev/null
+cmake --build "$build" --target field_bench formula_bench window_bench sound_bench memory_walk mirukadora bare_title >/dev/null
 export QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy
 for bench in field_bench formula_bench window_bench sound_bench; do
   echo "== $bench"
@@ -16,3 +16,5 @@ for bench in field_bench formula_bench window_bench sound_bench; do
 done
 echo "== start-up"
 "$here/bench/startup.sh" "$build" 15
+echo "== memory after a walk"
+"$here/bench/memory.sh" "$build" 5

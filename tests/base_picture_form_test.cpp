@@ -77,6 +77,28 @@ TEST(PictureTest, TheScreenFollowsTheKeptImageUntilTheyDiffer) {
   }
 }
 
+// The formula boxes draw every stroke on both surfaces: while the screen shows the kept image,
+// the stroke goes to the kept image once and the screen shows it at once, without a second copy.
+TEST(PictureTest, ADrawingOnBothSurfacesShowsAtOnceAndKeepsOneImage) {
+  const Picture red(1, 1, 0xFF0000);
+  Picture box(3, 1, 0x000080);
+  box.takeChanged();
+  ASSERT_TRUE(box.beginBoth());
+  box.blit(1, 0, 1, 1, red, 0, 0, RasterOp::copy);
+  box.endBoth();
+  EXPECT_EQ(box.keptPixel(1, 0), 0xFF0000u);
+  EXPECT_EQ(box.screenPixel(1, 0), 0xFF0000u);
+  EXPECT_EQ(box.changed(), (base::PixelRect{1, 0, 1, 1}));
+  EXPECT_EQ(box.screen().data(), box.kept().data());
+  // Once the screen has pixels of its own the two are drawn one by one.
+  box.setKeep(false);
+  box.setPixel(0, 0, 0x00FF00);
+  EXPECT_FALSE(box.beginBoth());
+  box.setKeep(true);
+  box.setPixel(2, 0, 0x00FF00);
+  EXPECT_EQ(box.screenPixel(2, 0), 0x000080u);
+}
+
 // A window that carries a copy of a sheet shares the sheet's pixels until one of them is drawn on.
 TEST(PictureTest, ACopyOfASheetSharesItsPixelsUntilEitherIsDrawnOn) {
   const Picture red(1, 1, 0xFF0000);

@@ -40,7 +40,7 @@ PixelRect Picture::takeChanged() {
 }
 
 void Picture::drawn(const PixelRect& area) {
-  if (!keep_) changed_ = changed_.unite(area);
+  if (!keep_ || both_) changed_ = changed_.unite(area);
 }
 
 int fontPixels(double points) {
@@ -71,6 +71,7 @@ std::vector<Rgb>& Picture::ownKept() {
 }
 
 std::vector<Rgb>& Picture::target() {
+  if (both_) return ownKept();
   if (screenIsKept_) {
     // Drawing into either surface now makes the two differ until the next repaint.
     screen_ = kept();

@@ -48,6 +48,11 @@ class Picture {
   // drawing goes to the screen surface only and vanishes at the next repaint.
   bool keep() const { return keep_; }
   void setKeep(bool on) { keep_ = on; }
+  // A drawing meant for both surfaces: while the screen shows the kept image, it goes to the kept
+  // image alone, once, and the screen goes on showing it, until endBoth(). False when the two
+  // differ: then draw on each.
+  bool beginBoth() { return both_ = screenIsKept_; }
+  void endBoth() { both_ = false; }
 
   Rgb screenPixel(int x, int y) const;
   Rgb keptPixel(int x, int y) const;
@@ -104,6 +109,7 @@ class Picture {
   // A copy of a picture (a sheet a window carries) shares its pixels; none for an empty picture.
   std::shared_ptr<std::vector<Rgb>> kept_;
   bool screenIsKept_ = true;
+  bool both_ = false;
   std::vector<Text> printed_;
   std::uint64_t revision_ = 0;
   PixelRect changed_;

@@ -31,6 +31,11 @@ int columnX(int column) {
 // Draws into the kept picture and onto the screen alike, so the box shows it at once and keeps it.
 template <typename Draw>
 void onBothSurfaces(base::Picture& box, Draw draw) {
+  if (box.beginBoth()) {
+    draw();
+    box.endBoth();
+    return;
+  }
   const bool keep = box.keep();
   box.setKeep(true);
   draw();
