@@ -27,6 +27,17 @@ struct Program : testing_support::RealGame {
   std::string seen() { return top() + " " + focusName(); }
 };
 
+// The battle with monster 1 of the map's first slot, at its first problem.
+void openFirstProblem(Program& p) {
+  p.game.map.mapMonsters[1] = 1;
+  p.windows.entry([&] {
+    battle::loadMonsterFile(p.game, 1);
+    p.game.monsterSlot = 1;
+    p.game.problemSet = 1;
+    battle::openFight(p.game);
+  });
+}
+
 TEST(DialogFocusTest, TheStoresQuestionWaitsForThePlayersChoice) {
   Program p;
   std::vector<std::string> seen;
@@ -137,14 +148,8 @@ TEST(DialogFocusTest, AnArrowHeldFromTheFieldDoesNotMoveTheBattlesFocus) {
   std::vector<std::string> seen;
   Steps steps = p.beginAdventure();
   steps.push_back([&] {
-    p.game.map.mapMonsters[1] = 1;
-    p.windows.entry([&] {
-      battle::loadMonsterFile(p.game, 1);
-      p.game.monsterSlot = 1;
-      p.game.problemSet = 1;
-      p.game.heroHp = 999;
-      battle::openFight(p.game);
-    });
+    p.game.heroHp = 999;
+    openFirstProblem(p);
   });
   steps.push_back([] { repeatHeld(Qt::Key_Right, 3); });
   steps.push_back([&] { seen.push_back(p.seen()); });
@@ -166,14 +171,8 @@ TEST(DialogFocusTest, InBattleEnterFightsJudgesAndAfterTheNoticeFightsAgain) {
   bool helpOpened = true;
   Steps steps = p.beginAdventure();
   steps.push_back([&] {
-    p.game.map.mapMonsters[1] = 1;
-    p.windows.entry([&] {
-      battle::loadMonsterFile(p.game, 1);
-      p.game.monsterSlot = 1;
-      p.game.problemSet = 1;
-      p.game.heroHp = 999;
-      battle::openFight(p.game);
-    });
+    p.game.heroHp = 999;
+    openFirstProblem(p);
   });
   steps.push_back([&] { seen.push_back(p.seen()); });
   steps.push_back([] { press(Qt::Key_Return); });  // 問題と戦う, the default command
@@ -203,14 +202,8 @@ TEST(DialogFocusTest, AfterAMealInBattleEnterFightsTheProblem) {
   std::vector<std::string> seen;
   Steps steps = p.beginAdventure();
   steps.push_back([&] {
-    p.game.map.mapMonsters[1] = 1;
     p.game.foodBag = {0, 1, 0, 0, 0, 0, 0, 0, 0};
-    p.windows.entry([&] {
-      battle::loadMonsterFile(p.game, 1);
-      p.game.monsterSlot = 1;
-      p.game.problemSet = 1;
-      battle::openFight(p.game);
-    });
+    openFirstProblem(p);
   });
   steps.push_back([] { press(Qt::Key_Down); });    // 食べ物
   steps.push_back([] { press(Qt::Key_Return); });  // the bag beside the battle
