@@ -20,6 +20,7 @@
 #include "bot/bot_windows.h"
 #include "events/event_text.h"
 #include "field/commands.h"
+#include "first_field.h"
 #include "formula/answer_code.h"
 #include "services/message_window.h"
 #include "services/save_files.h"
@@ -91,22 +92,8 @@ class Walker {
 
  private:
   void start() {
-    windows_.entry([&] {
-      auto& rpgw = *game_.rpgw;
-      rpgw.markOpen();
-      rpgw.load();
-      windows_.showMain(rpgw);
-    });
-    windows_.entry([&] {
-      services::readSlot(game_, 0);
-      game_.mapNo = 1;
-      game_.heroName = U"たろう";
-      shell::beginAdventure(game_, 2);
-      // The title screen's setting for the most problems: a battle every seven steps.
-      game_.encounterSteps = 7;
-      // The slide's pauses are what the player is meant to wait; they hold no memory.
-      game_.loopsPerSecond = 0;
-    });
+    // The title screen's setting for the most problems: a battle every seven steps.
+    bench::startOnTheFirstField(windows_, game_, 7);
     atlas_.note(game_);
     mapNo_ = game_.mapNo;
     report("field");

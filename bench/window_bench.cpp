@@ -5,6 +5,7 @@
 #include <QApplication>
 
 #include "base/clock.h"
+#include "first_field.h"
 #include "services/save_files.h"
 #include "shell/adventure.h"
 #include "shell/session.h"
@@ -17,21 +18,7 @@ namespace {
 
 struct OnScreen {
   OnScreen() {
-    auto& rpgw = *game.rpgw;
-    windows.entry([&] {
-      rpgw.markOpen();
-      rpgw.load();
-      windows.showMain(rpgw);
-    });
-    windows.entry([&] {
-      services::readSlot(game, 0);
-      game.mapNo = 1;
-      game.heroName = U"たろう";
-      shell::beginAdventure(game, 2);
-      game.encounterSteps = 30000;
-      // The slide's pauses are what the player is meant to wait; they are not measured.
-      game.loopsPerSecond = 0;
-    });
+    bench::startOnTheFirstField(windows, game, 30000);
     settle();
   }
   static void settle() {
