@@ -121,4 +121,22 @@ Truth isSolutionSet(const Node& problem, const Node& answer);
 // number times powers of irreducible polynomials). Unknown when it holds no letter or a root.
 Truth fullyFactored(const Node& expression);
 
+// The real solutions of an equation in one letter, linear or polynomial, that meet every condition
+// (relations in that letter; none when conditions is null), each as the answer code of its value
+// ("4", "-k3k4k"), with the letter. Nullopt when they cannot all be had exactly as rationals: an
+// irrational solution, a factor of higher degree, no letter or two, no equation.
+struct Solutions {
+  char32_t letter = 0;
+  std::vector<base::Text> values;
+};
+std::optional<Solutions> rationalSolutions(const Node& equation, const Node* conditions);
+
+// The one solution of a brace or list of linear equations in as many letters, each value as the
+// answer code of a rational, when there is exactly one and it meets every condition.
+std::optional<Assignment> linearSystemSolution(const Node& system, const Node* conditions);
+
+// The value of an expression with the letters at the values given, as the answer code of a
+// rational; nullopt when it is no rational number.
+std::optional<base::Text> rationalValueAt(const Node& expression, const Assignment& values);
+
 }  // namespace answers

@@ -5,16 +5,19 @@
 #include <set>
 
 #include "answers/answers.h"
+#include "answers/exact.h"
 #include "answers/lines.h"
 
 namespace answers {
 
-namespace {
+namespace exact {
 
 using base::Text;
 using GiNaC::ex;
 
+namespace {
 const Text letters = U"xyabc";
+}  // namespace
 
 const GiNaC::symbol& symbolOf(char32_t letter) {
   static const GiNaC::symbol symbols[] = {GiNaC::symbol("x"), GiNaC::symbol("y"),
@@ -23,12 +26,14 @@ const GiNaC::symbol& symbolOf(char32_t letter) {
   return symbols[letters.find(letter)];
 }
 
+namespace {
+
 // What is no expression (a relation, a list, a brace) has no value.
 struct NoValue : std::exception {};
 
 // The value of a tree, the letters given values in at standing for them. A divisor that comes to
 // zero throws at its own division (GiNaC's substitution would throw inside itself, losing memory).
-ex valueOf(const Node& n, const GiNaC::exmap* at = nullptr) {
+ex valueOf(const Node& n, const GiNaC::exmap* at) {
   switch (n.kind) {
     case Kind::number: {
       GiNaC::numeric v = 0, scale = 1;
@@ -76,7 +81,9 @@ ex valueOf(const Node& n, const GiNaC::exmap* at = nullptr) {
   }
 }
 
-std::optional<ex> value(const Node& n, const GiNaC::exmap* at = nullptr) {
+}  // namespace
+
+std::optional<ex> value(const Node& n, const GiNaC::exmap* at) {
   try {
     return valueOf(n, at);
   } catch (const NoValue&) {
@@ -92,11 +99,15 @@ std::optional<ex> valueOfCode(const Text& code) {
   return value(*p.tree);
 }
 
+namespace {
+
 bool holdsRadical(const ex& e) {
   for (GiNaC::const_preorder_iterator i = e.preorder_begin(); i != e.preorder_end(); ++i)
     if (GiNaC::is_a<GiNaC::power>(*i) && !i->op(1).info(GiNaC::info_flags::integer)) return true;
   return false;
 }
+
+}  // namespace
 
 // Zero for every value of the letters. GiNaC does not rationalise every denominator that holds a
 // radical, so such a difference that does not cancel is weighed at a few rational points to sixty
@@ -135,6 +146,32 @@ bool isZero(const ex& e) {
     return false;
   }
 }
+
+std::set<char32_t> lettersIn(const ex& e) {
+  std::set<char32_t> out;
+  for (char32_t l : letters)
+    if (e.has(symbolOf(l))) out.insert(l);
+  return out;
+}
+
+std::optional<GiNaC::exmap> substitution(const Assignment& values) {
+  GiNaC::exmap at;
+  for (const auto& [letter, code] : values) {
+    if (letters.find(letter) == Text::npos) return std::nullopt;
+    const auto v = valueOfCode(code);
+    if (!v) return std::nullopt;
+    at[symbolOf(letter)] = *v;
+  }
+  return at;
+}
+
+}  // namespace exact
+
+namespace {
+
+using base::Text;
+using GiNaC::ex;
+using namespace exact;
 
 bool sameValue(const Node& a, const Node& b) {
   const auto va = value(a), vb = value(b);
@@ -175,13 +212,6 @@ bool linesEqual(const std::vector<Node>& a, const std::vector<Node>& b) {
   return true;
 }
 
-std::set<char32_t> lettersIn(const ex& e) {
-  std::set<char32_t> out;
-  for (char32_t l : letters)
-    if (e.has(symbolOf(l))) out.insert(l);
-  return out;
-}
-
 // "x=2" or "2=x": the letter and its value.
 std::optional<std::pair<char32_t, Node>> letterValue(const Node& item) {
   if (item.kind != Kind::relation || item.text != U"=" || item.children.size() != 2)
@@ -190,17 +220,6 @@ std::optional<std::pair<char32_t, Node>> letterValue(const Node& item) {
     if (item.children[side].kind == Kind::letter)
       return std::pair{item.children[side].text[0], item.children[1 - side]};
   return std::nullopt;
-}
-
-std::optional<GiNaC::exmap> substitution(const Assignment& values) {
-  GiNaC::exmap at;
-  for (const auto& [letter, code] : values) {
-    if (letters.find(letter) == Text::npos) return std::nullopt;
-    const auto v = valueOfCode(code);
-    if (!v) return std::nullopt;
-    at[symbolOf(letter)] = *v;
-  }
-  return at;
 }
 
 std::vector<Node> relationsOf(const Node& problem) {

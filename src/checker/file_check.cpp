@@ -29,6 +29,36 @@ int monsterNumber(const fs::path& file) {
   return std::stoi(digits);
 }
 
+// Gives each problem the model line written between the previous problem's last line and its own
+// start line. Two model lines for one problem are a finding.
+void readModels(const fs::path& path, std::vector<Problem>& problems) {
+  const fs::path dir = path.has_parent_path() ? path.parent_path() : fs::path(".");
+  base::RecordReader in = base::RecordReader::open(dir, path.filename().string());
+  std::vector<std::pair<int, base::Text>> models;
+  while (!in.atEnd()) {
+    const int line = in.line();
+    const base::Text text = in.readLine();
+    if (isModelLine(text)) models.emplace_back(line, text.substr(modelMarker.size()));
+  }
+  int after = 0;
+  for (auto& problem : problems) {
+    for (const auto& [line, text] : models) {
+      if (line <= after || line >= problem.line) continue;
+      if (problem.modelLine != 0) {
+        problem.findings.push_back({Kind::wrong, line, problem.number,
+                                    "この問題のモデルは2つ目です（" +
+                                        std::to_string(problem.modelLine) + "行目にもあります）",
+                                    "a second model for this problem (another is on line " +
+                                        std::to_string(problem.modelLine) + ")"});
+        continue;
+      }
+      problem.modelLine = line;
+      problem.model = readModel(text);
+    }
+    after = problem.answers.empty() ? problem.line : problem.answers.back().line;
+  }
+}
+
 }  // namespace
 
 Findings FileReport::all() const {
@@ -93,6 +123,7 @@ FileReport checkFile(const fs::path& path) {
   report.file = path.string();
   try {
     report.problems = readProblems(path);
+    readModels(path, report.problems);
   } catch (const base::DataError& e) {
     report.fileFindings.push_back({Kind::wrong, e.line(), 0,
                                    "ゲームがこのファイルを読めません：" + e.problem(),

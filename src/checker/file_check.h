@@ -9,6 +9,7 @@
 
 #include "base/text.h"
 #include "checker/finding.h"
+#include "checker/model.h"
 #include "checker/task.h"
 
 namespace checker {
@@ -28,6 +29,9 @@ struct Problem {
   int timeLimit = 0, wrongDamage = 0, expReward = 0, goldReward = 0;
   std::vector<ListedAnswer> answers;
   TaskReading task;
+  // The model line before the problem's start line (0 when there is none), and what it reads as.
+  int modelLine = 0;
+  ModelReading model;
   Findings findings;
 };
 

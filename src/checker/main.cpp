@@ -13,6 +13,7 @@
 #include "checker/file_check.h"
 #include "checker/formula_pictures_qt.h"
 #include "checker/judge_command.h"
+#include "checker/model_command.h"
 #include "checker/problem_book.h"
 #include "checker/report.h"
 
@@ -23,6 +24,7 @@ namespace fs = std::filesystem;
 constexpr const char* usage =
     "usage: mirukadora-check [--json] [--html OUT] FOLDER-OR-FILE...\n"
     "       mirukadora-check judge FILE N CODE\n"
+    "       mirukadora-check model < QUESTIONS\n"
     "Checks monster problem files (MON<n>.DAT) as the game reads and judges them: every answer\n"
     "well formed, typeable on the keypad and within the answer box, every problem formula within\n"
     "its box, and, where the task can be read, the right answers right and finished and the known\n"
@@ -32,6 +34,8 @@ constexpr const char* usage =
     "_images\n"
     "  judge       prints the verdict the game gives problem N (1..10) of FILE for the typed CODE\n"
     "              (a comma may be written q): right or wrong, with the remark and the damage\n"
+    "  model       reads lines MODEL<TAB>CODE and answers each with right, unfinished: WHY,\n"
+    "              not right or error: WHY (MODEL as on a #model line of a problem file)\n"
     "Exit status: 0 nothing wrong (judge: right), 1 something wrong (judge: wrong), 2 bad usage\n"
     "or a file that cannot be opened.\n";
 
@@ -100,6 +104,12 @@ int main(int argc, char** argv) {
   parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsOptions);
   const QStringList arguments = QCoreApplication::arguments();
   if (arguments.size() > 1 && arguments[1] == "judge") return judge(arguments.mid(1));
+  if (arguments.size() > 1 && arguments[1] == "model") {
+    if (arguments.size() != 2)
+      return usageError("model takes no arguments: it reads its questions");
+    checker::weighLines(std::cin, std::cout);
+    return 0;
+  }
   if (!parser.parse(arguments)) return usageError(parser.errorText().toStdString());
   if (parser.isSet(help)) {
     std::cout << usage;

@@ -67,6 +67,11 @@ class Prover {
 
   Weighed weigh(const answers::Node& answer) const {
     const Task task = problem_.task.task;
+    if (task == Task::model) {
+      if (!meetsModel(*problem_.model.model, answer)) return {Standing::notRight, std::nullopt};
+      if (auto why = unfinishedWork(answer, false)) return {Standing::unfinished, why};
+      return {Standing::right, std::nullopt};
+    }
     if (task == Task::otherSolution) return weighOtherSolution(answer);
     if (task == Task::solve || task == Task::solveFor) {
       const Truth t = answers::isSolutionSet(formula_, answer);
@@ -137,14 +142,17 @@ void proveAnswers(Problem& problem, const answers::Node& formula) {
     }
     if (answer.right()) {
       if (w.standing == Standing::notRight) {
-        const bool solving = checker::solving(problem.task.task);
+        const bool solving = checker::solving(problem.task.task),
+                   modelled = problem.task.task == Task::model;
         add(problem, Kind::wrong, answer.line,
             "正解とされた" + quoted(answer) +
-                (solving ? "は解の全体ではありません（解が欠けているか、解でないものがあります）"
-                         : "は問題の式と等しくありません"),
+                (modelled  ? "はモデルの答えと合いません"
+                 : solving ? "は解の全体ではありません（解が欠けているか、解でないものがあります）"
+                           : "は問題の式と等しくありません"),
             "the right answer " + quotedEn(answer) +
-                (solving ? " is not the complete solution set (a solution is missing or false)"
-                         : " is not equal to the problem"));
+                (modelled  ? " is not what the model gives"
+                 : solving ? " is not the complete solution set (a solution is missing or false)"
+                           : " is not equal to the problem"));
       } else if (w.standing == Standing::unfinished) {
         add(problem, Kind::wrong, answer.line,
             "正解とされた" + quoted(answer) + "は最後まで" + task + "されていません：" + w.why->ja,
@@ -171,6 +179,20 @@ void proveAnswers(Problem& problem, const answers::Node& formula) {
   }
 }
 
+// A word problem proved against its model line instead of its wording.
+void proveByModel(Problem& problem) {
+  if (!problem.model.model) {
+    add(problem, Kind::wrong, problem.modelLine,
+        "問題" + std::to_string(problem.number) + "のモデルを使えません：" + problem.model.error.ja,
+        "the model of problem " + std::to_string(problem.number) +
+            " cannot be used: " + problem.model.error.en);
+    return;
+  }
+  problem.task.task = Task::model;
+  proveAnswers(problem, answers::Node{});
+  listRefusedForms(problem);
+}
+
 }  // namespace
 
 bool remarkNamesUnfinished(const base::Text& remark) {
@@ -185,6 +207,13 @@ bool remarkNamesUnfinished(const base::Text& remark) {
 
 void prove(Problem& problem) {
   problem.task = readTask(problem.head[2], problem.body[2]);
+  if (problem.modelLine != 0) {
+    if (problem.task.task == Task::unread) return proveByModel(problem);
+    add(problem, Kind::note, problem.modelLine,
+        "問題" + std::to_string(problem.number) + "は問題文から確かめるので、モデルは使いません",
+        "problem " + std::to_string(problem.number) +
+            " is proved from its wording, so its model is not used");
+  }
   auto formula = problem.task.task == Task::unread ? std::nullopt : problemFormula(problem);
   // An equation to calculate or an expression to solve is a task the wording did not tell right.
   if (formula && isRelation(*formula) != solving(problem.task.task)) formula.reset();

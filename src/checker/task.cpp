@@ -114,6 +114,8 @@ const char* taskEn(Task task) {
       return "value at the named letters";
     case Task::otherSolution:
       return "coefficient and other solution";
+    case Task::model:
+      return "the model";
     case Task::unread:
       break;
   }
@@ -138,6 +140,8 @@ const char* taskJa(Task task) {
       return "式の値";
     case Task::otherSolution:
       return "係数ともう1つの解";
+    case Task::model:
+      return "モデルの答え";
     case Task::unread:
       break;
   }

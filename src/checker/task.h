@@ -17,6 +17,7 @@ enum class Task {
   simplify,   // 簡単にしなさい, 有理化しなさい: equal and in finished form
   valueAt,  // a=2、b=-3のとき、次の式の値を求めなさい: the value of the formula at those letters
   otherSolution,  // xの方程式の解の1つが3のとき、aの値ともう1つの解を求め: a and the other x
+  model,  // a word problem whose model line says what its answer is
 };
 
 // Whether the task asks for the solutions of the problem's equation.
