@@ -113,8 +113,8 @@ Truth holdsAt(const Node& problem, const Assignment& values);
 
 // Whether an answer is the complete solution set of a problem: an equation in one letter (linear
 // or polynomial: every real solution listed, none false), a brace of two linear equations, a
-// formula solved for one of its letters, a linear inequality in one letter. Unknown for what it
-// cannot decide.
+// formula solved for one of its letters, a linear inequality in one letter; a chain "A=B=C" is
+// the system A=C, B=C. Unknown for what it cannot decide.
 Truth isSolutionSet(const Node& problem, const Node& answer);
 
 // Whether an expression is a product of factors that no longer factor over the integers (a

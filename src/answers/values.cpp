@@ -431,8 +431,23 @@ Truth holdsAtUnguarded(const Node& problem, const Assignment& values) {
   return all;
 }
 
+// The equations of a problem, a chain "A=B=C" standing as the system A=C, B=C.
+std::vector<Node> equationsOf(const Node& problem) {
+  std::vector<Node> out;
+  for (Node rel : relationsOf(problem)) {
+    if (rel.kind != Kind::relation || rel.children.size() < 3 ||
+        rel.text.find_first_not_of(U'=') != Text::npos) {
+      out.push_back(std::move(rel));
+      continue;
+    }
+    for (std::size_t i = 0; i + 1 < rel.children.size(); ++i)
+      out.push_back({Kind::relation, U"=", {rel.children[i], rel.children.back()}, rel.column});
+  }
+  return out;
+}
+
 Truth isSolutionSetUnguarded(const Node& problem, const Node& answer) {
-  const std::vector<Node> rels = relationsOf(problem);
+  const std::vector<Node> rels = equationsOf(problem);
   for (const Node& r : rels)
     if (r.kind != Kind::relation || r.children.size() != 2) return Truth::unknown;
   if (rels.empty()) return Truth::unknown;

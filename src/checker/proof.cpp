@@ -82,6 +82,12 @@ class Prover {
     }
     if (isRelation(answer)) return {Standing::notRight, std::nullopt};
     if (!answers::equalInValue(formula_, answer)) return {Standing::notRight, std::nullopt};
+    if (task == Task::intoRoot) {
+      const bool oneRoot = answer.kind == answers::Kind::root &&
+                           answers::wholeNumber(answer.children[0]).has_value();
+      if (oneRoot) return {Standing::right, std::nullopt};
+      return {Standing::unfinished, Unfinished{"√aの形ではありません", "it is not one root √a"}};
+    }
     if (task == Task::factorise) {
       const answers::Node* top = &answer;
       while (top->kind == answers::Kind::negative) top = &top->children[0];
@@ -207,18 +213,18 @@ bool remarkNamesUnfinished(const base::Text& remark) {
 
 void prove(Problem& problem) {
   problem.task = readTask(problem.head[2], problem.body[2]);
-  if (problem.modelLine != 0) {
-    if (problem.task.task == Task::unread) return proveByModel(problem);
-    add(problem, Kind::note, problem.modelLine,
-        "問題" + std::to_string(problem.number) + "は問題文から確かめるので、モデルは使いません",
-        "problem " + std::to_string(problem.number) +
-            " is proved from its wording, so its model is not used");
-  }
   auto formula = problem.task.task == Task::unread ? std::nullopt : problemFormula(problem);
   // An equation to calculate or an expression to solve is a task the wording did not tell right.
   if (formula && isRelation(*formula) != solving(problem.task.task)) formula.reset();
   if (formula && problem.task.task == Task::valueAt)
     formula = atValues(*formula, problem.task.values);
+  if (!formula && problem.modelLine != 0) return proveByModel(problem);
+  if (problem.modelLine != 0) {
+    add(problem, Kind::note, problem.modelLine,
+        "問題" + std::to_string(problem.number) + "は問題文から確かめるので、モデルは使いません",
+        "problem " + std::to_string(problem.number) +
+            " is proved from its wording, so its model is not used");
+  }
   if (!formula) {
     add(problem, Kind::notProved, problem.line,
         "問題" + std::to_string(problem.number) + "は何を問うのか読めないので、確かめていません",

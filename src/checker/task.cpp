@@ -11,8 +11,8 @@ bool has(const base::Text& text, std::u32string_view phrase) {
   return text.find(phrase) != base::Text::npos;
 }
 
-// A story around the numbers ("人数をx人として") asks for a model the checker does not build: only
-// the plain instructions of a drill are read.
+// A story around the numbers ("人数をx人として") is not read: only the plain instructions of a
+// drill are, and a story is proved against the model line the teacher writes before it.
 bool plainInstruction(const base::Text& text) {
   static constexpr std::u32string_view openings[] = {U"次の",
                                                      U"くふうして",
@@ -22,7 +22,8 @@ bool plainInstruction(const base::Text& text) {
                                                      U"問題だ。次の",
                                                      U"について解きなさい",
                                                      U"2直線の交点の座標を求め",
-                                                     U"の形の連立方程式だ。"};
+                                                     U"の形の連立方程式だ。",
+                                                     U"導師「"};
   for (auto opening : openings)
     if (has(text, opening)) return true;
   return false;
@@ -110,6 +111,8 @@ const char* taskEn(Task task) {
       return "factorise";
     case Task::simplify:
       return "simplify";
+    case Task::intoRoot:
+      return "write as one root";
     case Task::valueAt:
       return "value at the named letters";
     case Task::otherSolution:
@@ -136,6 +139,8 @@ const char* taskJa(Task task) {
       return "因数分解";
     case Task::simplify:
       return "簡単に";
+    case Task::intoRoot:
+      return "√aの形に";
     case Task::valueAt:
       return "式の値";
     case Task::otherSolution:
@@ -168,8 +173,10 @@ TaskReading readTask(const base::Text& headText, const base::Text& bodyText) {
     reading.task = Task::factorise;
   } else if (has(text, U"展開")) {
     reading.task = Task::expand;
-  } else if (has(text, U"有理化") || has(text, U"簡単に")) {
+  } else if (has(text, U"有理化") || has(text, U"簡単に") || has(text, U"ルートを使わずに")) {
     reading.task = Task::simplify;
+  } else if (has(text, U"√aの形に")) {
+    reading.task = Task::intoRoot;
   } else if (has(text, U"計算")) {
     reading.task = Task::calculate;
   } else if (auto at = text.find(U"について解きなさい"); at != base::Text::npos && at > 0) {
@@ -178,9 +185,9 @@ TaskReading readTask(const base::Text& headText, const base::Text& bodyText) {
       reading.task = Task::solveFor;
       reading.letter = letter;
     }
-  } else if (has(text, U"方程式を解きなさい") || has(text, U"交点の座標を求め") ||
-             has(text, U"の形の連立方程式だ。") || has(text, U"比例式を解きなさい") ||
-             has(text, U"不等式を解きなさい")) {
+  } else if (has(text, U"方程式を解きなさい") || has(text, U"方程式を解いてみよ") ||
+             has(text, U"交点の座標を求め") || has(text, U"の形の連立方程式だ。") ||
+             has(text, U"比例式を解きなさい") || has(text, U"不等式を解きなさい")) {
     reading.task = Task::solve;
   }
   return reading;

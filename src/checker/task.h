@@ -14,7 +14,8 @@ enum class Task {
   calculate,  // 計算しなさい, 値を求めなさい with nothing but numbers: a value equal to the problem
   expand,     // 展開しなさい: equal and with no bracket left
   factorise,  // 因数分解しなさい: equal and factored over the integers as far as it goes
-  simplify,   // 簡単にしなさい, 有理化しなさい: equal and in finished form
+  simplify,  // 簡単にしなさい, 有理化しなさい, ルートを使わずに表しなさい: equal and finished
+  intoRoot,  // √aの形にしなさい: equal and one root of a whole number
   valueAt,  // a=2、b=-3のとき、次の式の値を求めなさい: the value of the formula at those letters
   otherSolution,  // xの方程式の解の1つが3のとき、aの値ともう1つの解を求め: a and the other x
   model,  // a word problem whose model line says what its answer is

@@ -7,7 +7,7 @@ import tempfile
 from pathlib import Path
 
 from . import DATA_DIR
-from .proof import NoChecker, find_checker, prove
+from .proof import NoChecker, Weigher, find_checker, prove
 from .records import ProblemError
 
 GENERATORS = {"mon11": "初級 (中1)", "mon12": "中級 (中2), needs sympy", "mon13": "上級 (中3)"}
@@ -28,12 +28,12 @@ def generator(name):
         raise
 
 
-def write_folder(name, out_root):
+def write_folder(name, out_root, weigher):
     g = generator(name)
     out = out_root / g.FOLDER
     out.mkdir(parents=True, exist_ok=True)
     written = []
-    for number, data in g.monster_files():
+    for number, data in g.monster_files(weigher):
         path = out / ("MON%d.DAT" % number)
         path.write_bytes(data)
         written.append(path.relative_to(out_root))
@@ -67,13 +67,13 @@ def proved(checker, root, written, shown=str):
     return not wrong
 
 
-def check(names, data_dir, checker):
+def check(names, data_dir, checker, weigher):
     """Regenerates into a temporary folder, proves it with the checker and compares it byte for
     byte with data_dir."""
     with tempfile.TemporaryDirectory() as tmp:
         tmp = Path(tmp)
         count = 0
-        written = {name: write_folder(name, tmp) for name in names}
+        written = {name: write_folder(name, tmp, weigher) for name in names}
         # A finding names the file as generated, which is gone once the check ends.
         def shown(path):
             return "%s (as generated)" % (data_dir / Path(path).relative_to(tmp))
@@ -123,14 +123,18 @@ def main(argv=None):
     names = list(GENERATORS) if args.folder == "all" else [args.folder]
     try:
         checker = find_checker(args.checker)
-        if args.check:
-            return check(names, args.data, checker)
-        written = []
-        for name in names:
-            made = write_folder(name, args.data)
-            print("%s: wrote %d files into %s" % (name, len(made), args.data / made[0].parent))
-            written += made
-        return 0 if proved(checker, args.data, written) else 1
+        weigher = Weigher(checker)
+        try:
+            if args.check:
+                return check(names, args.data, checker, weigher)
+            written = []
+            for name in names:
+                made = write_folder(name, args.data, weigher)
+                print("%s: wrote %d files into %s" % (name, len(made), args.data / made[0].parent))
+                written += made
+            return 0 if proved(checker, args.data, written) else 1
+        finally:
+            weigher.close()
     except (ProblemError, NoChecker) as err:
         print(err, file=sys.stderr)
         return 1

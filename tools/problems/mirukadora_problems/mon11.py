@@ -5,8 +5,9 @@ from .records import monster_file
 FOLDER = "MON11"
 
 
-def monster_files():
-    """(monster number, file bytes) of every generated monster."""
+def monster_files(weigher):
+    """(monster number, file bytes) of every generated monster; their foreseen mistakes are chosen
+    by hand, so the checker's weigher is not asked."""
     from .mon11_problems import MONSTERS
 
     for m in MONSTERS:

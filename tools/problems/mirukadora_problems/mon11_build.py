@@ -11,6 +11,7 @@ class Problem:
         self.head_text, self.head_code = head_text, head_code
         self.body_text, self.body_code = body_text, body_code
         self.answers = []  # (code, damage, remark)
+        self.model = None  # what a problem told in words asks, for the checker
 
     def right(self, code, remark):
         self.add(code, -1, remark)
@@ -30,7 +31,7 @@ class Problem:
             return ([("t", text)] if text else []) + ([("g", code)] if code else [])
 
         return Record(parts(self.head_text, self.head_code), parts(self.body_text, self.body_code),
-                      tuple(self.nums), list(self.answers))
+                      tuple(self.nums), list(self.answers), self.model)
 
 
 RIGHT = [
@@ -168,9 +169,11 @@ def sign_remark(code):
     return "移項すると符号が変わるぞ。"
 
 
-def text(m, head, body, rights, wrongs, right_remarks=None):
-    """A problem told in words: rights and wrongs are answer codes worked out by the caller."""
+def text(m, head, body, rights, wrongs, right_remarks=None, model=None):
+    """A problem told in words: rights and wrongs are answer codes worked out by the caller, and
+    model is what the checker proves them against ("solve 80x+120=680", "value y=(-3)x")."""
     p = Problem(head_text=head, body_text=body)
+    p.model = model
     for i, r in enumerate(rights):
         p.right(r, m.rightRemark() if i == 0 else (right_remarks or {}).get(r, "正解！同じ意味だ。"))
     for w, remark in wrongs:
@@ -218,7 +221,8 @@ def proportional(m, x0, y0, ask=None, head=None, wrong_extra=()):
         if (F(x0) * F(y0)).denominator == 1:
             wrongs.append(("y=kxk%sk" % fnum(F(x0) * F(y0)), "比例はy=axの形だ。y=a/xは反比例だぞ。"))
         also(wrongs, rights, y_forms(-a)[0], "比例定数の符号に注意しよう。")
-        return text(m, head, "yをxの式で表しなさい。", rights, wrongs)
+        return text(m, head, "yをxの式で表しなさい。", rights, wrongs,
+                    model="value y=(%s)x" % fnum(a))
     k, v = ask
     if k == "x":
         y = a * F(v)
@@ -227,14 +231,16 @@ def proportional(m, x0, y0, ask=None, head=None, wrong_extra=()):
             wrongs.append(("y=" + fnum(-y), "比例定数の符号に注意しよう。"))
         also(wrongs, rights, "y=" + fnum(F(v) / a), "y=axだ。xを比例定数でわるのではなく、かけよう。")
         return text(m, head, "x=%sのときのyの値を求めなさい。" % v, rights, wrongs,
-                    {fnum(y): "正解！y=をつけるともっといいぞ。"})
+                    {fnum(y): "正解！y=をつけるともっといいぞ。"},
+                    model="solve y=(%s)(%s)" % (fnum(a), fnum(F(v))))
     x = F(v) / a
     rights = ["x=" + fnum(x), fnum(x)]
     if -x != x:
         wrongs.append(("x=" + fnum(-x), "比例定数の符号に注意しよう。"))
     also(wrongs, rights, "x=" + fnum(F(v) * a), "xはy÷aで求めよう。yにaをかけてはいけない。")
     return text(m, head, "y=%sのときのxの値を求めなさい。" % v, rights, wrongs,
-                {fnum(x): "正解！x=をつけるともっといいぞ。"})
+                {fnum(x): "正解！x=をつけるともっといいぞ。"},
+                model="solve (%s)=(%s)x" % (fnum(F(v)), fnum(a)))
 
 
 def inverse(m, x0, y0, ask=None, head=None, wrong_extra=()):
@@ -246,7 +252,8 @@ def inverse(m, x0, y0, ask=None, head=None, wrong_extra=()):
         wrongs.append((y_forms(a)[0], "反比例はy=a/xの形だ。"))
         also(wrongs, rights, inv_forms(-a)[0], "比例定数x×yの符号に注意しよう。")
         return text(m, head, "yをxの式で表しなさい。", rights, wrongs,
-                    {r: "正解！-は分数の前に書くのがふつうだ。" for r in rights[1:]})
+                    {r: "正解！-は分数の前に書くのがふつうだ。" for r in rights[1:]},
+                    model="value y=(%s)/x" % fnum(a))
     k, v = ask
     if k == "x":
         y = a / F(v)
@@ -255,14 +262,16 @@ def inverse(m, x0, y0, ask=None, head=None, wrong_extra=()):
             wrongs.append(("y=" + fnum(-y), "比例定数x×yの符号に注意しよう。"))
         also(wrongs, rights, "y=" + fnum(F(y0) / F(x0) * F(v)), "反比例だ。x×yが一定になるぞ。")
         return text(m, head, "x=%sのときのyの値を求めなさい。" % v, rights, wrongs,
-                    {fnum(y): "正解！y=をつけるともっといいぞ。"})
+                    {fnum(y): "正解！y=をつけるともっといいぞ。"},
+                    model="solve (%s)y=(%s)" % (fnum(F(v)), fnum(a)))
     x = a / F(v)
     rights = ["x=" + fnum(x), fnum(x)]
     if -x != x:
         wrongs.append(("x=" + fnum(-x), "比例定数x×yの符号に注意しよう。"))
     also(wrongs, rights, "x=" + fnum(F(v) / (F(y0) / F(x0))), "反比例だ。x×yが一定になるぞ。")
     return text(m, head, "y=%sのときのxの値を求めなさい。" % v, rights, wrongs,
-                {fnum(x): "正解！x=をつけるともっといいぞ。"})
+                {fnum(x): "正解！x=をつけるともっといいぞ。"},
+                model="solve x(%s)=(%s)" % (fnum(F(v)), fnum(a)))
 
 
 def word(m, head, body, equation, wrongs, letter="x"):
@@ -275,7 +284,8 @@ def word(m, head, body, equation, wrongs, letter="x"):
     ws = []
     for w, remark in wrongs:
         ws.append((w[1:] if w.startswith("=") else eqcode(*solve(w)), remark))
-    return text(m, head, body, rights, ws, {fnum(v): "正解！x=をつけるともっといいぞ。"})
+    return text(m, head, body, rights, ws, {fnum(v): "正解！x=をつけるともっといいぞ。"},
+                model="solve " + equation)
 
 
 def substitute(m, values, code, wrongs):

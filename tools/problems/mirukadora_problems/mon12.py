@@ -1,11 +1,12 @@
 """The 中級 folder: data/MON12/MON7.DAT .. MON34.DAT.
 
-Every problem is built from numbers drawn with a fixed seed per monster and solved exactly with
-sympy; a foreseen mistake that comes out right (and is not named as an unfinished form, like an
-unreduced fraction) is left out. Problems whose formula or answers would not fit the boxes, that
-foresee fewer than two mistakes, or that would be the third of one shape in their monster are
-drawn again. The written files are proved by the game's checker (see proof.py); only the problems
-told in words, whose task it cannot read, are weighed here as well."""
+Every problem is built from numbers drawn with a fixed seed per monster and solved with sympy; a
+foreseen mistake that the game's checker finds to come out right against the problem's model (and
+is not named as an unfinished form, like an unreduced fraction) is left out. Problems whose formula
+or answers would not fit the boxes, that foresee fewer than two mistakes, or that would be the
+third of one shape in their monster are drawn again. The written files are proved by the checker
+(see proof.py): the drills from their wording, the problems told in words from the model line
+written before them."""
 
 import random
 import re
@@ -15,7 +16,7 @@ from .mon12_angles import angles
 from .mon12_chance import chance
 from .mon12_equations import abc_system, find_coefs, simul
 from .mon12_expressions import addsub, fracsum, monomial, solve_for, value
-from .mon12_forms import means, poly_forms
+from .mon12_forms import poly_code, poly_forms
 from .mon12_functions import linfunc, word_simul
 from .records import Record, monster_file
 from .rewards import reward
@@ -47,27 +48,32 @@ def shape(pr):
 
 def read_by_checker(maker, kind):
     """Whether the checker reads what the problem asks from its wording and so proves its answers:
-    the drills of 式の計算, 式の値, 等式の変形, 連立方程式 and the crossing point of two lines."""
-    return maker in (addsub, fracsum, monomial, value, solve_for, simul) or \
+    the drills of 式の計算, 式の値, 等式の変形, 連立方程式 (A=B=C too) and the crossing point of two
+    lines. The others are proved against their model line."""
+    return maker in (addsub, fracsum, monomial, value, solve_for, simul, abc_system) or \
         (maker is linfunc and kind == "cross")
 
 
-def verify(n, k, pr, maker, kind):
-    """What the checker does not see: the house rules of this folder, and the answers of the
-    problems told in words (functions, angles, probability, word problems), which it cannot read
-    and which are weighed here against the worked-out solution instead."""
+def model_of(truth):
+    """The model line of a problem: the worked-out solution, as the checker weighs answers against
+    it ("value x=3[y=5", "value k4k1k", "value -3nyn5")."""
+    kind = truth[0]
+    if kind == "expr":
+        return "value " + poly_code(truth[1])
+    if kind == "eq":
+        return "value " + "[".join("%s=%s" % (letter, poly_code(v)) for letter, v in truth[1].items())
+    _, lo, op1, var, op2, hi = truth
+    return "value %s%s%s%s%s" % (poly_code(lo), op1, var, op2, poly_code(hi))
+
+
+def verify(n, k, pr):
+    """The house rules of this folder, which the checker does not know."""
     where = "MON%d problem %d" % (n, k)
     codes = [a[0] for a in pr.answers]
     assert len(codes) == len(set(codes)), (where, "an answer is listed twice", codes)
     assert sum(1 for _, d, _ in pr.answers if d != -1) >= MISTAKES, (where, "too few mistakes")
     for code, d, remark in pr.answers:
         assert remark and code.count(",") <= 1, (where, code)
-        if not read_by_checker(maker, kind):
-            ok = means(code, pr.truth)
-            if d == -1:
-                assert ok, (where, "right answer is wrong", code, pr.truth)
-            else:
-                assert not ok or code in unfinished(pr), (where, "wrong answer is right", code)
     for p in (pr.head, pr.body):
         assert len(p[1]) <= (64 if p[0] == "t" else 40), (where, p[1])
 
@@ -135,7 +141,7 @@ def unfinished(pr):
     return getattr(pr, "unfinished", set())
 
 
-def build(maker, step, kind, rng, n, k, seen, shapes):
+def build(maker, step, kind, rng, n, k, seen, shapes, weigher):
     for _ in range(400):
         try:
             pr = maker(rng, step, kind) if kind else maker(rng, step)
@@ -157,7 +163,7 @@ def build(maker, step, kind, rng, n, k, seen, shapes):
             continue
         if shapes.get(shape(pr), 0) >= SAME_SHAPE:
             continue
-        assemble(pr, maker, k, n)
+        assemble(pr, maker, k, n, weigher)
         if sum(1 for _, d, _ in pr.answers if d != -1) < MISTAKES:
             continue
         seen.add(key)
@@ -166,7 +172,7 @@ def build(maker, step, kind, rng, n, k, seen, shapes):
     raise RuntimeError("no problem for MON%d %s" % (n, maker.__name__))
 
 
-def assemble(pr, maker, k, n):
+def assemble(pr, maker, k, n, weigher):
     pr.answers = []
     for i, f in enumerate(pr.forms):
         if i == 0:
@@ -185,15 +191,16 @@ def assemble(pr, maker, k, n):
     for code, remark in pr.wrong_later:
         if code is None or code.count(",") > 1 or not fits(code) or any(code == a[0] for a in pr.answers):
             continue
-        if means(code, pr.truth) and code not in unfinished(pr):
+        if code not in unfinished(pr) and weigher.comes_out_right(model_of(pr.truth), code):
             continue
         if len(pr.answers) >= 9:
             break
         pr.answers.append((code, 0, remark))
 
 
-def monster_files():
-    """(monster number, file bytes) of every monster, each drawn with its own seed."""
+def monster_files(weigher):
+    """(monster number, file bytes) of every monster, each drawn with its own seed; weigher is the
+    checker that says which foreseen mistakes come out right."""
     for n, (topic, plan) in PLAN.items():
         assert len(plan) == 10, n
         rng = random.Random(1200 + n)
@@ -201,11 +208,12 @@ def monster_files():
         shapes = {}
         records = []
         for k, (maker, step, kind) in enumerate(plan, 1):
-            pr = build(maker, step, kind, rng, n, k, seen, shapes)
-            verify(n, k, pr, maker, kind)
+            pr = build(maker, step, kind, rng, n, k, seen, shapes, weigher)
+            verify(n, k, pr)
             # Monster 34's problems 6..10 are the last master's five last problems.
             r = reward(FOLDER, n, kind=maker.__name__, final=n == 34 and k >= 6)
             answers = [(code, d if d == -1 else r.mistake_damage, remark)
                        for code, d, remark in pr.answers[:10]]
-            records.append(Record([pr.head], [pr.body], r.numbers(), answers))
+            model = None if read_by_checker(maker, kind) else model_of(pr.truth)
+            records.append(Record([pr.head], [pr.body], r.numbers(), answers, model))
         yield n, monster_file(n, topic, records)

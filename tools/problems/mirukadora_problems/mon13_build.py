@@ -1,6 +1,6 @@
 """Builders of the 上級 problems: each problem is a dict with its head, its formula, the right answers
 and the expected mistakes with the monster's remark; a story also holds the model its answers are
-weighed against, since the checker cannot read it."""
+proved against, since the checker cannot read it from the wording."""
 
 from .answer_code import LETTERS, exact
 
@@ -44,14 +44,15 @@ class Monster:
         self.number, self.title, self.problems = number, title, problems
 
 
-def P(head, body, rights, wrongs, kind, check=None):
+def P(head, body, rights, wrongs, kind, model=None):
     """One problem: head text, body formula (or None), right answers, (wrong, remark) pairs.
 
-    kind says what is asked: "value" (an expression), "solve" (the solutions of the body), both
-    proved by the checker, or "text" (a story problem: check holds the equation and the condition
-    on its solutions, weighed in mon13.py).
+    kind says what is asked: "value" (an expression), "solve" (the solutions of the body), "at"
+    (the value at named letters), all read by the checker from the wording, or "text" and "given"
+    (told in words), which the checker proves against their model line ("solve x(x+4)=60 if x>0",
+    "value r20r").
     """
-    return dict(head=head, body=body, rights=rights, wrongs=wrongs, kind=kind, check=check)
+    return dict(head=head, body=body, rights=rights, wrongs=wrongs, kind=kind, model=model)
 
 
 def E(body, wrongs, head="次の式を展開しなさい。", alts=()):

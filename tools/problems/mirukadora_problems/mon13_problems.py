@@ -17,31 +17,26 @@ REDUCE = "約分できるところが残っているぞ。"
 FORMULA_B = "解の公式の-bの符号を確かめよう。"
 DIVIDE_X = "xでわると解を1つなくしてしまうぞ。"
 
-# Remarks for an answer of the right value that is not finished yet (the judge wants the last form).
-UNFINISHED = {MORE, SIMPLER, REDUCE, RAT, "かっこの中を整理しよう。", "展開して整理してから因数分解しよう。",
-              "それは展開した形だ。8をくくり出そう。", "まず4をくくり出そう。", "2をくくり出してから公式を使おう。",
-              "aも共通な因数だ。", "xも共通な因数だ。", "分配法則を使おう。",
-              "√36はいくつかな？", "√144はいくつかな？", "√4は2だ。", "√25は5だ。計算を最後までしよう。"}
 
-
-def T(head, story, rights, wrongs, eq, ok):
-    """A story problem: the equation behind it and the condition the answer must meet."""
-    p = P(head, None, rights, wrongs, "text", check=(eq, ok))
+def T(head, story, rights, wrongs, eq, condition=None, gives=None):
+    """A story problem: the equation behind it, the condition its solution must meet ("x>0") and,
+    when the answer names other numbers than the solution, what they are ("x,x+1")."""
+    model = "solve " + eq + (" if " + condition if condition else "") + (" gives " + gives if gives else "")
+    p = P(head, None, rights, wrongs, "text", model=model)
     p["body_text"] = story
     return p
 
 
 def AT(named, body, rights, wrongs):
     """The value of body where the letters take the named values, as "x=98" in the head."""
-    env = {k: float(v) for k, v in named}
     head = "、".join("%s=%s" % kv for kv in named) + "のとき、次の式の値をくふうして求めなさい。"
-    return P(head, body, rights, wrongs, "at", check=env)
+    return P(head, body, rights, wrongs, "at")
 
 
 def G(head, story, rights, wrongs, value, praise2=None):
     """A problem told in words whose answer is one number or expression: value is its answer code,
     worked out from the figures of the story (a root of a sum of squares, a rate of change...)."""
-    p = P(head, None, rights, wrongs, "given", check=value)
+    p = P(head, None, rights, wrongs, "given", model="value " + value)
     p["body_text"] = story
     if praise2:
         p["praise2"] = praise2
@@ -329,24 +324,24 @@ M22 = Monster(22, "解から係数を求める", [
 ])
 M22.problems[1]["wrongs"][1] = ("a=-7[x=5", "x=-2を代入すると4-2a+10=0だ。")
 
-POS = (lambda v: v > 0)
+POS = "x>0"
 M23 = Monster(23, "二次方程式の利用", [
     T("ある正の数を2乗すると、もとの数の5倍より14大きくなる。", "もとの数を求めなさい。", ["7"],
       [("7q-2", "正の数だから、-2は答えにならないぞ。"), ("-2", "正の数を答えよう。")], "x2j=5x+14", POS),
     T("連続する2つの正の整数があり、その積は72である。", "2つの整数を答えなさい。", ["8q9", "9q8"],
-      [("-9q-8", "正の整数だから、負の数は答えにならない。"), ("8", "2つとも答えよう。")], "x(x+1)=72", POS),
+      [("-9q-8", "正の整数だから、負の数は答えにならない。"), ("8", "2つとも答えよう。")], "x(x+1)=72", POS, "x,x+1"),
     T("縦が横より4m長い長方形の花だんの面積は60㎡だ。", "横の長さは何mですか。数で答えなさい。", ["6"],
       [("10", "それは縦の長さだ。"), ("6q-10", "長さは正の数だ。")], "x(x+4)=60", POS),
     T("ある数xに3を加えて2乗すると、49になる。", "xをすべて求めなさい。", two(4, -10),
-      [("x=4", ONE_MORE), ("x=p7", "x+3=±7だから、xを求めよう。")], "(x+3)2j=49", lambda v: True),
+      [("x=4", ONE_MORE), ("x=p7", "x+3=±7だから、xを求めよう。")], "(x+3)2j=49"),
     T("正方形の縦を2m長く、横を3m短くすると、面積は14㎡になった。", "もとの1辺は何mですか。数で答えなさい。", ["5"],
-      [("5q-4", "長さは正の数だ。"), ("4", "(x+2)(x-3)=14を解こう。")], "(x+2)(x-3)=14", lambda v: v > 3),
+      [("5q-4", "長さは正の数だ。"), ("4", "(x+2)(x-3)=14を解こう。")], "(x+2)(x-3)=14", "x>3"),
     T("連続する2つの自然数があり、その2乗の和は85である。", "2つの数を答えなさい。", ["6q7", "7q6"],
-      [("-7q-6", "自然数は正の整数だ。"), ("6", "2つとも答えよう。")], "x2j+(x+1)2j=85", POS),
+      [("-7q-6", "自然数は正の整数だ。"), ("6", "2つとも答えよう。")], "x2j+(x+1)2j=85", POS, "x,x+1"),
     T("n角形の対角線はn(n-3)÷2本ある。対角線が20本なのは", "何角形ですか。nの値を答えなさい。", ["8"],
       [("8q-5", "角の数は正の整数だ。"), ("5", "n(n-3)=40を解こう。")], "x(x-3)=40", POS),
     T("2つの数があり、その和は10、積は21である。", "2つの数を答えなさい。", ["3q7", "7q3"],
-      [("3", "2つとも答えよう。"), ("-3q-7", "和が10になるかな？")], "x(10-x)=21", POS),
+      [("3", "2つとも答えよう。"), ("-3q-7", "和が10になるかな？")], "x(10-x)=21", POS, "x,10-x"),
     T("ある正の整数の2乗から、その数の2倍をひくと48になる。", "その整数を求めなさい。", ["8"],
       [("8q-6", "正の整数だから、-6は答えにならない。"), ("6", "x2乗-2x=48を解こう。")], "x2j-2x=48", POS),
     T("正方形の1辺を4cm長くしたら、面積がもとの4倍になった。", "もとの1辺は何cmですか。数で答えなさい。", ["4"],
@@ -475,7 +470,7 @@ M31 = Monster(31, "2乗に比例する関数と三平方の定理、式の難問
       [("-16", "変化の割合は、yの増加量÷xの増加量だ。"), ("8", SIGN),
        ("-2", "xの2乗に比例する関数の変化の割合は、一定ではないぞ。")], "-8"),
     T("yはxの2乗に比例し、比例定数は3です。", "y=27となるxの値をすべて求めなさい。", pm(3),
-      [("x=3", MINUS_TOO), ("x=p9", "x2乗=9だから、x=±3だ。")], "3x2j=27", lambda v: True),
+      [("x=3", MINUS_TOO), ("x=p9", "x2乗=9だから、x=±3だ。")], "3x2j=27"),
     G("yはxの2乗に比例し、そのグラフは点(2, -12)を通ります。", "yをxの式で表しなさい。", ["y=-3x2j"],
       [("y=-6x2j", "2の2乗は4だ。-12÷4を計算しよう。"), ("y=3x2j", SIGN), ("y=-6x", "xの2乗に比例する式で表そう。")],
       "-3x2j"),

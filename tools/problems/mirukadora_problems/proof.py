@@ -55,3 +55,39 @@ def prove(checker, files, shown=str):
     if done.returncode != 0 and not wrong:
         wrong.append("%s ended with status %d" % (checker, done.returncode))
     return wrong, summary
+
+
+class Weigher:
+    """Asks the checker whether an answer comes out as a model says (mirukadora-check model): one
+    checker process answers every question of a run, one line each."""
+
+    STANDINGS = ("right", "unfinished", "not right")
+
+    def __init__(self, checker):
+        self.process = subprocess.Popen([checker, "model"], stdin=subprocess.PIPE,
+                                        stdout=subprocess.PIPE, encoding="utf-8", bufsize=1)
+        self.asked = {}
+
+    def standing(self, model, code):
+        """"right", "unfinished" (the right value in an unfinished form) or "not right"; a model or
+        code the checker cannot read raises ProblemError."""
+        key = (model, code)
+        if key not in self.asked:
+            self.process.stdin.write("%s\t%s\n" % (model, code))
+            answer = self.process.stdout.readline().strip()
+            if answer.startswith("unfinished"):
+                answer = "unfinished"
+            if answer not in self.STANDINGS:
+                from .records import ProblemError
+                raise ProblemError("the checker cannot weigh %s against the model %s: %s"
+                                   % (code, model, answer or "it stopped"))
+            self.asked[key] = answer
+        return self.asked[key]
+
+    def comes_out_right(self, model, code):
+        """Whether code has the value the model leads to, finished or not."""
+        return self.standing(model, code) != "not right"
+
+    def close(self):
+        self.process.stdin.close()
+        self.process.wait()

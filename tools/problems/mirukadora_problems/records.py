@@ -2,6 +2,7 @@
 
     # monster 7: title
     # problem 1
+    #model ...    what a word problem asks, for the checker (the game skips it)
     m            the first part: t text, g formula in answer code
     p            the second part
     a
@@ -24,6 +25,7 @@ class Record:
     body: list
     numbers: tuple  # time limit, damage, experience, gold
     answers: list = field(default_factory=list)  # (code, damage or -1, remark)
+    model: str = None  # the checker's model of a problem told in words ("solve x(x+4)=60 if x>0")
 
 
 def keypad(code):
@@ -34,7 +36,7 @@ def keypad(code):
 def record_lines(number, r):
     if not 1 <= len(r.answers) <= 10:
         raise ValueError("problem %d has %d answers, 1 to 10 fit" % (number, len(r.answers)))
-    lines = ["# problem %d" % number, "m"]
+    lines = ["# problem %d" % number] + (["#model " + r.model] if r.model else []) + ["m"]
     lines += [kind + (keypad(text) if kind == "g" else text) for kind, text in r.head]
     lines.append("p")
     lines += [kind + (keypad(text) if kind == "g" else text) for kind, text in r.body]
