@@ -4,12 +4,11 @@
     2j 3j 4j        raise what stands before   p           plus or minus
     x y a b c       letters                    /           divides by the whole monomial after it
 
-The code is read once into a small tree; what its value is depends on the arithmetic it is folded
-with: exact polynomials (expanding, solving linear equations), floating values (where a root or a
-plus-or-minus sign gives more than one value), or sympy (solving, simplifying).
+The code is read once into a small tree and folded into exact polynomials, to expand the problems
+the generators write; and its width in the answer box is measured. Whether an answer is right is
+never weighed here: the game's checker does that (see proof.py).
 """
 
-import math
 from fractions import Fraction
 
 LETTERS = "xyabc"
@@ -151,59 +150,6 @@ def fold(tree, arithmetic):
     return arithmetic.combine(fold(tree[1], arithmetic), fold(tree[2], arithmetic), op)
 
 
-# ---------------------------------------------------------------- floating values
-
-
-class _Values:
-    """Lists of floating values, as the monster-data test computes them (± gives two)."""
-
-    def __init__(self, env):
-        self.env = env
-
-    @staticmethod
-    def zero():
-        return [0.0]
-
-    @staticmethod
-    def number(text):
-        return [float(text)]
-
-    def letter(self, c):
-        if c not in self.env:
-            raise CodeError("no value for " + c)
-        return [self.env[c]]
-
-    @staticmethod
-    def power(v, n):
-        return [x**n for x in v]
-
-    @staticmethod
-    def root(v):
-        return [math.sqrt(x) for x in v]
-
-    @staticmethod
-    def combine(a, b, op):
-        out = []
-        for x in a:
-            for y in b:
-                if op == "+":
-                    out.append(x + y)
-                elif op == "-":
-                    out.append(x - y)
-                elif op == "p":
-                    out += [x + y, x - y]
-                elif op == "*":
-                    out.append(x * y)
-                else:
-                    out.append(x / y)
-        return out
-
-
-def values(code, env=None):
-    """The floating values code stands for with the letters of env; more than one with ±."""
-    return fold(parse(code), _Values(env or {}))
-
-
 # ---------------------------------------------------------------- exact polynomials
 
 
@@ -294,48 +240,6 @@ class _Exact:
 def exact(code):
     """The exact polynomial code stands for (no roots, no ±, dividing only by numbers)."""
     return fold(parse(code), _Exact())
-
-
-# ---------------------------------------------------------------- sympy
-
-
-class _Sympy:
-    def __init__(self):
-        import sympy
-
-        self.sp = sympy
-
-    def zero(self):
-        return self.sp.Integer(0)
-
-    def number(self, text):
-        return self.sp.Rational(text)
-
-    def letter(self, c):
-        return self.sp.Symbol(c)
-
-    def power(self, v, n):
-        return v ** self.sp.Integer(n)
-
-    def root(self, v):
-        return self.sp.sqrt(v)
-
-    @staticmethod
-    def combine(a, b, op):
-        if op == "+":
-            return a + b
-        if op == "-":
-            return a - b
-        if op == "*":
-            return a * b
-        if op == "/":
-            return a / b
-        raise CodeError("± has no single sympy value")
-
-
-def to_sympy(code):
-    """The sympy expression of code (the letters are the symbols x, y, a, b, c)."""
-    return fold(parse(code), _Sympy())
 
 
 # ---------------------------------------------------------------- the width in the answer box

@@ -14,9 +14,10 @@ import re
 from .answer_code import columns
 from .mon12_angles import angles
 from .mon12_chance import chance
+from . import mon12_equations
 from .mon12_equations import abc_system, find_coefs, simul
 from .mon12_expressions import addsub, fracsum, monomial, solve_for, value
-from .mon12_forms import poly_code, poly_forms
+from .mon12_forms import poly_forms, truth_code
 from .mon12_functions import linfunc, word_simul
 from .records import Record, monster_file
 from .rewards import reward
@@ -57,13 +58,7 @@ def read_by_checker(maker, kind):
 def model_of(truth):
     """The model line of a problem: the worked-out solution, as the checker weighs answers against
     it ("value x=3[y=5", "value k4k1k", "value -3nyn5")."""
-    kind = truth[0]
-    if kind == "expr":
-        return "value " + poly_code(truth[1])
-    if kind == "eq":
-        return "value " + "[".join("%s=%s" % (letter, poly_code(v)) for letter, v in truth[1].items())
-    _, lo, op1, var, op2, hi = truth
-    return "value %s%s%s%s%s" % (poly_code(lo), op1, var, op2, poly_code(hi))
+    return "value " + truth_code(truth)
 
 
 def verify(n, k, pr):
@@ -201,6 +196,7 @@ def assemble(pr, maker, k, n, weigher):
 def monster_files(weigher):
     """(monster number, file bytes) of every monster, each drawn with its own seed; weigher is the
     checker that says which foreseen mistakes come out right."""
+    mon12_equations.CHECKER = weigher
     for n, (topic, plan) in PLAN.items():
         assert len(plan) == 10, n
         rng = random.Random(1200 + n)

@@ -5,9 +5,8 @@ from fractions import Fraction as F
 
 import sympy as sp
 
-from .answer_code import to_sympy
 from .mon12_expressions import Problem, nz, lin, scaled
-from .mon12_forms import X, Y, frac_code, poly_code, term_code, terms_of, mono_code
+from .mon12_forms import truth_code, X, Y, frac_code, poly_code, term_code, terms_of, mono_code
 
 
 def pair_answers(pr, sol, names=("x", "y")):
@@ -106,14 +105,15 @@ def simul(rng, step, form=None):
     return pr
 
 
+# The checker that proves the systems drawn here; mon12.monster_files gives it before drawing.
+CHECKER = None
+
+
 def check_system(code, truth):
-    """The equations hold at the solution and at no other point."""
-    eqs = []
-    for line in code.split("["):
-        l, r = line.split("=")
-        eqs.append(sp.Eq(to_sympy(l), to_sympy(r)))
-    got = sp.solve(eqs, [X, Y], dict=True)
-    assert len(got) == 1 and got[0] == {X: truth[1]["x"], Y: truth[1]["y"]}, (code, got)
+    """The equations hold at the solution and at no other point, as the game's checker solves them;
+    an AssertionError draws the system again."""
+    got = CHECKER.standing("solve " + code, truth_code(truth), errors_are_wrong=True)
+    assert got == "right", (code, got)
 
 
 def abc_system(rng, step):

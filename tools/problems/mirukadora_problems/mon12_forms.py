@@ -1,12 +1,9 @@
 """How the 中級 answers are spelt in answer code, worked out with sympy: numbers, monomials and
-polynomials in the orders a pupil writes them, and whether a code says exactly what a solution says."""
+polynomials in the orders a pupil writes them."""
 
-import re
 from fractions import Fraction as F
 
 import sympy as sp
-
-from .answer_code import to_sympy
 
 X, Y, A, B, C = sp.symbols("x y a b c")
 SYM = {"x": X, "y": Y, "a": A, "b": B, "c": C}
@@ -14,39 +11,15 @@ ORDER = [X, Y, A, B, C]
 LETTER = {v: k for k, v in SYM.items()}
 
 
-def means(code, truth):
-    """Whether an answer code says exactly what the truth says."""
+def truth_code(truth):
+    """A worked-out solution as answer code: "x=3[y=5", "k4k1k", "-3nyn5"."""
     kind = truth[0]
-    try:
-        if kind == "expr":
-            if any(ch in code for ch in "=<>nm["):
-                return False
-            return sp.simplify(to_sympy(code) - truth[1]) == 0
-        if kind == "eq":
-            want = truth[1]
-            got = {}
-            lines = code.split("[")
-            if len(want) == 1 and len(lines) == 1 and "=" not in code:
-                (only,) = want.values()
-                return sp.simplify(to_sympy(code) - only) == 0
-            for line in lines:
-                if line.count("=") != 1:
-                    return False
-                l, r = line.split("=")
-                if l not in SYM or l in got:
-                    return False
-                got[l] = to_sympy(r)
-            return set(got) == set(want) and all(
-                sp.simplify(got[k] - want[k]) == 0 for k in want)
-        if kind == "range":
-            _, lo, op1, var, op2, hi = truth
-            m = re.fullmatch(r"(.+?)([<n])([xy])([<n])(.+)", code)
-            return bool(m) and (m.group(2), m.group(3), m.group(4)) == (op1, var, op2) and \
-                sp.simplify(to_sympy(m.group(1)) - lo) == 0 and \
-                sp.simplify(to_sympy(m.group(5)) - hi) == 0
-    except Exception:  # a code sympy can't read is not the truth
-        return False
-    raise ValueError(kind)
+    if kind == "expr":
+        return poly_code(truth[1])
+    if kind == "eq":
+        return "[".join("%s=%s" % (letter, poly_code(v)) for letter, v in truth[1].items())
+    _, lo, op1, var, op2, hi = truth
+    return "%s%s%s%s%s" % (poly_code(lo), op1, var, op2, poly_code(hi))
 
 
 def frac_code(q):

@@ -68,21 +68,24 @@ class Weigher:
                                         stdout=subprocess.PIPE, encoding="utf-8", bufsize=1)
         self.asked = {}
 
-    def standing(self, model, code):
+    def standing(self, model, code, errors_are_wrong=False):
         """"right", "unfinished" (the right value in an unfinished form) or "not right"; a model or
-        code the checker cannot read raises ProblemError."""
+        code the checker cannot read raises ProblemError, or is "not right" with errors_are_wrong
+        (a system drawn without one solution)."""
         key = (model, code)
         if key not in self.asked:
             self.process.stdin.write("%s\t%s\n" % (model, code))
-            answer = self.process.stdout.readline().strip()
-            if answer.startswith("unfinished"):
-                answer = "unfinished"
-            if answer not in self.STANDINGS:
-                from .records import ProblemError
-                raise ProblemError("the checker cannot weigh %s against the model %s: %s"
-                                   % (code, model, answer or "it stopped"))
-            self.asked[key] = answer
-        return self.asked[key]
+            self.asked[key] = self.process.stdout.readline().strip()
+        answer = self.asked[key]
+        if answer.startswith("unfinished"):
+            return "unfinished"
+        if answer.startswith("error") and errors_are_wrong:
+            return "not right"
+        if answer not in self.STANDINGS:
+            from .records import ProblemError
+            raise ProblemError("the checker cannot weigh %s against the model %s: %s"
+                               % (code, model, answer or "it stopped"))
+        return answer
 
     def comes_out_right(self, model, code):
         """Whether code has the value the model leads to, finished or not."""
