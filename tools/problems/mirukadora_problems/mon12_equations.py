@@ -6,7 +6,7 @@ from fractions import Fraction as F
 import sympy as sp
 
 from .mon12_expressions import Problem, nz, lin, scaled
-from .mon12_forms import truth_code, X, Y, frac_code, poly_code, term_code, terms_of, mono_code
+from .mon12_forms import X, Y, frac_code, poly_code, term_code, terms_of, truth_code
 
 
 def pair_answers(pr, sol, names=("x", "y")):

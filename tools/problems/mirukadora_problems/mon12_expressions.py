@@ -142,7 +142,6 @@ def fracsum(rng, step):
 
 def monomial(rng, step):
     letters = rng.choice([[X, Y], [A, B]])
-    factors = []  # (code, value, op)
     nf = 2 if step == 1 else 3
     ops = ["*", "/"] if step > 1 else [rng.choice(["*", "/"])]
     rng.shuffle(ops)
