@@ -2,7 +2,9 @@
 // reorderings the judge allows and no further, and exact weighing by value.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <optional>
 
 #include "answers/answers.h"
 #include "base/records.h"
@@ -312,3 +314,97 @@ TEST(FullyFactored, AFactorisationIsFinishedOverTheIntegersOrNot) {
 }
 
 }  // namespace
+
+// The equations of a story solved exactly, for the checker's models: the rational solutions, each
+// once, or nothing where one of them cannot be had as a rational.
+TEST(StorySolving, TheRationalSolutionsOfAnEquationInOneLetter) {
+  const struct {
+    const char32_t *equation, *condition;  // no condition when empty
+    std::optional<std::vector<Text>> values;
+    char32_t letter;
+  } cases[] = {
+      {U"x(x+4)=60", U"", std::vector<Text>{U"-10", U"6"}, U'x'},
+      {U"x(x+4)=60", U"x>0", std::vector<Text>{U"6"}, U'x'},
+      {U"x(x+4)=60", U"x>10", std::vector<Text>{}, U'x'},
+      {U"x(x+1)=72", U"0<x<100", std::vector<Text>{U"8"}, U'x'},
+      {U"x2j-6x+9=0", U"", std::vector<Text>{U"3"}, U'x'},
+      {U"(x-1)2j(x+2)=0", U"", std::vector<Text>{U"-2", U"1"}, U'x'},
+      {U"2x2j-x-1=0", U"", std::vector<Text>{U"-k2k1k", U"1"}, U'x'},
+      {U"0.3x-1.8=-0.5x-0.1", U"", std::vector<Text>{U"k8k17k"}, U'x'},
+      {U"a2j=49", U"a<0", std::vector<Text>{U"-7"}, U'a'},
+      {U"x2j+1=0", U"", std::vector<Text>{}, U'x'},
+      {U"(x2j+1)(x-2)=0", U"", std::vector<Text>{U"2"}, U'x'},
+      // A value that makes a divisor zero is no solution.
+      {U"k4kx2jk=x+3", U"", std::vector<Text>{U"-2", U"6"}, U'x'},
+      {U"kxk6k=x-1", U"", std::vector<Text>{U"-2", U"3"}, U'x'},
+      {U"kx-1kx2j-1k=2", U"", std::vector<Text>{}, U'x'},
+      {U"kx-2kx2j-4k=4", U"", std::vector<Text>{}, U'x'},
+      // Irrational solutions, a factor of higher degree, two letters, no equation.
+      {U"x2j=2", U"", std::nullopt, 0},
+      {U"x2j=2", U"x>5", std::nullopt, 0},
+      {U"x3j-2=0", U"", std::nullopt, 0},
+      {U"(x3j+x+1)(x-1)=0", U"", std::nullopt, 0},
+      {U"x+y=5", U"", std::nullopt, 0},
+      {U"x2j+5x+6", U"", std::nullopt, 0},
+      {U"2x>6", U"", std::nullopt, 0},
+      {U"3=3", U"", std::nullopt, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(base::toUtf8(c.equation) + " if " + base::toUtf8(c.condition));
+    const answers::Node equation = tree(c.equation);
+    const answers::Node condition = *c.condition ? tree(c.condition) : answers::Node{};
+    auto solved = answers::rationalSolutions(equation, *c.condition ? &condition : nullptr);
+    ASSERT_EQ(solved.has_value(), c.values.has_value());
+    if (!solved) continue;
+    EXPECT_EQ(solved->letter, c.letter);
+    std::vector<Text> values = solved->values;
+    std::sort(values.begin(), values.end());
+    EXPECT_EQ(values, *c.values);
+  }
+}
+
+TEST(StorySolving, TheOneSolutionOfALinearSystem) {
+  using answers::Assignment;
+  const struct {
+    const char32_t *system, *condition;
+    std::optional<Assignment> solution;
+  } cases[] = {
+      {U"x+y=23[2x+4y=76", U"", Assignment{{U'x', U"8"}, {U'y', U"15"}}},
+      {U"2x+4y=76[x+y=23", U"x>0", Assignment{{U'x', U"8"}, {U'y', U"15"}}},
+      {U"x+y=23,2x+4y=76", U"", Assignment{{U'x', U"8"}, {U'y', U"15"}}},
+      {U"2x+y=1[x-y=1", U"", Assignment{{U'x', U"k3k2k"}, {U'y', U"-k3k1k"}}},
+      {U"a+b=10[a-b=4", U"", Assignment{{U'a', U"7"}, {U'b', U"3"}}},
+      {U"x+y=23[2x+4y=76", U"x>10", std::nullopt},
+      // Not one solution: dependent, inconsistent, too few equations, not linear.
+      {U"x+y=1[2x+2y=2", U"", std::nullopt},
+      {U"x+y=1[x+y=2", U"", std::nullopt},
+      {U"x+y=1", U"", std::nullopt},
+      {U"xy=6[x+y=5", U"", std::nullopt},
+      {U"x2j+y=6[x+y=5", U"", std::nullopt},
+      {U"x+y=5[x-y>1", U"", std::nullopt},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(base::toUtf8(c.system) + " if " + base::toUtf8(c.condition));
+    const answers::Node condition = *c.condition ? tree(c.condition) : answers::Node{};
+    EXPECT_EQ(answers::linearSystemSolution(tree(c.system), *c.condition ? &condition : nullptr),
+              c.solution);
+  }
+}
+
+TEST(StorySolving, TheRationalValueOfAnExpressionAtASolution) {
+  const struct {
+    const char32_t* expression;
+    answers::Assignment at;
+    std::optional<Text> value;
+  } cases[] = {
+      {U"x+1", {{U'x', U"8"}}, U"9"},           {U"x(x+4)", {{U'x', U"6"}}, U"60"},
+      {U"k2kxk", {{U'x', U"3"}}, U"k2k3k"},     {U"2x-y", {{U'x', U"k2k1k"}, {U'y', U"3"}}, U"-2"},
+      {U"-kxk1k", {{U'x', U"3"}}, U"-k3k1k"},   {U"0.5x", {{U'x', U"3"}}, U"k2k3k"},
+      {U"rxr", {{U'x', U"2"}}, std::nullopt},   {U"rxr", {{U'x', U"4"}}, U"2"},
+      {U"kxk1k", {{U'x', U"0"}}, std::nullopt}, {U"x+y", {{U'x', U"1"}}, std::nullopt},
+      {U"x=2", {{U'x', U"2"}}, std::nullopt},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(answers::rationalValueAt(tree(c.expression), c.at), c.value)
+        << base::toUtf8(c.expression);
+}

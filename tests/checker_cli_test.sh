@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # mirukadora-check as a teacher or a script runs it: --help, bad arguments and their status 2, the
-# good fixture passing, each broken fixture failing with a finding line, --json, --html and judge,
-# and every shipped folder reported in the checker's format.
+# good fixture passing, each broken fixture failing with a finding line, --json, --html, judge and
+# model, and every shipped folder reported in the checker's format.
 set -uo pipefail
 check="$1"
 source_dir="$2"
@@ -12,11 +12,12 @@ failures=0
 fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
 
 out=$("$check" --help 2>&1); status=$?
-[[ $status -eq 0 && "$out" == *"judge FILE N CODE"* && "$out" == *"--html OUT"* ]] ||
+[[ $status -eq 0 && "$out" == *"judge FILE N CODE"* && "$out" == *"--html OUT"* &&
+  "$out" == *"mirukadora-check model < QUESTIONS"* && "$out" == *"MODEL<TAB>CODE"* ]] ||
   fail "--help: status $status: $out"
 
 for args in "" "--no-such-option $fixtures/good" "$work/missing" "judge" "judge $fixtures/good/MON1.DAT x 1" \
-  "judge $fixtures/good/MON1.DAT 11 1" "judge $work/missing/MON1.DAT 1 1" "--html"; do
+  "judge $fixtures/good/MON1.DAT 11 1" "judge $work/missing/MON1.DAT 1 1" "--html" "model extra-arg"; do
   # shellcheck disable=SC2086
   out=$("$check" $args 2>&1); status=$?
   [[ $status -eq 2 ]] || fail "\"$args\" ended with status $status, not 2: $out"
@@ -27,8 +28,13 @@ out=$("$check" "$fixtures/good" 2>&1); status=$?
 [[ $status -eq 0 ]] || fail "the good fixture ended with status $status: $out"
 [[ "$out" == *"1 files, 10 problems: 0 wrong, 1 not proved"* ]] || fail "no summary for the good fixture: $out"
 
+out=$("$check" "$fixtures/model_good" 2>&1); status=$?
+[[ $status -eq 0 && "$out" == *"1 files, 10 problems: 0 wrong, 0 not proved"* ]] ||
+  fail "the fixture proved by its model ended with status $status: $out"
+
 for fault in malformed untypeable too_wide formula_too_wide wrong_right_answer incomplete_solutions \
-  unfactored wrong_answer_right unfinished_untold nine_problems; do
+  unfactored wrong_answer_right unfinished_untold nine_problems model_refutes_right model_rights_wrong \
+  model_unusable model_twice; do
   out=$("$check" "$fixtures/$fault/MON1.DAT" 2>&1); status=$?
   [[ $status -eq 1 ]] || fail "$fault ended with status $status, not 1: $out"
   grep -qE "^$fixtures/$fault/MON1.DAT line [0-9]+: まちがい：.+ / wrong: " <<<"$out" ||
@@ -56,6 +62,24 @@ out=$("$check" judge "$fixtures/good/MON1.DAT" 1 x2j+5x+6 2>&1); status=$?
 [[ $status -eq 0 && "$out" == "right: 正解だ。 (experience 10, gold 10)" ]] || fail "judge right: $status $out"
 out=$("$check" judge "$fixtures/good/MON1.DAT" 1 x2j+6 2>&1); status=$?
 [[ $status -eq 1 && "$out" == "wrong: 真ん中の項を忘れていないか？ (damage 5)" ]] || fail "judge wrong: $status $out"
+
+# The generators ask about models line by line: one answer per question, in order, whatever the
+# question; a carriage return at a line's end is the file's, and q stands for a comma.
+questions=$'solve x(x+4)=60 if x>0\t6\nsolve x(x+4)=60 if x>0\tx=6,-10\nvalue 2\ta=2\r
+solve x(x+1)=72 if x>0 gives x,x+1\t9q8\nvalue r20r\tr20r\nsolve x2j=2\tx=pr2r\nvalue 2x+\t1
+value 2\t2x+\nvalue 2 no tab'
+expected=$'right\nnot right\nright\nright\nunfinished: a root can still be simplified
+error: the equation\'s solutions cannot be found as rationals (an equation in one letter with rational solutions)
+error: the value "2x+", column 4: the code ends where a term is expected
+error: column 4: the code ends where a term is expected\nerror: a line is MODEL, a tab, then CODE'
+out=$("$check" model <<<"$questions" 2>&1); status=$?
+[[ $status -eq 0 ]] || fail "model ended with status $status: $out"
+[[ "$out" == "$expected" ]] || fail "model answered:
+$out
+not:
+$expected"
+out=$("$check" model </dev/null 2>&1); status=$?
+[[ $status -eq 0 && -z "$out" ]] || fail "model without questions: $status $out"
 
 # The shipped folders are being written anew: the checker must read them all and speak in its format.
 for folder in MON11 MON12 MON13; do

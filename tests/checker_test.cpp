@@ -12,6 +12,7 @@
 #include "checker/finished_form.h"
 #include "checker/judge_command.h"
 #include "checker/keypad_check.h"
+#include "checker/model.h"
 #include "checker/refused_forms.h"
 #include "checker/report.h"
 #include "checker/task.h"
@@ -300,6 +301,140 @@ TEST(CheckerJudge, GivesTheGamesVerdict) {
   EXPECT_TRUE(refused.right);
   EXPECT_EQ(refused.refused, "key 3 (\"j\")");
   EXPECT_THROW(checker::judgeTyped(file, 11, U"1"), std::out_of_range);
+}
+
+// A word problem is proved by its model line; a model before a problem whose wording is read is
+// noted and not used.
+TEST(CheckerModel, ProvesAWordProblemByTheModelLineBeforeIt) {
+  const auto file = fixture("model_good");
+  const auto report = checker::checkFile(file);
+  ASSERT_EQ(report.problems.size(), 10u);
+  const auto t = checker::tally({report});
+  EXPECT_EQ(t.wrong, 0) << allFindings(report);
+  EXPECT_EQ(t.notProved, 0) << allFindings(report);
+  const auto& story = report.problems[8];
+  EXPECT_EQ(story.task.task, checker::Task::model);
+  EXPECT_EQ(story.modelLine, lineOf(file, "#model solve x(x+1)=72 if x>0 gives x,x+1"));
+  const int unused = lineOf(file, "#model value 0");
+  ASSERT_GT(unused, 0);
+  EXPECT_EQ(report.problems[9].modelLine, unused);
+  EXPECT_EQ(report.problems[9].task.task, checker::Task::calculate);
+  bool noted = false;
+  for (const auto& f : report.all())
+    noted = noted ||
+            (f.kind == Kind::note && f.line == unused && f.problem == 10 &&
+             f.en.find("proved from its wording, so its model is not used") != std::string::npos);
+  EXPECT_TRUE(noted) << allFindings(report);
+  // The other problems have no model: the one before problem 9 is not theirs.
+  for (int i = 0; i < 8; ++i) EXPECT_EQ(report.problems[i].modelLine, 0) << i + 1;
+}
+
+TEST(CheckerModel, AnAnswerMeetsItsModelInValue) {
+  const struct {
+    const char32_t *model, *answer;
+    bool meets;
+  } cases[] = {
+      // A value, and the letter an answer may name it by, either way round.
+      {U"value 2", U"2", true},
+      {U"value 2", U"k2k4k", true},
+      {U"value 2", U"a=2", true},
+      {U"value 2", U"2=a", true},
+      {U"value 2", U"a=3", false},
+      {U"value 2", U"x=2,3", false},
+      {U"value a=2", U"2", true},
+      {U"value a=2", U"a=2", true},
+      {U"value a=2", U"b=2", false},
+      {U"value r20r", U"2r5r", true},
+      {U"value y=2x+3", U"y=3+2x", true},
+      {U"value y=2x+3", U"2x+3", true},
+      {U"value y=2x+3", U"2x+3=y", true},
+      {U"value y=2x+3", U"y=2x+4", false},
+      {U"value y=2x+3", U"x=2x+3", false},
+      {U"value -3nyn5", U"-3nyn5", true},
+      {U"value -3nyn5", U"-3<y<5", false},
+      {U"value x=2[y=3", U"y=3[x=2", true},
+      // The solutions of the story's equation, stated in any of the usual ways.
+      {U"solve x(x+6)=40", U"x=4,-10", true},
+      {U"solve x(x+6)=40", U"x=-10,4", true},
+      {U"solve x(x+6)=40", U"4,-10", true},
+      {U"solve x(x+6)=40", U"x=4,x=-10", true},
+      {U"solve x(x+6)=40", U"x=4", false},
+      {U"solve x(x+6)=40", U"x=4,-10,0", false},
+      {U"solve x(x+6)=40", U"x=-4,10", false},
+      {U"solve x2j=49", U"x=p7", true},
+      {U"solve x2j=49", U"x=7,-7", true},
+      {U"solve x2j=49", U"x=7", false},
+      {U"solve x2j=49 if x>0", U"x=7", true},
+      {U"solve x2j=49 if x>0", U"7", true},
+      {U"solve x2j=49 if x>0", U"x=p7", false},
+      {U"solve x(x+4)=60 if x>0", U"6", true},
+      {U"solve x(x+4)=60 if x>0", U"-10", false},
+      {U"solve x(x+4)=60 if x>0 gives x+4", U"10", true},
+      {U"solve x(x+4)=60 if x>0 gives x+4", U"6", false},
+      // What the answer names at the solution, in either order.
+      {U"solve x(x+1)=72 if x>0 gives x,x+1", U"8,9", true},
+      {U"solve x(x+1)=72 if x>0 gives x,x+1", U"9,8", true},
+      {U"solve x(x+1)=72 if x>0 gives x,x+1", U"8,10", false},
+      {U"solve x(x+1)=72 if x>0 gives x,x+1", U"8", false},
+      {U"solve x(x+1)=72 if x>0 gives x,x+1", U"x=8,9", false},
+      // Both solutions name the same number: no condition is needed.
+      {U"solve x2j=4 gives x2j+1", U"5", true},
+      // The one solution of a system, whichever line comes first in the model or in the answer.
+      {U"solve x+y=23[2x+4y=76", U"x=8[y=15", true},
+      {U"solve x+y=23[2x+4y=76", U"y=15[x=8", true},
+      {U"solve 2x+4y=76[x+y=23", U"x=8[y=15", true},
+      {U"solve 2x+4y=76[x+y=23 if x>0", U"y=15[x=8", true},
+      {U"solve x+y=23[2x+4y=76", U"x=15[y=8", false},
+      {U"solve x+y=23[2x+4y=76", U"x=8", false},
+      {U"solve x+y=23[2x+4y=76", U"x=8[y=16", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(base::toUtf8(c.model) + " : " + base::toUtf8(c.answer));
+    const auto reading = checker::readModel(c.model);
+    ASSERT_TRUE(reading.model) << reading.error.en;
+    const auto answer = answers::read(c.answer);
+    ASSERT_TRUE(answer) << answer.error.english;
+    EXPECT_EQ(checker::meetsModel(*reading.model, *answer.tree), c.meets);
+  }
+}
+
+TEST(CheckerModel, AModelThatCannotBeUsedSaysWhy) {
+  const struct {
+    const char32_t* model;
+    const char* why;  // part of the English reason
+  } cases[] = {
+      {U"", "begins with value or solve"},
+      {U"guess x=3", "begins with value or solve"},
+      {U"value", "has no formula"},
+      {U"value 2x+", "the value \"2x+\", column 4: the code ends where a term is expected"},
+      {U"solve x(x+4=60", "the equation \"x(x+4=60\", column"},
+      {U"solve x2j=4 if x>", "the condition \"x>\", column 3"},
+      {U"solve x2j=4 gives x+", "the numbers given \"x+\", column 3"},
+      {U"value 2 3", "one value alone"},
+      {U"solve x2j=4 if x>0 if x<5", "at most one"},
+      {U"solve x2j=4 when x>0", "at most one"},
+      {U"solve x2j=4 if", "at most one"},
+      {U"solve x2j=2", "cannot be found as rationals"},
+      {U"solve x+y=5", "cannot be found as rationals"},
+      {U"solve x2j=4 if x>5", "no solution meets the condition"},
+      {U"solve kx-1kx2j-1k=2", "no solution meets the condition"},
+      {U"solve x2j=4 gives x+1", "differ from one solution to another"},
+      {U"solve x(x+1)=72 gives x,x+1", "differ from one solution to another"},
+      {U"solve x2j=4 if x>0 gives x=2", "expressions, not relations"},
+      {U"solve x2j=4 if x>0 gives x,x+1=3", "expressions, not relations"},
+      {U"solve x2j=4 if x>0 gives rxr", "no rational number"},
+      {U"solve x2j=4 if x>0 gives kx-2k1k", "no rational number"},
+      {U"solve x+y=5[x-y=1 gives x", "cannot say what it gives"},
+      {U"solve x+y=1[x+y=2", "no single rational solution"},
+      {U"solve x+y=5[x-y=1 if x<0", "no single rational solution"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(base::toUtf8(c.model));
+    const auto reading = checker::readModel(c.model);
+    ASSERT_FALSE(reading.model);
+    EXPECT_NE(reading.error.en.find(c.why), std::string::npos) << reading.error.en;
+    EXPECT_FALSE(reading.error.ja.empty());
+  }
 }
 
 // The shipped content is being written anew: every file is read and every finding is in the

@@ -93,17 +93,19 @@ std::optional<Solutions> rationalSolutionsUnguarded(const Node& equation, const 
   const char32_t letter = *held.begin();
   const GiNaC::symbol& x = symbolOf(letter);
   const ex nd = GiNaC::normal(ds->front());
-  const ex numerator = GiNaC::expand(GiNaC::numer(nd)), denominator = GiNaC::denom(nd);
-  if (!numerator.is_polynomial(x) || !denominator.is_polynomial(x) || numerator.degree(x) < 1)
+  const ex numerator = GiNaC::expand(GiNaC::numer(nd));
+  if (!numerator.is_polynomial(x) || !GiNaC::denom(nd).is_polynomial(x) || numerator.degree(x) < 1)
     return std::nullopt;
   const auto roots = rationalRoots(numerator, x);
   if (!roots) return std::nullopt;
   Solutions out{letter, {}};
   for (const ex& r : *roots) {
-    if (isZero(denominator.subs(x == r))) continue;
     const auto code = rationalCode(r);
     if (!code) return std::nullopt;
-    if (meets(conditions, {{letter, *code}})) out.values.push_back(*code);
+    // normal() cancels a factor that a divisor shares with its dividend, as in (x²-1)/(x-1), so
+    // each root is tried in the equation as written: one that makes a divisor zero is none.
+    const Assignment at{{letter, *code}};
+    if (holdsAt(equation, at) == Truth::yes && meets(conditions, at)) out.values.push_back(*code);
   }
   return out;
 }

@@ -70,11 +70,11 @@ bool holdsRelation(const Node& n) {
   return false;
 }
 
-// "y=2x+3" gives 2x+3: the value a letter is said to have.
+// "y=2x+3" or "2x+3=y" gives 2x+3: the value a letter is said to have.
 const Node* saidValue(const Node& n) {
-  if (n.kind == Kind::relation && n.text == U"=" && n.children.size() == 2 &&
-      n.children[0].kind == Kind::letter)
-    return &n.children[1];
+  if (n.kind != Kind::relation || n.text != U"=" || n.children.size() != 2) return nullptr;
+  if (n.children[0].kind == Kind::letter) return &n.children[1];
+  if (n.children[1].kind == Kind::letter) return &n.children[0];
   return nullptr;
 }
 

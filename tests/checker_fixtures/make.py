@@ -111,9 +111,10 @@ FAULTS = {
     "value_at_unequal": ("t次の計算をしなさい。\np\ng3x+2x", "tx=-2のとき、次の式の値を求めなさい。\np\ng3x+2x"),
 }
 
-# name: (a problem of the good file, the problem that replaces it): files with nothing wrong either
+# name: [(a problem of the good file, the problem that replaces it), ...]: files with nothing wrong
+# either
 VARIANTS = {
-    "other_solution": ("""t鉛筆が12本あります。3人で同じ数ずつ分けると、1人何本ですか。
+    "other_solution": [("""t鉛筆が12本あります。3人で同じ数ずつ分けると、1人何本ですか。
 p
 t数で答えなさい。
 a
@@ -129,8 +130,8 @@ a=1[x=-4,-1,正解だ。
 x=-4[a=1,-1,正解！順番はどちらでもよい。
 a=1,5,もう1つの解も答えよう。
 a=-1[x=-4,5,もとの解を代入して、aの式を落ち着いて解こう。
-"""),
-    "value_at": ("""t次の計算をしなさい。
+""")],
+    "value_at": [("""t次の計算をしなさい。
 p
 g3x+2x
 a
@@ -145,7 +146,39 @@ a
 -15,-1,正解だ。
 -21,5,符号を確かめよう。
 -18+3,5,計算を最後までしよう。
-"""),
+""")],
+    # A word problem proved by the model line before it, and a model on a problem whose wording is
+    # read, which is not used (it would make that problem's answer wrong).
+    "model_good": [("""m
+t鉛筆が12本あります。3人で同じ数ずつ分けると、1人何本ですか。
+p
+t数で答えなさい。
+a
+30,5,10,10
+4,-1,正解だ。
+36,5,分けるのだからわり算だ。
+""", """#model solve x(x+1)=72 if x>0 gives x,x+1
+m
+t続いた2つの正の整数があり、その積は72です。
+p
+t2つの整数を答えなさい。
+a
+30,5,10,10
+8q9,-1,正解だ。
+-9q-8,5,正の整数だぞ。
+8q10,5,続いた2つの整数だぞ。
+"""), ("""end
+m
+t次の計算をしなさい。
+p
+g3x+2x
+""", """end
+#model value 0
+m
+t次の計算をしなさい。
+p
+g3x+2x
+""")],
 }
 
 
@@ -160,12 +193,29 @@ write(os.path.join(here, "good"), GOOD)
 # name: (the variant, its line, the line that replaces it): one fault in a variant
 VARIANT_FAULTS = {
     "other_solution_wrong": ("other_solution", "a=1[x=-4,-1,正解だ。", "a=1[x=4,-1,正解だ。"),
+    "model_refutes_right": ("model_good", "8q9,-1,正解だ。", "7q8,-1,正解だ。"),
+    "model_rights_wrong": ("model_good", "8q10,5,続いた2つの整数だぞ。", "9q8,5,続いた2つの整数だぞ。"),
+    "model_unusable": ("model_good", "#model solve x(x+1)=72 if x>0 gives x,x+1",
+                       "#model solve x(x+1)=72 gives x,x+1"),
+    "model_twice": ("model_good", "#model solve x(x+1)=72 if x>0 gives x,x+1",
+                    "#model value 8,9\n#model solve x(x+1)=72 if x>0 gives x,x+1"),
 }
 
-for name, (old, new) in list(FAULTS.items()) + list(VARIANTS.items()):
+
+def variant(name):
+    text = GOOD
+    for old, new in VARIANTS[name]:
+        assert text.count(old) == 1, name
+        text = text.replace(old, new)
+    return text
+
+
+for name, (old, new) in FAULTS.items():
     assert GOOD.count(old) == 1, name
     write(os.path.join(here, name), GOOD.replace(old, new))
-for name, (variant, old, new) in VARIANT_FAULTS.items():
-    text = GOOD.replace(*VARIANTS[variant])
+for name in VARIANTS:
+    write(os.path.join(here, name), variant(name))
+for name, (name_of_variant, old, new) in VARIANT_FAULTS.items():
+    text = variant(name_of_variant)
     assert text.count(old) == 1, name
     write(os.path.join(here, name), text.replace(old, new))
