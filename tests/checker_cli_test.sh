@@ -81,10 +81,10 @@ $expected"
 out=$("$check" model </dev/null 2>&1); status=$?
 [[ $status -eq 0 && -z "$out" ]] || fail "model without questions: $status $out"
 
-# The shipped folders are being written anew: the checker must read them all and speak in its format.
+# The shipped folders pass, in the checker's format.
 for folder in MON11 MON12 MON13; do
   out=$("$check" "$source_dir/data/$folder" 2>&1); status=$?
-  [[ $status -eq 0 || $status -eq 1 ]] || fail "$folder ended with status $status"
+  [[ $status -eq 0 ]] || fail "$folder ended with status $status"
   bad=$(grep -vE "^$source_dir/data/$folder/MON[0-9]+\.DAT line [0-9]+: (まちがい|未確認|注意)：.+ / (wrong|not proved|note): |^34 files, 340 problems|^34ファイル、340問" <<<"$out" | head -3)
   [[ -z "$bad" ]] || fail "$folder has lines out of format: $bad"
   tail -1 <<<"$out" | grep -q "34 files, 340 problems" || fail "$folder has no summary"

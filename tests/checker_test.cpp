@@ -437,8 +437,7 @@ TEST(CheckerModel, AModelThatCannotBeUsedSaysWhy) {
   }
 }
 
-// The shipped content is being written anew: every file is read and every finding is in the
-// checker's format with its line. The folders that pass today stay passing.
+// Every shipped file is read and every finding is in the checker's format with its line.
 TEST(CheckerOnShippedFolders, ReportsInItsFormat) {
   const std::regex format(
       R"(^.+ line [0-9]+: (まちがい|未確認|注意)：.+ / (wrong|not proved|note): .+$)");
@@ -458,19 +457,21 @@ TEST(CheckerOnShippedFolders, ReportsInItsFormat) {
   }
 }
 
-// Every shipped folder passes: a change of the checker or of a folder that makes it find something
-// wrong is seen here first.
-TEST(CheckerOnShippedFolders, FindsNothingWrongInAnyShippedFolder) {
+// Every shipped folder passes and every problem in it is proved, the word problems by their model
+// lines: a change of the checker or of a folder that makes it find something wrong, or leave a
+// problem unproved, is seen here first.
+TEST(CheckerOnShippedFolders, FindsNothingWrongAndLeavesNoProblemUnproved) {
   for (const char* folder : {"MON11", "MON12", "MON13"}) {
     std::vector<checker::FileReport> reports;
     for (const auto& file :
          checker::monsterFiles(fs::path(MIRUKADORA_SOURCE_DIR) / "data" / folder))
       reports.push_back(checker::checkFile(file));
-    std::string wrong;
+    std::string found;
     for (const auto& report : reports)
       for (const auto& f : report.all())
-        if (f.kind == Kind::wrong) wrong += checker::findingLine(report.file, f) + "\n";
-    EXPECT_EQ(checker::tally(reports).wrong, 0) << folder << "\n" << wrong;
+        if (f.kind != Kind::note) found += checker::findingLine(report.file, f) + "\n";
+    EXPECT_EQ(checker::tally(reports).wrong, 0) << folder << "\n" << found;
+    EXPECT_EQ(checker::tally(reports).notProved, 0) << folder << "\n" << found;
   }
 }
 

@@ -53,6 +53,7 @@ void readModels(const fs::path& path, std::vector<Problem>& problems) {
         continue;
       }
       problem.modelLine = line;
+      problem.modelText = text;
       problem.model = readModel(text);
     }
     after = problem.answers.empty() ? problem.line : problem.answers.back().line;

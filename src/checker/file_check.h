@@ -31,6 +31,7 @@ struct Problem {
   TaskReading task;
   // The model line before the problem's start line (0 when there is none), and what it reads as.
   int modelLine = 0;
+  base::Text modelText;  // as written after the marker
   ModelReading model;
   Findings findings;
 };

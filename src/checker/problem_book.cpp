@@ -71,6 +71,9 @@ std::string problemBook(const std::vector<FileReport>& reports, const FormulaPai
              base::htmlEscaped(taskEn(problem.task.task)) + ")</small></h3>\n";
       out += part(problem.head, 1, stem + "a", paint) + "\n";
       out += part(problem.body, 2, stem + "b", paint) + "\n";
+      if (problem.modelLine != 0)
+        out += "<p>モデル / model (line " + std::to_string(problem.modelLine) + "): <code>" +
+               base::htmlEscaped(base::toUtf8(problem.modelText)) + "</code></p>\n";
       out += "<p>制限時間 " + std::to_string(problem.timeLimit) + "秒、ダメージ " +
              std::to_string(problem.wrongDamage) + "、経験値 " + std::to_string(problem.expReward) +
              "、ゴールド " + std::to_string(problem.goldReward) + "</p>\n";
