@@ -1,6 +1,7 @@
 // Two answer codes from the alphabet (and a few outsiders) read, written back and compared as
-// forms and by value, and the first tried as a problem the second answers: no code may crash
-// the reader or the weighing, and a read code must write back to itself.
+// forms and by value, the first tried as a problem the second answers and as an equation solved
+// under the second as its condition: no code may crash the reader, the weighing or the solving,
+// and a read code must write back to itself.
 #include <cstdint>
 #include <cstdlib>
 #include <string_view>
@@ -37,7 +38,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     answers::isSolutionSet(*pa.tree, *pb.tree);
     answers::fullyFactored(*pa.tree);
     if (const auto s = answers::solutionsOf(*pb.tree))
-      for (const auto& one : *s) answers::holdsAt(*pa.tree, one);
+      for (const auto& one : *s) {
+        answers::holdsAt(*pa.tree, one);
+        answers::rationalValueAt(*pa.tree, one);
+      }
+    // A story's equation and its condition, as a model line gives them.
+    answers::rationalSolutions(*pa.tree, &*pb.tree);
+    answers::linearSystemSolution(*pa.tree, &*pb.tree);
   }
   return 0;
 }
