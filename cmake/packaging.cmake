@@ -3,9 +3,14 @@
 # themselves through mirukadora_install_program (install_program.cmake).
 set(MIRUKADORA_LICENSE "LicenseRef-proprietary" CACHE STRING
     "The game's licence as an SPDX expression, as the software centre shows it")
-set(MIRUKADORA_HOMEPAGE "https://mirukadora.example/" CACHE STRING "The game's home page")
-set(MIRUKADORA_SCREENSHOTS "https://mirukadora.example/docs" CACHE STRING
-    "Where the software centre fetches the screenshots of docs/")
+# Where the game lives on the web, which only its publisher can say: left empty, the package and
+# the software centre's description name no home page and show no screenshots.
+set(MIRUKADORA_HOMEPAGE "" CACHE STRING "The game's home page (https://...), if it has one")
+set(MIRUKADORA_SCREENSHOTS "" CACHE STRING
+    "The web folder holding docs/title.png, village.png and field.png, for the software centre")
+set(MIRUKADORA_MAINTAINER "The Mirukadora developers" CACHE STRING
+    "The package's maintainer, as Debian writes one: Name <address>")
+include(${CMAKE_CURRENT_LIST_DIR}/metainfo.cmake)
 
 set(game_share ${CMAKE_INSTALL_DATADIR}/mirukadora)
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/data/ DESTINATION ${game_share}
@@ -19,8 +24,8 @@ endforeach()
 
 configure_file(${PROJECT_SOURCE_DIR}/packaging/desktop.in
                ${PROJECT_BINARY_DIR}/packaging/${MIRUKADORA_APP_ID}.desktop @ONLY)
-configure_file(${PROJECT_SOURCE_DIR}/packaging/metainfo.xml.in
-               ${PROJECT_BINARY_DIR}/packaging/${MIRUKADORA_APP_ID}.metainfo.xml @ONLY)
+mirukadora_write_metainfo(${PROJECT_SOURCE_DIR}/packaging/metainfo.xml.in
+                          ${PROJECT_BINARY_DIR}/packaging/${MIRUKADORA_APP_ID}.metainfo.xml)
 install(FILES ${PROJECT_BINARY_DIR}/packaging/${MIRUKADORA_APP_ID}.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${PROJECT_BINARY_DIR}/packaging/${MIRUKADORA_APP_ID}.metainfo.xml
@@ -29,7 +34,7 @@ install(FILES ${PROJECT_SOURCE_DIR}/README.md DESTINATION ${CMAKE_INSTALL_DOCDIR
 
 set(CPACK_PACKAGE_NAME mirukadora)
 set(CPACK_PACKAGE_VENDOR "The Mirukadora developers")
-set(CPACK_PACKAGE_CONTACT "The Mirukadora developers <mirukadora@localhost>")
+set(CPACK_PACKAGE_CONTACT "${MIRUKADORA_MAINTAINER}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "role-playing game in which monsters pose school mathematics")
 set(CPACK_PACKAGE_DESCRIPTION
     "Mirukadora is a Japanese role-playing game for school mathematics. Monsters guard the roads\n"
@@ -44,7 +49,9 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # run time, and a font with the game's Japanese.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-ipafont-gothic | fonts-noto-cjk")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
-set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${MIRUKADORA_HOMEPAGE}")
+if(MIRUKADORA_HOMEPAGE)
+  set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${MIRUKADORA_HOMEPAGE}")
+endif()
 set(CPACK_STRIP_FILES ON)
 set(CPACK_GENERATOR DEB)
 include(CPack)

@@ -41,6 +41,26 @@ grep -qx 'Categories=Game;Education;RolePlaying;' "${desktop[0]}" || fail "the m
 grep -q '^Name\[ja\]=ミルカドラ$' "${desktop[0]}" || fail "the menu entry has no Japanese name"
 desktop-file-validate "${desktop[0]}" || fail "desktop-file-validate"
 appstreamcli validate --no-net "${metainfo[0]}" || fail "appstreamcli validate"
+# No made-up address ships: without the publisher's web settings the description names no home
+# page and shows no screenshots; with them, it shows both and still validates.
+! grep -rqE 'https?://[^"<]*\.(example|invalid|test)\b|@localhost' "$prefix/share/applications" "$prefix/share/metainfo" ||
+  fail "the installed description names a made-up address"
+if ! grep -q '<url type="homepage">' "${metainfo[0]}"; then
+  source_dir=$(cd "$(dirname "$0")/.." && pwd)
+  web="$work/web/$id.metainfo.xml"
+  mkdir -p "$work/web"
+  "$cmake" -DTEMPLATE="$source_dir/packaging/metainfo.xml.in" -DOUT="$web" -DPROJECT_VERSION=1.0.0 \
+    -DMIRUKADORA_APP_ID="$id" -DMIRUKADORA_LICENSE=LicenseRef-proprietary \
+    -DMIRUKADORA_HOMEPAGE=https://games.school.jp/mirukadora \
+    -DMIRUKADORA_SCREENSHOTS=https://games.school.jp/mirukadora/docs -P "$source_dir/cmake/metainfo.cmake" ||
+    fail "the description cannot be written with the web settings"
+  [[ $(grep -c '<image>https://games.school.jp/mirukadora/docs/[a-z]*\.png</image>' "$web") -eq 3 ]] ||
+    fail "the description with the web settings has not its three screenshots"
+  for shot in $(grep -o 'docs/[a-z]*\.png' "$web"); do
+    [[ -f "$source_dir/$shot" ]] || fail "the screenshot $shot is not in the source tree"
+  done
+  appstreamcli validate --no-net "$web" || fail "appstreamcli validate with the web settings"
+fi
 
 # The installed program keeps the shipped slots as they are and seeds the user's folder.
 chmod -R a-w "$prefix"
