@@ -1,8 +1,10 @@
 #include "ui/scaled_style.h"
 
 #include <QApplication>
+#include <QPainter>
 #include <QPixmapCache>
 #include <QStyleFactory>
+#include <QStyleOptionSlider>
 
 #include "ui/screen_scale.h"
 
@@ -14,7 +16,24 @@ ScaledStyle::ScaledStyle(const QString& base) : QProxyStyle(QStyleFactory::creat
 
 int ScaledStyle::pixelMetric(PixelMetric metric, const QStyleOption* option,
                              const QWidget* widget) const {
-  return QProxyStyle::pixelMetric(metric, option, widget) * screenScale();
+  const int base = QProxyStyle::pixelMetric(metric, option, widget);
+  return atOneTime_ ? base : base * screenScale();
+}
+
+void ScaledStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
+                                     QPainter* painter, const QWidget* widget) const {
+  const int scale = screenScale();
+  const auto* slider = qstyleoption_cast<const QStyleOptionSlider*>(option);
+  if (control != CC_ScrollBar || scale == 1 || !slider || atOneTime_)
+    return QProxyStyle::drawComplexControl(control, option, painter, widget);
+  QStyleOptionSlider small = *slider;
+  small.rect = QRect(slider->rect.topLeft() / scale, slider->rect.size() / scale);
+  painter->save();
+  painter->scale(scale, scale);
+  atOneTime_ = true;
+  QProxyStyle::drawComplexControl(control, &small, painter, widget);
+  atOneTime_ = false;
+  painter->restore();
 }
 
 void useScaledStyle() {

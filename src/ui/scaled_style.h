@@ -12,6 +12,13 @@ class ScaledStyle : public QProxyStyle {
   explicit ScaledStyle(const QString& base);
   int pixelMetric(PixelMetric metric, const QStyleOption* option = nullptr,
                   const QWidget* widget = nullptr) const override;
+  // A scroll bar is drawn at 1× and magnified, so that its arrows grow with its buttons: the
+  // desktop's style draws them at one size, whatever the button.
+  void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
+                          QPainter* painter, const QWidget* widget = nullptr) const override;
+
+ private:
+  mutable bool atOneTime_ = false;
 };
 
 // What the style may keep of the buttons it has drawn, in KiB.

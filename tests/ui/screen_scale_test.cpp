@@ -104,6 +104,32 @@ TEST_F(ScreenScaleTest, AtTwiceTheSizeEveryControlIsWhereItWasDoubledAndTheArtSt
   }
 }
 
+// How much ink the left button of the title screen's scroll bar holds, its arrow and its edges:
+// each pixel counts as dark as it is, so that a smoothed arrow weighs what a sharp one does.
+int arrowPixels(int factor) {
+  ui::setScreenScale(factor);
+  testing_support::RealGame p;
+  int dark = 0;
+  Steps steps{[&] {
+    const QImage bar = p.widget("HScroll1")->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const int side = bar.height();  // the button is square
+    for (int y = 0; y < side; ++y)
+      for (int x = 0; x < side; ++x) dark += 255 - qGray(bar.pixel(x, y));
+    p.end();
+  }};
+  Player player(std::move(steps));
+  p.run();
+  return dark;
+}
+
+// The desktop's style draws a scroll bar's arrows at one size; at 2× they must grow with the
+// buttons around them, about four times the ink.
+TEST_F(ScreenScaleTest, AScrollBarsArrowsGrowWithItsButtons) {
+  const int once = arrowPixels(1), twice = arrowPixels(2);
+  ASSERT_GT(once, 0);
+  EXPECT_GE(twice, 3 * once) << "ink " << once << " at 1x, " << twice << " at 2x";
+}
+
 TEST_F(ScreenScaleTest, CtrlTwoDoublesTheWindowAtOnceAndTheChoiceIsKept) {
   testing_support::RealGame p;
   std::vector<int> kept;
