@@ -32,6 +32,17 @@ bool HelpViewer::isOpen() const {
   return browser_ && browser_->isVisible();
 }
 
+void HelpViewer::rescale() {
+  const int now = screenScale();
+  if (!browser_ || now == shownAt_) return;
+  browser_->resize(browser_->width() * now / shownAt_, browser_->height() * now / shownAt_);
+  QFont font = browser_->font();
+  font.setPixelSize(14 * now);
+  browser_->setFont(font);
+  shownAt_ = now;
+  placeBesideTheGame();
+}
+
 void HelpViewer::placeBesideTheGame() {
   // The main window stands at the top left of the screen; the help goes to its right, narrower
   // on a small screen, and over the game's right side only when there is no room at all.
@@ -61,6 +72,7 @@ void HelpViewer::showPage(const QString& file) {
     QFont font("IPAPGothic");
     font.setPixelSize(14 * screenScale());
     browser_->setFont(font);
+    shownAt_ = screenScale();
   }
   QString path = folder_ + "/" + file;
   if (QFileInfo::exists(path)) {

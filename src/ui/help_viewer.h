@@ -17,6 +17,9 @@ class HelpViewer {
   void showTopic(int topic);
   void quit();
   bool isOpen() const;
+  // Follows a change of the game's size while the help is open: its window and face grow or
+  // shrink with the game's.
+  void rescale();
   QTextBrowser* browser() const { return browser_.get(); }
 
  private:
@@ -24,6 +27,7 @@ class HelpViewer {
   void placeBesideTheGame();
   QString folder_;
   std::unique_ptr<QTextBrowser> browser_;
+  int shownAt_ = 1;  // the game's size when the help window was last sized
 };
 
 }  // namespace ui

@@ -68,6 +68,7 @@ void QtWindows::hearScale(FormWindow& window) {
 void QtWindows::changeScale(int factor) {
   setScreenScale(factor);
   for (auto& window : windows_) window->rescale();
+  help_->rescale();
   if (scaleChosen_) scaleChosen_(screenScale());
 }
 

@@ -55,6 +55,21 @@ TEST_F(HelpTest, ContentsAndMapTopicOpenInTheGothicFaceOnTheScreen) {
   EXPECT_FALSE(windows.help().isOpen());
 }
 
+// The player makes the game twice as large with the help open: the help grows with it, face and
+// window, and back again.
+TEST_F(HelpTest, AnOpenHelpFollowsAChangeOfTheGamesSize) {
+  windows.helpContents();
+  ASSERT_NE(browser(), nullptr);
+  const QSize once = browser()->size();
+  const int face = browser()->font().pixelSize();
+  windows.changeScale(2);
+  EXPECT_EQ(browser()->font().pixelSize(), 2 * face);
+  EXPECT_EQ(browser()->height(), 2 * once.height());
+  windows.changeScale(1);
+  EXPECT_EQ(browser()->font().pixelSize(), face);
+  EXPECT_EQ(browser()->height(), once.height());
+}
+
 // The map topic shows the picture the build draws from the maps, whole across the viewer at the
 // size it opens with where the screen has room beside the game (the test screen has less).
 TEST_F(HelpTest, TheMapTopicShowsTheWorldPictureWithoutScrollingAcross) {
