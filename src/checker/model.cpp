@@ -160,6 +160,17 @@ ModelReading readModel(const Text& text) {
   return solvedModel(*formula.tree, conditions ? &*conditions : nullptr, gives ? &*gives : nullptr);
 }
 
+base::Text modelAnswer(const Model& model) {
+  if (model.value) return answers::codeOf(*model.value);
+  if (model.system) {
+    Text out;
+    for (const auto& [letter, value] : *model.system)
+      out += (out.empty() ? U"" : U"[") + Text(1, letter) + U"=" + value;
+    return out;
+  }
+  return model.solutions.empty() ? Text() : answers::codeOf(model.solutions.front());
+}
+
 bool meetsModel(const Model& model, const Node& answer) {
   if (model.value) {
     const Node& v = *model.value;

@@ -47,6 +47,9 @@ bool isModelLine(const base::Text& line);
 // Reads the text after the marker and works the model out.
 ModelReading readModel(const base::Text& text);
 
+// What the model leads to, as answer code for a teacher to read ("x=5,x=-4", "x=8[y=15").
+base::Text modelAnswer(const Model& model);
+
 // Whether an answer is, in value, what the model leads to; its form is weighed elsewhere.
 bool meetsModel(const Model& model, const answers::Node& answer);
 

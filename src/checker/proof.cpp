@@ -150,13 +150,15 @@ void proveAnswers(Problem& problem, const answers::Node& formula) {
       if (w.standing == Standing::notRight) {
         const bool solving = checker::solving(problem.task.task),
                    modelled = problem.task.task == Task::model;
+        const std::string given =
+            modelled ? shownCode(modelAnswer(*problem.model.model)) : std::string();
         add(problem, Kind::wrong, answer.line,
             "正解とされた" + quoted(answer) +
-                (modelled  ? "はモデルの答えと合いません"
+                (modelled  ? "はモデルの答え「" + given + "」と合いません"
                  : solving ? "は解の全体ではありません（解が欠けているか、解でないものがあります）"
                            : "は問題の式と等しくありません"),
             "the right answer " + quotedEn(answer) +
-                (modelled  ? " is not what the model gives"
+                (modelled  ? " is not what the model gives, \"" + given + "\""
                  : solving ? " is not the complete solution set (a solution is missing or false)"
                            : " is not equal to the problem"));
       } else if (w.standing == Standing::unfinished) {
