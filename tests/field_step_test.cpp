@@ -88,6 +88,36 @@ TEST_F(StepTest, AnEdgeWithoutANeighbourIsAnErrorOfTheMapFile) {
   }
 }
 
+// A neighbour or a warp that leads to a map file nobody shipped: the error names the missing file
+// and the map the hero came from, and how.
+TEST_F(StepTest, AMissingMapIsToldWithTheMapThatLeadsToIt) {
+  struct Case {
+    const char* pad;
+    bool byWarp;
+    const char* way;
+  } cases[] = {{"button1", false, "its edge"}, {"button2", true, "a warp or a door"}};
+  for (const auto& c : cases) {
+    FieldGame t;
+    Map here;
+    here.left = 42;  // no MAP42.DAT
+    if (c.byWarp) {
+      here.tile(6, 5, "45");  // warp ground
+      here.warps.push_back({6, 5, 42, 3, 3});
+    }
+    t.enter(here, 7, c.byWarp ? 5 : 1, 5);
+    try {
+      t.rpgw().userClick(c.pad);
+      ADD_FAILURE() << c.way << ": the hero arrived on a missing map";
+    } catch (const base::DataError& e) {
+      EXPECT_NE(std::string(e.what()).find("MAP42.DAT"), std::string::npos) << e.what();
+      EXPECT_NE(
+          std::string(e.what()).find(std::string("(the hero came from MAP7.DAT by ") + c.way + ")"),
+          std::string::npos)
+          << e.what();
+    }
+  }
+}
+
 TEST_F(StepTest, SquaresActByTheirClass) {
   struct Case {
     const char* code;

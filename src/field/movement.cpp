@@ -160,10 +160,23 @@ PersonEvent personEvent(const world::Game& game, int n) {
   return PersonEvent::talk;
 }
 
+// Enters the map the hero is bound for. A map that cannot be read is told with the map that
+// leads to it and how, so that whoever edits the maps knows which one to mend.
+void enterNextMap(world::Game& game, int from, const char* way) {
+  try {
+    maps::changeMap(game);
+  } catch (const base::DataError& e) {
+    throw base::DataError(
+        e.file(), e.line(),
+        e.problem() + " (the hero came from " + maps::mapFileName(from) + " by " + way + ")");
+  }
+}
+
 void afterStep(world::Game& game) {
+  const int from = game.mapNo;
   game.mapChangeDue = edgeCheck(game);
   if (game.mapChangeDue > 0) {
-    maps::changeMap(game);
+    enterNextMap(game, from, "its edge");
     game.mapChangeDue = 0;
     return;
   }
@@ -192,7 +205,7 @@ void afterStep(world::Game& game) {
     events::levelUp(game);
 
   if (game.mapChangeDue > 0) {
-    maps::changeMap(game);
+    enterNextMap(game, from, "a warp or a door");
     game.mapChangeDue = 0;
   }
 }
