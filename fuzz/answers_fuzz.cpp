@@ -43,7 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         answers::rationalValueAt(*pa.tree, one);
       }
     // A story's equation and its condition, as a model line gives them.
-    answers::rationalSolutions(*pa.tree, &*pb.tree);
+    answers::exactSolutions(*pa.tree, &*pb.tree);
     answers::linearSystemSolution(*pa.tree, &*pb.tree);
   }
   return 0;

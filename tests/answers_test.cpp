@@ -339,9 +339,14 @@ TEST(StorySolving, TheRationalSolutionsOfAnEquationInOneLetter) {
       {U"kxk6k=x-1", U"", std::vector<Text>{U"-2", U"3"}, U'x'},
       {U"kx-1kx2j-1k=2", U"", std::vector<Text>{}, U'x'},
       {U"kx-2kx2j-4k=4", U"", std::vector<Text>{}, U'x'},
-      // Irrational solutions, a factor of higher degree, two letters, no equation.
-      {U"x2j=2", U"", std::nullopt, 0},
-      {U"x2j=2", U"x>5", std::nullopt, 0},
+      // The pair p ± √q of a quadratic factor, with or without a rational root beside it.
+      {U"x2j=2", U"", std::vector<Text>{U"-r2r", U"r2r"}, U'x'},
+      {U"x2j=2", U"x>0", std::vector<Text>{U"r2r"}, U'x'},
+      {U"x2j=2", U"x>5", std::vector<Text>{}, U'x'},
+      {U"x2j-2x-1=0", U"", std::vector<Text>{U"1+r2r", U"1-r2r"}, U'x'},
+      {U"2x2j-2x-1=0", U"x<0", std::vector<Text>{U"k2k1k-rk4k3kr"}, U'x'},
+      {U"(x2j-3)(x-1)=0", U"", std::vector<Text>{U"-r3r", U"1", U"r3r"}, U'x'},
+      // A factor of higher degree, two letters, no equation.
       {U"x3j-2=0", U"", std::nullopt, 0},
       {U"(x3j+x+1)(x-1)=0", U"", std::nullopt, 0},
       {U"x+y=5", U"", std::nullopt, 0},
@@ -353,7 +358,7 @@ TEST(StorySolving, TheRationalSolutionsOfAnEquationInOneLetter) {
     SCOPED_TRACE(base::toUtf8(c.equation) + " if " + base::toUtf8(c.condition));
     const answers::Node equation = tree(c.equation);
     const answers::Node condition = *c.condition ? tree(c.condition) : answers::Node{};
-    auto solved = answers::rationalSolutions(equation, *c.condition ? &condition : nullptr);
+    auto solved = answers::exactSolutions(equation, *c.condition ? &condition : nullptr);
     ASSERT_EQ(solved.has_value(), c.values.has_value());
     if (!solved) continue;
     EXPECT_EQ(solved->letter, c.letter);

@@ -66,10 +66,10 @@ out=$("$check" judge "$fixtures/good/MON1.DAT" 1 x2j+6 2>&1); status=$?
 # The generators ask about models line by line: one answer per question, in order, whatever the
 # question; a carriage return at a line's end is the file's, and q stands for a comma.
 questions=$'solve x(x+4)=60 if x>0\t6\nsolve x(x+4)=60 if x>0\tx=6,-10\nvalue 2\ta=2\r
-solve x(x+1)=72 if x>0 gives x,x+1\t9q8\nvalue r20r\tr20r\nsolve x2j=2\tx=pr2r\nvalue 2x+\t1
+solve x(x+1)=72 if x>0 gives x,x+1\t9q8\nvalue r20r\tr20r\nsolve x3j=2\tx=pr2r\nvalue 2x+\t1
 value 2\t2x+\nvalue 2 no tab'
 expected=$'right\nnot right\nright\nright\nunfinished: a root can still be simplified
-error: the equation\'s solutions cannot be found as rationals (an equation in one letter with rational solutions)
+error: the equation\'s solutions cannot be found exactly (an equation in one letter whose factors are of degree one or two)
 error: the value "2x+", column 4: the code ends where a term is expected
 error: column 4: the code ends where a term is expected\nerror: a line is MODEL, a tab, then CODE'
 out=$("$check" model <<<"$questions" 2>&1); status=$?

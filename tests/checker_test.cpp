@@ -334,6 +334,12 @@ TEST(CheckerModel, AnAnswerMeetsItsModelInValue) {
     const char32_t *model, *answer;
     bool meets;
   } cases[] = {
+      // A story whose side comes out as a root: the positive one, simplified or not (the form is
+      // weighed elsewhere); the negative one is no length.
+      {U"solve x2j=20 if x>0", U"2r5r", true},
+      {U"solve x2j=20 if x>0", U"x=r20r", true},
+      {U"solve x2j=20 if x>0", U"2r5r,-2r5r", false},
+      {U"solve x2j-2x-1=0", U"x=1pr2r", true},
       // A value, and the letter an answer may name it by, either way round.
       {U"value 2", U"2", true},
       {U"value 2", U"k2k4k", true},
@@ -414,10 +420,12 @@ TEST(CheckerModel, AModelThatCannotBeUsedSaysWhy) {
       {U"solve x2j=4 if x>0 if x<5", "at most one"},
       {U"solve x2j=4 when x>0", "at most one"},
       {U"solve x2j=4 if", "at most one"},
-      {U"solve x2j=2", "cannot be found as rationals"},
-      {U"solve x+y=5", "cannot be found as rationals"},
+      {U"solve x3j=2", "cannot be found exactly"},
+      {U"solve x+y=5", "cannot be found exactly"},
       {U"solve x2j=4 if x>5", "no solution meets the condition"},
-      {U"solve kx-1kx2j-1k=2", "no solution meets the condition"},
+      {U"solve x2j+1=0", "has no real solution"},
+      {U"solve x2j=2 gives x+1", "no rational number"},
+      {U"solve kx-1kx2j-1k=2", "has no real solution"},
       {U"solve x2j=4 gives x+1", "differ from one solution to another"},
       {U"solve x(x+1)=72 gives x,x+1", "differ from one solution to another"},
       {U"solve x2j=4 if x>0 gives x=2", "expressions, not relations"},

@@ -123,13 +123,13 @@ Truth fullyFactored(const Node& expression);
 
 // The real solutions of an equation in one letter, linear or polynomial, that meet every condition
 // (relations in that letter; none when conditions is null), each as the answer code of its value
-// ("4", "-k3k4k"), with the letter. Nullopt when they cannot all be had exactly as rationals: an
-// irrational solution, a factor of higher degree, no letter or two, no equation.
+// ("4", "-k3k4k", "1+r2r"), with the letter. Nullopt when they cannot all be had exactly: a factor
+// of degree three or more that does not split over the rationals, no letter or two, no equation.
 struct Solutions {
   char32_t letter = 0;
   std::vector<base::Text> values;
 };
-std::optional<Solutions> rationalSolutions(const Node& equation, const Node* conditions);
+std::optional<Solutions> exactSolutions(const Node& equation, const Node* conditions);
 
 // The one solution of a brace or list of linear equations in as many letters, each value as the
 // answer code of a rational, when there is exactly one and it meets every condition.

@@ -1,7 +1,9 @@
-// Solving the equations of a story exactly: the rational solutions of a polynomial equation in one
-// letter, and the one solution of a linear system, written back as answer code.
+// Solving the equations of a story exactly: the real solutions of a polynomial equation in one
+// letter (rational, or p ± √q), and the one solution of a linear system, written back as answer
+// code.
 #include <ginac/ginac.h>
 
+#include <algorithm>
 #include <sstream>
 
 #include "answers/answers.h"
@@ -52,9 +54,26 @@ bool meets(const Node* conditions, const Assignment& at) {
   return !conditions || holdsAt(*conditions, at) == Truth::yes;
 }
 
-// The rational roots of a polynomial in x, each once; nullopt when a factor of degree two with
-// real roots, or of higher degree, is left (its roots are not rational).
-std::optional<std::vector<ex>> rationalRoots(const ex& polynomial, const GiNaC::symbol& x) {
+// The roots of a quadratic factor with rational coefficients, as codes "p+rqr" and "p-rqr" (p and
+// q rational, q > 0); none when it has no real root. A root it shares with a linear factor would
+// have been split off by factor().
+std::optional<std::vector<Text>> quadraticRoots(const ex& p, const GiNaC::symbol& x) {
+  const ex a = p.coeff(x, 2), b = p.coeff(x, 1), c = p.coeff(x, 0);
+  const ex disc = GiNaC::expand(b * b - 4 * a * c);
+  if (!GiNaC::is_a<GiNaC::numeric>(disc) || !GiNaC::ex_to<GiNaC::numeric>(disc).is_rational())
+    return std::nullopt;
+  if (GiNaC::ex_to<GiNaC::numeric>(disc).is_negative()) return std::vector<Text>{};
+  const auto middle = rationalCode(GiNaC::normal(-b / (2 * a)));
+  const auto under = rationalCode(GiNaC::normal(disc / (4 * a * a)));
+  if (!middle || !under) return std::nullopt;
+  const Text root = U"r" + *under + U"r";
+  if (*middle == U"0") return std::vector<Text>{root, U"-" + root};
+  return std::vector<Text>{*middle + U"+" + root, *middle + U"-" + root};
+}
+
+// The real roots of a polynomial in x, each once, as answer codes: rational ones, and the pairs
+// p ± √q of its quadratic factors; nullopt when a factor of higher degree is left.
+std::optional<std::vector<Text>> exactRoots(const ex& polynomial, const GiNaC::symbol& x) {
   const ex factored = GiNaC::factor(polynomial);
   std::vector<ex> factors;
   if (GiNaC::is_a<GiNaC::mul>(factored)) {
@@ -62,7 +81,8 @@ std::optional<std::vector<ex>> rationalRoots(const ex& polynomial, const GiNaC::
   } else {
     factors.push_back(factored);
   }
-  std::vector<ex> roots;
+  std::vector<Text> roots;
+  std::vector<ex> rational;
   for (ex f : factors) {
     if (GiNaC::is_a<GiNaC::power>(f)) f = f.op(0);
     if (!f.has(x)) continue;
@@ -71,13 +91,18 @@ std::optional<std::vector<ex>> rationalRoots(const ex& polynomial, const GiNaC::
     if (degree == 1) {
       const ex root = GiNaC::normal(-p.coeff(x, 0) / p.coeff(x, 1));
       bool seen = false;
-      for (const ex& r : roots) seen = seen || isZero(r - root);
-      if (!seen) roots.push_back(root);
+      for (const ex& r : rational) seen = seen || isZero(r - root);
+      const auto code = rationalCode(root);
+      if (!code) return std::nullopt;
+      if (!seen) {
+        rational.push_back(root);
+        roots.push_back(*code);
+      }
     } else if (degree == 2) {
-      const ex disc =
-          GiNaC::expand(p.coeff(x, 1) * p.coeff(x, 1) - 4 * p.coeff(x, 2) * p.coeff(x, 0));
-      if (!GiNaC::is_a<GiNaC::numeric>(disc) || !GiNaC::ex_to<GiNaC::numeric>(disc).is_negative())
-        return std::nullopt;
+      const auto pair = quadraticRoots(p, x);
+      if (!pair) return std::nullopt;
+      for (const Text& r : *pair)
+        if (std::find(roots.begin(), roots.end(), r) == roots.end()) roots.push_back(r);
     } else {
       return std::nullopt;
     }
@@ -85,7 +110,7 @@ std::optional<std::vector<ex>> rationalRoots(const ex& polynomial, const GiNaC::
   return roots;
 }
 
-std::optional<Solutions> rationalSolutionsUnguarded(const Node& equation, const Node* conditions) {
+std::optional<Solutions> exactSolutionsUnguarded(const Node& equation, const Node* conditions) {
   const auto ds = differences(equation);
   if (!ds || ds->size() != 1) return std::nullopt;
   const std::set<char32_t> held = lettersIn(ds->front());
@@ -96,16 +121,14 @@ std::optional<Solutions> rationalSolutionsUnguarded(const Node& equation, const 
   const ex numerator = GiNaC::expand(GiNaC::numer(nd));
   if (!numerator.is_polynomial(x) || !GiNaC::denom(nd).is_polynomial(x) || numerator.degree(x) < 1)
     return std::nullopt;
-  const auto roots = rationalRoots(numerator, x);
+  const auto roots = exactRoots(numerator, x);
   if (!roots) return std::nullopt;
   Solutions out{letter, {}};
-  for (const ex& r : *roots) {
-    const auto code = rationalCode(r);
-    if (!code) return std::nullopt;
+  for (const Text& code : *roots) {
     // normal() cancels a factor that a divisor shares with its dividend, as in (x²-1)/(x-1), so
     // each root is tried in the equation as written: one that makes a divisor zero is none.
-    const Assignment at{{letter, *code}};
-    if (holdsAt(equation, at) == Truth::yes && meets(conditions, at)) out.values.push_back(*code);
+    const Assignment at{{letter, code}};
+    if (holdsAt(equation, at) == Truth::yes && meets(conditions, at)) out.values.push_back(code);
   }
   return out;
 }
@@ -142,9 +165,9 @@ std::optional<Assignment> linearSystemSolutionUnguarded(const Node& system,
 
 // GiNaC throws where it cannot go on (a system it cannot solve, a division by zero met on the
 // way): such a model has no solution the checker can use, never a crash.
-std::optional<Solutions> rationalSolutions(const Node& equation, const Node* conditions) {
+std::optional<Solutions> exactSolutions(const Node& equation, const Node* conditions) {
   try {
-    return rationalSolutionsUnguarded(equation, conditions);
+    return exactSolutionsUnguarded(equation, conditions);
   } catch (const std::exception&) {
     return std::nullopt;
   }

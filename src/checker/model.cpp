@@ -90,13 +90,16 @@ ModelReading solvedModel(const Node& equation, const Node* conditions, const Nod
                     "the system has no single rational solution that meets the condition");
     return {model, {}};
   }
-  const auto solved = answers::rationalSolutions(equation, conditions);
+  const auto solved = answers::exactSolutions(equation, conditions);
   if (!solved)
-    return failed("方程式の解を有理数として求められません（1つの文字の方程式で、解が有理数のもの）",
-                  "the equation's solutions cannot be found as rationals (an equation in one "
-                  "letter with rational solutions)");
+    return failed(
+        "方程式の解を求められません（使えるのは、1つの文字の方程式で、1次と2次の式に因数分解"
+        "できるもの）",
+        "the equation's solutions cannot be found exactly (an equation in one letter "
+        "whose factors are of degree one or two)");
   if (solved->values.empty())
-    return failed("条件に合う解がありません", "no solution meets the condition");
+    return conditions ? failed("条件に合う解がありません", "no solution meets the condition")
+                      : failed("方程式に実数の解がありません", "the equation has no real solution");
   if (!gives) {
     const Text letter(1, solved->letter);
     for (const Text& code : {joined(solved->values, letter + U"="), joined(solved->values, U"")})
@@ -108,8 +111,9 @@ ModelReading solvedModel(const Node& equation, const Node* conditions, const Nod
     for (const Node& item : itemsOf(*gives)) {
       const auto code = answers::rationalValueAt(item, {{solved->letter, v}});
       if (!code)
-        return failed("gives の値が有理数になりません",
-                      "what the model gives is no rational number");
+        return failed("gives の値が有理数になりません（解が有理数のときに使えます）",
+                      "what the model gives is no rational number (gives needs rational "
+                      "solutions)");
       named.push_back(*code);
     }
     const Node numbers = *answers::read(joined(named, U"")).tree;
