@@ -88,7 +88,10 @@ TEST(PlaySettingsTest, AContinuedSlotPlaysAtTheLevelItWasBegunWith) {
     EXPECT_EQ(main["Option1"].enabled, !c.locked);
     EXPECT_EQ(main["HScroll1"].enabled, !c.locked);
     EXPECT_TRUE(main[world::titleProgressButton].visible);
+    ::testing::internal::CaptureStderr();
     confirm(t);
+    const std::string saidAgain = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(saidAgain.find("PLAY3.DAT"), std::string::npos) << "told twice: " << saidAgain;
     EXPECT_EQ(t.game.monDir, t.install.appDir() + c.monDir);
     EXPECT_EQ(t.game.encounterSteps, c.steps);
     if (!c.kept) {

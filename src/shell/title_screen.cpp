@@ -317,15 +317,11 @@ void Okw::startAdventure() {
   auto& rpgw = *game_.rpgw;
   close();
   game_.heroName = rpgw["Text1"].text;
-  int problemCount = rpgw["HScroll1"].scrollValue;
-  int difficulty = rpgw["Option1"].value ? 3 : rpgw["Option2"].value ? 2 : 1;
+  // Picking the slot showed what it keeps in the controls and locked them, so they hold the
+  // settings to play with either way.
+  const int problemCount = rpgw["HScroll1"].scrollValue;
+  const int difficulty = rpgw["Option1"].value ? 3 : rpgw["Option2"].value ? 2 : 1;
   int slot = game_.slotNames[game_.selectedSlot] != notRecorded ? game_.selectedSlot : 0;
-  if (slot != 0) {
-    if (auto kept = services::readPlaySettings(game_, slot)) {
-      difficulty = kept->difficulty;
-      problemCount = kept->problemCount;
-    }
-  }
   game_.encounterSteps = encounterStepsFor(problemCount);
   game_.problemCount = static_cast<world::I2>(problemCount);
   if (slot == 0) {
