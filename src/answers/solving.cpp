@@ -81,28 +81,24 @@ std::optional<std::vector<Text>> exactRoots(const ex& polynomial, const GiNaC::s
   } else {
     factors.push_back(factored);
   }
+  // A rational's code is one writing of it, so a root met twice has the same code.
   std::vector<Text> roots;
-  std::vector<ex> rational;
+  const auto add = [&roots](const Text& root) {
+    if (std::find(roots.begin(), roots.end(), root) == roots.end()) roots.push_back(root);
+  };
   for (ex f : factors) {
     if (GiNaC::is_a<GiNaC::power>(f)) f = f.op(0);
     if (!f.has(x)) continue;
     const ex p = GiNaC::expand(f);
     const int degree = p.degree(x);
     if (degree == 1) {
-      const ex root = GiNaC::normal(-p.coeff(x, 0) / p.coeff(x, 1));
-      bool seen = false;
-      for (const ex& r : rational) seen = seen || isZero(r - root);
-      const auto code = rationalCode(root);
+      const auto code = rationalCode(GiNaC::normal(-p.coeff(x, 0) / p.coeff(x, 1)));
       if (!code) return std::nullopt;
-      if (!seen) {
-        rational.push_back(root);
-        roots.push_back(*code);
-      }
+      add(*code);
     } else if (degree == 2) {
       const auto pair = quadraticRoots(p, x);
       if (!pair) return std::nullopt;
-      for (const Text& r : *pair)
-        if (std::find(roots.begin(), roots.end(), r) == roots.end()) roots.push_back(r);
+      for (const Text& r : *pair) add(r);
     } else {
       return std::nullopt;
     }

@@ -31,9 +31,7 @@ int monsterNumber(const fs::path& file) {
 
 // Gives each problem the model line written between the previous problem's last line and its own
 // start line. Two model lines for one problem are a finding.
-void readModels(const fs::path& path, std::vector<Problem>& problems) {
-  const fs::path dir = path.has_parent_path() ? path.parent_path() : fs::path(".");
-  base::RecordReader in = base::RecordReader::open(dir, path.filename().string());
+void readModels(base::RecordReader in, std::vector<Problem>& problems) {
   std::vector<std::pair<int, base::Text>> models;
   while (!in.atEnd()) {
     const int line = in.line();
@@ -92,6 +90,7 @@ std::vector<Problem> readProblems(const fs::path& path) {
   battle::RecordLines lines;
   const fs::path dir = path.has_parent_path() ? path.parent_path() : fs::path(".");
   base::RecordReader in = base::RecordReader::open(dir, path.filename().string());
+  const base::RecordReader whole = in;  // the model lines are read from the same text afterwards
   const int count = battle::readMonsterRecords(*tables, 1, in, &lines);
   // The game refuses a file that leaves a problem of the rotation empty.
   if (count < 10) {
@@ -116,6 +115,7 @@ std::vector<Problem> readProblems(const fs::path& path) {
                                  t.answerRemark[1][p][e], lines.answers[p][e]});
     problems.push_back(std::move(problem));
   }
+  readModels(whole, problems);
   return problems;
 }
 
@@ -124,7 +124,6 @@ FileReport checkFile(const fs::path& path) {
   report.file = path.string();
   try {
     report.problems = readProblems(path);
-    readModels(path, report.problems);
   } catch (const base::DataError& e) {
     report.fileFindings.push_back({Kind::wrong, e.line(), 0,
                                    "ゲームがこのファイルを読めません：" + e.problem(),

@@ -52,7 +52,8 @@ FileReport checkFile(const std::filesystem::path& path);
 // gives itself. Empty when the path is neither.
 std::vector<std::filesystem::path> monsterFiles(const std::filesystem::path& path);
 
-// Reads a monster file into its problems without checking them; the reader's error is raised.
+// Reads a monster file into its problems, each with the model line written before it, without
+// checking them (but for a second model line of one problem); the reader's error is raised.
 std::vector<Problem> readProblems(const std::filesystem::path& path);
 
 }  // namespace checker

@@ -11,6 +11,13 @@
 
 namespace ui {
 
+namespace {
+
+// The help's face at 1×, in pixels; it grows with the game's size.
+constexpr int facePixels = 14;
+
+}  // namespace
+
 HelpViewer::HelpViewer(QString folder) : folder_(std::move(folder)) {}
 
 HelpViewer::~HelpViewer() = default;
@@ -37,7 +44,7 @@ void HelpViewer::rescale() {
   if (!browser_ || now == shownAt_) return;
   browser_->resize(browser_->width() * now / shownAt_, browser_->height() * now / shownAt_);
   QFont font = browser_->font();
-  font.setPixelSize(14 * now);
+  font.setPixelSize(facePixels * now);
   browser_->setFont(font);
   shownAt_ = now;
   placeBesideTheGame();
@@ -70,7 +77,7 @@ void HelpViewer::showPage(const QString& file) {
     browser_->resize(560 * screenScale(), 480 * screenScale());
     placeBesideTheGame();
     QFont font("IPAPGothic");
-    font.setPixelSize(14 * screenScale());
+    font.setPixelSize(facePixels * screenScale());
     browser_->setFont(font);
     shownAt_ = screenScale();
   }
