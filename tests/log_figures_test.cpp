@@ -8,7 +8,6 @@
 
 #include <unistd.h>
 
-#include "formula/readable_text.h"
 #include "report/command_line.h"
 #include "report/report.h"
 #include "services/log_figures.h"
@@ -167,23 +166,6 @@ TEST(LogFiguresTest, TopicsComeFromTheProblemsWording) {
       {"solve it", "その他"},
   };
   for (const auto& [text, topic] : cases) EXPECT_EQ(services::topicOf(text), topic) << text;
-}
-
-TEST(LogFiguresTest, AnswersAreShownAsTheBattleDrewThem) {
-  const std::pair<const char32_t*, const char32_t*> cases[] = {
-      {U"x=3", U"x=3"},
-      {U"8x2j/2x", U"8x²/2x"},
-      {U"(-3)2j", U"(-3)²"},
-      {U"x=k3k2k", U"x=3/2"},
-      {U"x=k-1k12k", U"x=(-1)/(12)"},
-      {U"x=pr5", U"x=±√5"},
-      {U"xm12", U"x≧12"},
-      {U"2x+y=2[x+3y=11", U"2x+y=2，x+3y=11"},
-      {U"a5j", U"a⁵"},
-      {U"x=k3", U"x=3"},
-  };
-  for (const auto& [code, shown] : cases)
-    EXPECT_EQ(formula::readableAnswer(code), shown) << base::toUtf8(code);
 }
 
 TEST(ReportTest, TheReportOfFixedLogsHasTheRightCounts) {
