@@ -10,6 +10,7 @@ packages=(
   xvfb xauth xdotool imagemagick
   python3-sympy libginac-dev
   desktop-file-utils appstream
+  libreoffice-calc-nogui
 )
 if [[ "${1:-}" == "--fuzz" ]]; then
   packages+=(clang libclang-rt-14-dev)

@@ -26,7 +26,7 @@ log="$world/DATA1/LOG3.CSV"
 # No other log: continuing the slot went on writing the same one.
 others=$(find "$world/DATA1" -name 'LOG*.CSV' ! -name LOG3.CSV | wc -l)
 [[ $others -eq 0 ]] || fail "$others other logs beside LOG3.CSV"
-[[ $(head -n 1 "$log") == 日時,* ]] || fail "the log does not begin with its header"
+[[ $(head -n 1 "$log") == $'\xEF\xBB\xBF'日時,* ]] || fail "the log does not begin with its mark and header"
 [[ $(tr -d '\r' <"$world/DATA1/PLAY3.DAT") == "1,5" ]] || fail "the slot did not keep its level"
 
 rows=$(($(wc -l <"$log") - 1))
@@ -40,8 +40,8 @@ shown=$(grep -c ',"初級",' "$log")
 [[ $wrong -ge 3 ]] || fail "only $wrong wrong answers: the run shows too little"
 
 cp "$log" "$world/ぼっと.CSV"
-"$report" --csv -o "$world/report.csv" "$world/ぼっと.CSV" || fail "the report was not written"
-line=$(grep -a '^ぼっと,' "$world/report.csv" | head -n 1 | tr -d '\r')
+"$report" --csv -o "$world/report" "$world/ぼっと.CSV" || fail "the report was not written"
+line=$(grep -a '^ぼっと,' "$world/report/1_クラスの一覧.csv" | head -n 1 | tr -d '\r')
 IFS=, read -r _ r_answers r_battles _ <<<"$line"
 [[ "${r_answers:-}" == "$answers" && "${r_battles:-}" == "$battles" ]] ||
   fail "the report counts '$line' for $answers answers in $battles battles"

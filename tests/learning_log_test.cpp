@@ -141,11 +141,11 @@ TEST_F(LogBattleTest, EveryAnswerOfABattleIsARowAsItHappened) {
     EXPECT_EQ(r.problemText, "solve it 2x=6");
     EXPECT_EQ(r.when.substr(0, 11), "2026-04-01 ");
   }
-  // The file is UTF-8 text with its header line first.
+  // The file is UTF-8 text, marked so for a spreadsheet, with its header line first.
   std::ifstream in(logPath());
   std::string first;
   std::getline(in, first);
-  EXPECT_EQ(first, std::string(services::logHeader) + "\r");
+  EXPECT_EQ(first, "\xEF\xBB\xBF" + std::string(services::logHeader) + "\r");
 }
 
 TEST_F(LogBattleTest, ALogThatCannotBeWrittenCostsAWarningAndNothingElse) {

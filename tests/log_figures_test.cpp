@@ -2,6 +2,7 @@
 // the report program's command line.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -172,9 +173,9 @@ TEST(ReportTest, TheReportOfFixedLogsHasTheRightCounts) {
   const std::vector<report::Pupil> pupils{{"たろう", taro()}, {"はなこ", hanako()}};
   const report::Table overview = report::classOverview(pupils);
   EXPECT_EQ(overview.rows, (std::vector<std::vector<std::string>>{
-                               {"たろう", "9", "5", "2", "40%", "13"},
-                               {"はなこ", "3", "1", "0", "0%", "5"},
-                               {"クラス全体", "12", "6", "2", "33%", "11"},
+                               {"たろう", "9", "5", "2", "40", "13"},
+                               {"はなこ", "3", "1", "0", "0", "5"},
+                               {"クラス全体", "12", "6", "2", "33", "11"},
                            }));
 
   std::vector<LogRow> all = taro();
@@ -182,14 +183,16 @@ TEST(ReportTest, TheReportOfFixedLogsHasTheRightCounts) {
   const auto tables = report::tablesOf(all);
   ASSERT_EQ(tables.size(), 5u);
   EXPECT_EQ(tables[0].rows, (std::vector<std::vector<std::string>>{
-                                {"方程式", "2", "1", "50%"},
-                                {"計算", "4", "1", "25%"},
+                                {"方程式", "2", "1", "50"},
+                                {"計算", "4", "1", "25"},
                             }));
-  // No answer is not a wrong answer; a time-up is.
-  EXPECT_EQ(tables[1].rows[0], (std::vector<std::string>{"MON12/MON1.DAT #2", calc2, "7", "3"}));
-  EXPECT_EQ(tables[1].rows[1], (std::vector<std::string>{"MON12/MON7.DAT #3", eq3, "3", "2"}));
+  // No answer is not a wrong answer; a time-up is. A problem is named by its monster's topic.
+  EXPECT_EQ(tables[1].rows[0],
+            (std::vector<std::string>{"中級 1 正負の数 問題2", calc2, "7", "3"}));
+  EXPECT_EQ(tables[1].rows[1],
+            (std::vector<std::string>{"中級 7 一次方程式 問題3", eq3, "3", "2"}));
   EXPECT_EQ(tables[2].rows[0],
-            (std::vector<std::string>{"MON12/MON1.DAT #2", calc2, "13", "予想された誤答", "3",
+            (std::vector<std::string>{"中級 1 正負の数 問題2", calc2, "13", "予想された誤答", "3",
                                       "ひき算とたし算を取りちがえていないか？"}));
   EXPECT_EQ(tables[3].rows[0], (std::vector<std::string>{"10", "110", "11"}));
   // Typed answers read as the battle drew them.
@@ -243,16 +246,33 @@ TEST(ReportTest, TheProgramWritesOneSelfContainedPageOfSeveralLogs) {
       << r.err.str();
   const std::string html = r.read("report.html");
   for (const char* part : {"<!DOCTYPE html>", "<h2>たろう</h2>", "<h2>はなこ</h2>", "<svg",
-                           "クラス全体", "ひき算とたし算を取りちがえていないか？"})
+                           "クラス全体", "<td>40%</td>", "ひき算とたし算を取りちがえていないか？"})
     EXPECT_NE(html.find(part), std::string::npos) << part;
   // Nothing is fetched: no scripts, no links, no pictures from elsewhere.
   for (const char* part : {"<script", "src=", "href=", "<link", "@import"})
     EXPECT_EQ(html.find(part), std::string::npos) << part;
 
-  ASSERT_EQ(r.run({"--csv", "-o", (r.dir / "report.csv").string(), taroLog}), report::done);
-  const std::string csv = r.read("report.csv");
-  EXPECT_EQ(csv.substr(0, csv.find("\r\n")), "クラスの一覧,クラス全体");
-  EXPECT_NE(csv.find("たろう,9,5,2,40%,13\r\n"), std::string::npos);
+  // For a spreadsheet, a folder of CSV files, one table each, UTF-8 with a byte order mark.
+  ASSERT_EQ(r.run({"--csv", "-o", (r.dir / "tables").string(), taroLog, hanakoLog}), report::done)
+      << r.err.str();
+  std::vector<std::string> names;
+  for (const auto& e : std::filesystem::directory_iterator(r.dir / "tables"))
+    names.push_back(e.path().filename().string());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"1_クラスの一覧.csv", "2_分野ごとの正答率.csv",
+                                             "3_よくまちがえる問題.csv", "4_よく入力された誤答.csv",
+                                             "5_解答時間.csv", "6_日ごとの進み具合.csv"}));
+  EXPECT_EQ(r.read("tables/1_クラスの一覧.csv"),
+            "\xEF\xBB\xBF児童,解答,戦闘,はじめで正解,正答率（%）,1解答あたりの秒\r\n"
+            "たろう,9,5,2,40,13\r\nはなこ,3,1,0,0,5\r\nクラス全体,12,6,2,33,11\r\n");
+  const std::string days = r.read("tables/6_日ごとの進み具合.csv");
+  for (const char* line :
+       {"児童,日付,解答,正解,1解答あたりの秒\r\n", "クラス全体,2026-04-01,6,3,16\r\n",
+        "たろう,2026-04-02,3,2,7\r\n", "はなこ,2026-04-02,3,1,5\r\n"})
+    EXPECT_NE(days.find(line), std::string::npos) << line << days;
+  // A file where the folder should go is refused, and nothing is written.
+  EXPECT_EQ(r.run({"--csv", "-o", page, taroLog}), report::fileFailed);
+  EXPECT_NE(r.err.str().find("is a file"), std::string::npos) << r.err.str();
 }
 
 TEST(ReportTest, TheCommandLineTellsItsMistakesByExitStatus) {

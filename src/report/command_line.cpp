@@ -5,6 +5,7 @@
 
 #include "base/files.h"
 #include "report/report.h"
+#include "report/report_files.h"
 
 namespace report {
 
@@ -14,9 +15,10 @@ const char* const usage =
     "Usage: mirukadora-report [--csv] -o OUTPUT LOG...\n"
     "Writes one report of the learning logs of ミルカドラ (LOG<k>.CSV beside the save slots).\n"
     "Each log is one pupil, named by its file name: rename LOG1.CSV to たろう.CSV to name him.\n"
-    "The report is one HTML file that needs no network; with --csv, the same tables as CSV.\n"
+    "The report is one HTML file that needs no network; with --csv, the same tables as CSV\n"
+    "files for a spreadsheet, one table a file, in the folder OUTPUT.\n"
     "\n"
-    "  -o, --output FILE  the report to write\n"
+    "  -o, --output FILE  the report to write (with --csv, the folder of the tables)\n"
     "      --csv          write the tables as CSV for a spreadsheet instead of HTML\n"
     "  -h, --help         show this help\n"
     "\n"
@@ -67,13 +69,7 @@ int runReport(const std::vector<std::string>& args, std::ostream& out, std::ostr
     pupils.push_back({std::filesystem::path(log).stem().string(), std::move(content.rows)});
   }
 
-  const std::string text = csv ? csvReport(pupils) : htmlReport(pupils);
-  base::StagedFile file(output, text);
-  if (file.failed() || !file.commit()) {
-    err << "mirukadora-report: " << output << ": cannot be written: " << file.problem() << "\n";
-    return fileFailed;
-  }
-  return done;
+  return writeReport(pupils, csv, output, err);
 }
 
 }  // namespace report

@@ -6,6 +6,7 @@
 #include "base/text.h"
 #include "formula/readable_text.h"
 #include "services/log_figures.h"
+#include "services/spreadsheet_text.h"
 
 namespace report {
 
@@ -18,7 +19,7 @@ using services::Progress;
 constexpr std::size_t listedLines = 10;
 
 std::string percent(int part, int whole) {
-  return std::to_string(services::FirstTimeRate{"", whole, part}.percent()) + "%";
+  return std::to_string(services::FirstTimeRate{"", whole, part}.percent());
 }
 
 // What the pupil typed, as the battle drew it: x², 3/2, √2.
@@ -26,11 +27,8 @@ std::string readable(const std::string& typed) {
   return base::toUtf8(formula::readableAnswer(base::fromUtf8(typed)));
 }
 
-std::string problemName(const std::string& file, int problem) {
-  return file + " #" + std::to_string(problem);
-}
-
-std::string csvField(const std::string& s) {
+std::string csvField(const std::string& text) {
+  const std::string s = services::spreadsheetText(text);
   if (s.find_first_of(",\"\r\n") == std::string::npos) return s;
   std::string out = "\"";
   for (char c : s) {
@@ -58,7 +56,11 @@ std::string htmlTable(const Table& t) {
   html += "</tr>\n";
   for (const auto& row : t.rows) {
     html += "<tr>";
-    for (const auto& cell : row) html += "<td>" + base::htmlEscaped(cell) + "</td>";
+    for (std::size_t i = 0; i < row.size(); ++i) {
+      const bool rate =
+          std::find(t.rateColumns.begin(), t.rateColumns.end(), i) != t.rateColumns.end();
+      html += "<td>" + base::htmlEscaped(row[i]) + (rate ? "%" : "") + "</td>";
+    }
     html += "</tr>\n";
   }
   if (t.rows.empty())
@@ -79,8 +81,10 @@ std::vector<Table> tablesOf(const std::vector<LogRow>& rows) {
   const Progress p = services::progressOf(rows, 0, listedLines);
   std::vector<Table> tables;
 
-  Table topics{
-      "分野ごとの正答率（はじめの答えで正解）", {"分野", "戦闘", "はじめで正解", "正答率"}, {}};
+  Table topics{"分野ごとの正答率（はじめの答えで正解）",
+               {"分野", "戦闘", "はじめで正解", "正答率"},
+               {},
+               {3}};
   for (const auto& t : p.perTopic)
     topics.rows.push_back({t.name, std::to_string(t.battles), std::to_string(t.rightFirst),
                            percent(t.rightFirst, t.battles)});
@@ -89,17 +93,16 @@ std::vector<Table> tablesOf(const std::vector<LogRow>& rows) {
   Table problems{"よくまちがえる問題", {"問題", "問題文", "解答", "まちがい"}, {}};
   for (std::size_t i = 0; i < p.wrongProblems.size() && i < listedLines; ++i) {
     const auto& w = p.wrongProblems[i];
-    problems.rows.push_back({problemName(w.problemFile, w.problem), w.problemText,
-                             std::to_string(w.answers), std::to_string(w.wrong)});
+    problems.rows.push_back(
+        {w.problemName, w.problemText, std::to_string(w.answers), std::to_string(w.wrong)});
   }
   tables.push_back(problems);
 
   Table mistakes{
       "よく入力された誤答", {"問題", "問題文", "入力", "判定", "回数", "モンスターのひとこと"}, {}};
   for (const auto& m : p.mistakes)
-    mistakes.rows.push_back({problemName(m.problemFile, m.problem), m.problemText,
-                             readable(m.typed), services::verdictWord(m.verdict),
-                             std::to_string(m.times), m.remark});
+    mistakes.rows.push_back({m.problemName, m.problemText, readable(m.typed),
+                             services::verdictWord(m.verdict), std::to_string(m.times), m.remark});
   tables.push_back(mistakes);
 
   Table time{"解答時間", {"入力した解答", "合計秒", "1解答あたりの秒"}, {}};
@@ -116,8 +119,10 @@ std::vector<Table> tablesOf(const std::vector<LogRow>& rows) {
 }
 
 Table classOverview(const std::vector<Pupil>& pupils) {
-  Table t{
-      "クラスの一覧", {"児童", "解答", "戦闘", "はじめで正解", "正答率", "1解答あたりの秒"}, {}};
+  Table t{"クラスの一覧",
+          {"児童", "解答", "戦闘", "はじめで正解", "正答率", "1解答あたりの秒"},
+          {},
+          {4}};
   auto row = [&](const std::string& name, const std::vector<LogRow>& rows) {
     const Progress p = services::progressOf(rows, 0, 0);
     t.rows.push_back({name, std::to_string(p.answers), std::to_string(p.battles),
@@ -178,19 +183,38 @@ std::string htmlReport(const std::vector<Pupil>& pupils) {
   return html + "</body>\n</html>\n";
 }
 
-std::string csvReport(const std::vector<Pupil>& pupils) {
-  std::string csv;
-  auto put = [&](const std::string& who, const Table& t) {
-    csv += csvLine({t.title, who});
-    csv += csvLine(t.heads);
-    for (const auto& row : t.rows) csv += csvLine(row);
-    csv += "\r\n";
+std::vector<CsvFile> csvReport(const std::vector<Pupil>& pupils) {
+  // Every table of the class and of each pupil, the name of whose rows they are before each row.
+  std::vector<Table> tables{classOverview(pupils)};
+  auto add = [&](const std::string& who, const std::vector<LogRow>& rows) {
+    const std::vector<Table> some = tablesOf(rows);
+    if (tables.size() == 1) {
+      for (Table t : some) {
+        t.heads.insert(t.heads.begin(), "児童");
+        for (auto& c : t.rateColumns) ++c;
+        t.rows.clear();
+        tables.push_back(t);
+      }
+    }
+    for (std::size_t i = 0; i < some.size(); ++i)
+      for (auto row : some[i].rows) {
+        row.insert(row.begin(), who);
+        tables[i + 1].rows.push_back(row);
+      }
   };
-  put("クラス全体", classOverview(pupils));
-  for (const Table& t : tablesOf(allRows(pupils))) put("クラス全体", t);
-  for (const Pupil& p : pupils)
-    for (const Table& t : tablesOf(p.rows)) put(p.name, t);
-  return csv;
+  add("クラス全体", allRows(pupils));
+  for (const Pupil& p : pupils) add(p.name, p.rows);
+
+  std::vector<CsvFile> files;
+  for (const Table& t : tables) {
+    std::vector<std::string> heads = t.heads;
+    for (std::size_t c : t.rateColumns) heads[c] += "（%）";
+    std::string csv = "\xEF\xBB\xBF" + csvLine(heads);
+    for (const auto& row : t.rows) csv += csvLine(row);
+    const std::string name = t.title.substr(0, t.title.find("（"));
+    files.push_back({std::to_string(files.size() + 1) + "_" + name + ".csv", csv});
+  }
+  return files;
 }
 
 }  // namespace report

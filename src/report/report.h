@@ -15,11 +15,19 @@ struct Pupil {
   std::vector<services::LogRow> rows;
 };
 
-// One table of the report: its title, its column heads and its rows.
+// One table of the report: its title, its column heads and its rows. A rate is a number of
+// percent ("40"); the page shows it with its sign, a spreadsheet gets the number.
 struct Table {
   std::string title;
   std::vector<std::string> heads;
   std::vector<std::vector<std::string>> rows;
+  std::vector<std::size_t> rateColumns = {};
+};
+
+// One CSV file of the report: its name in the report's folder and its text.
+struct CsvFile {
+  std::string name;
+  std::string text;
 };
 
 // The tables of one pupil, or of the class when given every pupil's rows together: right first
@@ -31,8 +39,10 @@ Table classOverview(const std::vector<Pupil>& pupils);
 
 // The whole report as one self-contained HTML page.
 std::string htmlReport(const std::vector<Pupil>& pupils);
-// The same tables as CSV: each table under a line with its title and the pupil's name.
-std::string csvReport(const std::vector<Pupil>& pupils);
+// The same tables as CSV files for a spreadsheet, one table a file ("2_分野ごとの正答率.csv"), the
+// class and every pupil in it, each row beginning with the pupil's name: UTF-8 with a byte order
+// mark, dates as 2026-04-01, counts and rates as numbers, and texts a spreadsheet shows as text.
+std::vector<CsvFile> csvReport(const std::vector<Pupil>& pupils);
 
 // A chart of the right answers per day as an SVG element.
 std::string daysChartSvg(const std::vector<services::LogRow>& rows);

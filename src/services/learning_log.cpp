@@ -8,6 +8,7 @@
 
 #include "base/files.h"
 #include "services/save_files.h"
+#include "services/spreadsheet_text.h"
 
 namespace services {
 
@@ -26,9 +27,11 @@ std::string oneLine(std::string s) {
   return s;
 }
 
+// A text field: in double quotes, and shown as text by a spreadsheet (an answer such as -x+3 is
+// not run as a formula).
 std::string quoted(const std::string& s) {
   std::string out = "\"";
-  for (char c : oneLine(s)) {
+  for (char c : spreadsheetText(oneLine(s))) {
     if (c == '"') out += '"';
     out += c;
   }
@@ -59,6 +62,7 @@ std::vector<std::string> splitFields(const std::string& line) {
     }
   }
   if (inQuotes) throw std::invalid_argument("a quoted field is not closed");
+  for (std::string& field : fields) field = plainText(field);
   return fields;
 }
 
@@ -201,7 +205,8 @@ void appendAnswer(world::Game& game, const LogRow& row) {
     return;
   }
   std::string bytes;
-  if (fresh) bytes = std::string(logHeader) + "\r\n";
+  // The byte order mark tells a spreadsheet the file is UTF-8.
+  if (fresh) bytes = "\xEF\xBB\xBF" + std::string(logHeader) + "\r\n";
   bytes += logLine(row) + "\r\n";
   bool written = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
   written = std::fflush(f) == 0 && written;

@@ -83,6 +83,14 @@ std::string topicOf(const std::string& problemText) {
   return otherTopic;
 }
 
+std::string problemName(const LogRow& row) {
+  std::string name = difficultyName(row.difficulty);
+  if (!name.empty()) name += " ";
+  name += std::to_string(row.monster);
+  if (!row.monsterName.empty()) name += " " + row.monsterName;
+  return name + " 問題" + std::to_string(row.problem);
+}
+
 Progress progressOf(const std::vector<LogRow>& rows, std::size_t lastBattles,
                     std::size_t mistakes) {
   Progress p;
@@ -137,7 +145,7 @@ Progress progressOf(const std::vector<LogRow>& rows, std::size_t lastBattles,
     auto [problem, newProblem] = problems.try_emplace(pk);
     if (newProblem) {
       problemOrder.push_back(pk);
-      problem->second = {r.problemFile, r.problem, r.problemText, 0, 0};
+      problem->second = {r.problemFile, r.problem, problemName(r), r.problemText, 0, 0};
     }
     ++problem->second.answers;
     problem->second.wrong += isWrong(r);
@@ -147,7 +155,8 @@ Progress progressOf(const std::vector<LogRow>& rows, std::size_t lastBattles,
     auto [mistake, newMistake] = typedWrong.try_emplace(mk);
     if (newMistake) {
       mistakeOrder.push_back(mk);
-      mistake->second = {r.problemFile, r.problem, r.problemText, r.typed, r.remark, r.verdict, 0};
+      mistake->second = {r.problemFile, r.problem, problemName(r), r.problemText,
+                         r.typed,       r.remark,  r.verdict,      0};
     }
     ++mistake->second.times;
   }

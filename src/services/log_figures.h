@@ -32,6 +32,7 @@ struct BattleAnswers {
 struct Mistake {
   std::string problemFile;
   int problem = 0;
+  std::string problemName;  // as problemName gives it
   std::string problemText;
   std::string typed;
   std::string remark;  // what the monster said to it, when the answer is listed
@@ -43,6 +44,7 @@ struct Mistake {
 struct WrongProblem {
   std::string problemFile;
   int problem = 0;
+  std::string problemName;  // as problemName gives it
   std::string problemText;
   int answers = 0;
   int wrong = 0;
@@ -79,6 +81,10 @@ struct Progress {
 // The topic of a problem, from its wording: 連立方程式, 二次方程式, 不等式, 因数分解, 展開, ...
 // and その他 for wording that names none.
 std::string topicOf(const std::string& problemText);
+
+// The problem of a row as a teacher knows it, by its difficulty, its monster and the monster's
+// topic: "初級 1 正負の数のたし算とひき算 の問題4".
+std::string problemName(const LogRow& row);
 
 // The figures of a log. A battle begins at an answer numbered 1. lastBattles and mistakes bound
 // the two lists; the other lists are whole.
