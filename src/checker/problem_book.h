@@ -1,5 +1,7 @@
-// The problem book: every problem of the checked files as the battle window shows it, its answers
-// and remarks, and each finding beside its problem, as one HTML page for a teacher to look over.
+// The problem book: a teacher's review of a set of monster files, as one HTML page. A contents list
+// of the monsters, then each monster under its difficulty, number and topic with the maps where the
+// hero meets it, every problem as the battle window shows it, its answers drawn at twice the
+// battle's size with their remarks, and each finding beside its problem.
 #pragma once
 
 #include <functional>
@@ -16,6 +18,15 @@ namespace checker {
 using FormulaPainter =
     std::function<std::string(const base::Text& code, int target, const std::string& name)>;
 
+// The maps are read from the folder above each file's folder (data/MAP1 beside data/MON11), as the
+// world check reads them; where there are none, the book says nothing of places.
 std::string problemBook(const std::vector<FileReport>& reports, const FormulaPainter& paint);
+
+// The part of the answer box a code's drawing takes, in the box's pixels: the columns it uses and
+// its one or two lines, with the margins the battle leaves.
+struct Extent {
+  int width = 0, height = 0;
+};
+Extent drawnExtent(const base::Text& code);
 
 }  // namespace checker
