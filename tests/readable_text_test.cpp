@@ -18,6 +18,9 @@
 #include "formula/answer_code.h"
 #include "formula/formula_input.h"
 #include "formula/readable_text.h"
+#include "report/report.h"
+#include "services/log_figures.h"
+#include "services/progress_window.h"
 
 namespace {
 
@@ -287,6 +290,27 @@ TEST(ReadableTextCases, StructuresSignsAndWhatIsLeftOpen) {
   for (const auto& [code, shown] : cases)
     EXPECT_EQ(base::toUtf8(formula::readableAnswer(code)), base::toUtf8(shown))
         << base::toUtf8(code);
+}
+
+TEST(ReadableTextCases, TheReportAndTheProgressWindowShowTheSameText) {
+  services::LogRow r;
+  r.when = "2026-04-01 10:00:00";
+  r.difficulty = 1;
+  r.monster = 6;
+  r.monsterName = "一次方程式";
+  r.problemFile = "MON11/MON6.DAT";
+  r.problem = 3;
+  r.problemText = "x/2+y/3=2";
+  r.typed = "k2k7k";  // 7/2 typed as the keypad types it
+  r.verdict = services::LogVerdict::unknown;
+  const services::Progress p = services::progressOf({r});
+  const std::string shown = base::toUtf8(formula::readableAnswer(U"k2k7k"));
+  EXPECT_EQ(shown, "7/2");
+  EXPECT_EQ(report::tablesOf({r})[2].rows.at(0)[2], shown);
+  EXPECT_NE(base::toUtf8(services::mistakeLines(p.mistakes).at(0)).find("「7/2」"),
+            std::string::npos);
+  EXPECT_NE(base::toUtf8(services::battleLines(p.lastBattles).at(0)).find("×7/2"),
+            std::string::npos);
 }
 
 }  // namespace
