@@ -58,6 +58,7 @@ TEST(LineBreakingTest, LinesKeepTheirMeasureButNeverBeginWithAClosingMarkOrSmall
       {"a name longer than a line is cut at the measure",
        U"ab/" + Text(20, U'c') + U".DAT",
        {U"ab/", Text(14, U'c'), Text(6, U'c') + U".DAT"}},
+      {"a blank hangs on the line before", thirteen + U"せ たち", {thirteen + U"せ ", U"たち"}},
       {"figures of a line are cut as other characters",
        thirteen + U"300Gです",
        {thirteen + U"3", U"00Gです"}},

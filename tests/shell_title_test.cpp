@@ -295,7 +295,7 @@ TEST(TitleBrokenSlotTest, TheReasonFillsWholePagesInThePlayersWords) {
   EXPECT_EQ(pages[1], U"数が、ありうるはんいの外にあります。");
   auto where = services::messageLines(pages[2]);
   EXPECT_EQ(where[0], U"mirukadora/");
-  EXPECT_EQ(where[2], U"SAVE2.DAT の 12");
+  EXPECT_EQ(where[2], U"SAVE2.DAT の 12 ");
 }
 
 // Each row tells the adventures apart: the hero's name, level and the place where it was saved,

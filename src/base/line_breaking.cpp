@@ -60,6 +60,8 @@ std::size_t keepNameWhole(const Text& text, std::size_t at, std::size_t end, std
 // Where the line that begins at `at` ends, at most measure + 1 characters on.
 std::size_t lineEnd(const Text& text, std::size_t at, std::size_t measure) {
   std::size_t end = at + measure;
+  // A blank never begins a line: it stays at the end of the line before, where it is not seen.
+  if (text[end] == U' ' || text[end] == U'\u3000') return end + 1;
   auto name = nameAround(text, at, end);
   if (opensNoLine(text[end]) && name.first == name.second) {
     if (end + 1 >= text.size() || !opensNoLine(text[end + 1])) return end + 1;
