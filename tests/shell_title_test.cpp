@@ -120,6 +120,7 @@ TEST_F(TitleTest, RefusedNamesSayWhy) {
       {U"   ", true, U"名前を入れてください。"},
       {U"\u3000\u3000", true, U"名前を入れてください。"},
       {U"未登録", true, U"「未登録」は名前に使えません。"},
+      {U"読めない記録", true, U"「読めない記録」は名前に使えません。"},
       {U"たろう", false, U"冒険の書をえらんでください。"},
   };
   for (const auto& c : cases) {

@@ -41,8 +41,10 @@ base::Text nameRefusal(world::Game& game) {
   const base::Text& name = (*game.rpgw)["Text1"].text;
   if (game.selectedSlot < 1) return U"冒険の書をえらんでください。";
   if (std::all_of(name.begin(), name.end(), isBlank)) return U"名前を入れてください。";
-  // The slot list tells an empty slot by this label, so a hero of that name would be lost.
+  // The slot list tells an empty slot and an unreadable one by these labels, so a hero of either
+  // name would be lost.
   if (name == notRecorded) return U"「未登録」は名前に使えません。";
+  if (name == services::unreadableSlot) return U"「読めない記録」は名前に使えません。";
   return base::Text();
 }
 
