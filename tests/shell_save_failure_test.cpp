@@ -154,8 +154,9 @@ TEST_F(SaveFailureTest, AFailedSaveIsToldAndPlayGoesOnWithTheOldSlotWhole) {
 }
 
 // The hero's file is replaced, the chests' cannot be (a folder stands in its place): the slot must
-// never be the new hero beside the old chests. The save's record stays, and the pair is finished
-// as soon as the chests' file can be put in place.
+// never be the new hero beside the old chests. The save's record stays, a later save does not
+// take its place while the pair is half done, and the pair is finished as soon as the chests'
+// file can be put in place.
 TEST_F(SaveFailureTest, AChestTableThatCannotBeReplacedIsFinishedOnceItCan) {
   t.install.remove("DATA1/TAKARA3.DAT");
   std::filesystem::create_directories(data() / "TAKARA3.DAT" / "inside");
@@ -199,6 +200,20 @@ TEST_F(SaveFailureTest, AChestTableThatCannotBeReplacedIsFinishedOnceItCan) {
   EXPECT_EQ(next.game.heroGold, 250);
   EXPECT_EQ(next.game.chestCount, t.game.chestCount);
   EXPECT_FALSE(std::filesystem::exists(next.install.dir() / "DATA1" / "SAVING3.DAT"));
+
+  // In the same run, the next save finishes the earlier pair first and then puts its own in place.
+  t.game.heroGold = 300;
+  t.windows.then("endw", [](base::Form& endw) {
+    endw.userClick("Option2");
+    endw.userClick("Command1");
+  });
+  services::quitCommand(t.game);
+  EXPECT_EQ(t.windows.opened.back(), "endw");
+  EXPECT_FALSE(services::slotProblem(t.game, 3));
+  EXPECT_EQ(leftBehind(), std::vector<std::string>{});
+  EXPECT_FALSE(std::filesystem::exists(data() / "SAVING3.DAT"));
+  services::readSlot(t.game, 3);
+  EXPECT_EQ(t.game.heroGold, 300);
 }
 
 }  // namespace

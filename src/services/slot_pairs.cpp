@@ -108,6 +108,16 @@ bool isTemporarySlotFile(const std::string& name) {
 
 void replacePair(const std::filesystem::path& folder, const base::Text& slot,
                  const NewSlotFile& hero, const NewSlotFile& chests) {
+  // An earlier save of the slot whose pair is half in place is finished first: a new record must
+  // not take the place of its record, or the half pair would stay torn when the new save failed.
+  try {
+    repairSlot(folder, base::wholeValue(slot));
+  } catch (const PairNotFinished& blocked) {
+    const std::string problem = blocked.problem();
+    failSave(blocked.target(), problem.substr(problem.find(": ") + 2), true);
+  } catch (const base::DataError&) {
+    // A record that cannot be trusted names nothing the new pair needs: the new record replaces it.
+  }
   base::StagedFile heroFile(hero.path, hero.bytes);
   if (heroFile.failed()) failSave(hero.path, heroFile.problem(), false);
   base::StagedFile chestFile(chests.path, chests.bytes);
@@ -190,7 +200,10 @@ void repairSlot(const std::filesystem::path& folder, int slot) {
     auto from = folder / file->temporary;
     auto to = folder / file->target;
     if (::rename(from.c_str(), to.c_str()) != 0) {
-      fail(*file, "the saved " + file->target + " cannot be put in place: " + std::strerror(errno));
+      throw PairNotFinished(
+          record.fileName(), file->line,
+          "the saved " + file->target + " cannot be put in place: " + std::strerror(errno),
+          (folder / file->target).string());
     }
   }
   base::syncFolder(folder);

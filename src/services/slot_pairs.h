@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/data_error.h"
@@ -29,8 +30,21 @@ struct NewSlotFile {
 void replacePair(const std::filesystem::path& folder, const base::Text& slot,
                  const NewSlotFile& hero, const NewSlotFile& chests);
 
+// A save whose record is sound but whose file cannot be put in place (a folder stands where the
+// file should be): target() is the file.
+class PairNotFinished : public base::DataError {
+ public:
+  PairNotFinished(std::string file, int line, std::string problem, std::string target)
+      : DataError(std::move(file), line, std::move(problem)), target_(std::move(target)) {}
+  const std::string& target() const { return target_; }
+
+ private:
+  std::string target_;
+};
+
 // Finishes a save of slot that was cut off, if there is one. A record of a cut-off save that
-// cannot be trusted raises DataError naming it, and the slot stays as it is.
+// cannot be trusted raises DataError naming it, and the slot stays as it is; a file that cannot be
+// put in place raises PairNotFinished.
 void repairSlot(const std::filesystem::path& folder, int slot);
 
 // At start-up, while this copy of the game holds the save folder alone: finishes every cut-off
