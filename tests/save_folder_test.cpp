@@ -150,6 +150,14 @@ TEST(SaveFolderTest, TheTitleSaysWhereTheAdventuresAreKept) {
     EXPECT_EQ(note.visible, c.before != nullptr) << c.what;
     if (c.before) {
       EXPECT_EQ(note.caption, c.before + shown + c.after) << c.what;
+      // Nothing shown on the title covers it.
+      for (const auto& other : t.rpgw().controls()) {
+        if (other.get() == &note || !other->visible || other->left >= 9660) continue;
+        bool apart = other->left >= note.left + note.width ||
+                     note.left >= other->left + other->width ||
+                     other->top >= note.top + note.height || note.top >= other->top + other->height;
+        EXPECT_TRUE(apart) << other->name;
+      }
     }
 
     auto& rpgw = t.rpgw();
