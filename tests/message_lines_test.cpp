@@ -49,6 +49,19 @@ TEST(LineBreakingTest, LinesKeepTheirMeasureButNeverBeginWithAClosingMarkOrSmall
        Text(16, U'！'),
        {Text(14, U'！'), Text(2, U'！')}},
       {"an empty text is one empty line", U"", {U""}},
+      {"a file name goes whole to the next line",
+       U"冒険の書をしまうフォルダー mirukadora/SAVE1.DAT",
+       {U"冒険の書をしまうフォルダー ", U"mirukadora/", U"SAVE1.DAT"}},
+      {"a path longer than a line is cut after its slashes",
+       U"記録は /home/hanako/.local/share/mirukadora/ に",
+       {U"記録は /home/", U"hanako/.local/", U"share/", U"mirukadora/ に"}},
+      {"a name longer than a line is cut at the measure",
+       U"ab/" + Text(20, U'c') + U".DAT",
+       {U"ab/", Text(14, U'c'), Text(6, U'c') + U".DAT"}},
+      {"a blank hangs on the line before", thirteen + U"せ たち", {thirteen + U"せ ", U"たち"}},
+      {"figures of a line are cut as other characters",
+       thirteen + U"300Gです",
+       {thirteen + U"3", U"00Gです"}},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(base::breakLines(c.text, 14), c.lines) << c.why;

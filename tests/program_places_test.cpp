@@ -23,20 +23,23 @@ struct Case {
   bool dataWritable;
   const char* gameData;    // relative to the temporary root, "" when none is found
   const char* saveFolder;  // relative to the temporary root, or absolute
+  world::SaveFolderChoice choice = world::SaveFolderChoice::usual;
 };
 
 TEST(ProgramPlacesTest, DataAndSlotsAreFoundWhereTheGameWasPut) {
+  using world::SaveFolderChoice;
   const std::vector<Case> cases = {
       {"build folder", true, false, "", true, "build/src", "build/src/DATA1"},
       {"build folder beside an installed tree", true, true, "", true, "build/src",
        "build/src/DATA1"},
       {"installed", false, true, "", true, "share/mirukadora", "home/.local/share/mirukadora"},
       {"installed, --data-dir", false, true, "/tmp/class-3/slots", true, "share/mirukadora",
-       "/tmp/class-3/slots"},
+       "/tmp/class-3/slots", SaveFolderChoice::named},
       {"build folder, --data-dir", true, false, "/tmp/class-3/slots", true, "build/src",
-       "/tmp/class-3/slots"},
+       "/tmp/class-3/slots", SaveFolderChoice::named},
+      // The player of a build folder looks in DATA1, and is told where the slots went instead.
       {"read-only build folder", true, false, "", false, "build/src",
-       "home/.local/share/mirukadora"},
+       "home/.local/share/mirukadora", SaveFolderChoice::buildFolderReadOnly},
       {"installed read-only, as usual", false, true, "", false, "share/mirukadora",
        "home/.local/share/mirukadora"},
       {"no data anywhere", false, false, "", true, "", ""},
@@ -78,6 +81,7 @@ TEST(ProgramPlacesTest, DataAndSlotsAreFoundWhereTheGameWasPut) {
     fs::path expected =
         fs::path(c.saveFolder).is_absolute() ? fs::path(c.saveFolder) : root.dir() / c.saveFolder;
     EXPECT_EQ(places->saveFolder, expected) << c.what;
+    EXPECT_EQ(places->choice, c.choice) << c.what;
     // The writable question is about the slots' own folder, and only a build folder's.
     for (const auto& folder : asked) EXPECT_EQ(folder, program / "DATA1") << c.what;
   }

@@ -3,17 +3,22 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 
 #include "base/data_error.h"
 #include "base/files.h"
 #include "services/save_files.h"
 #include "services/save_folder.h"
+#include "support/message_reader.h"
+#include "support/read_only_folder.h"
 #include "support/test_game.h"
+#include "world/rpgw.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using testing_support::dataFileBytes;
+using testing_support::readWholeMessage;
 using testing_support::TempInstall;
 using testing_support::TestGame;
 
@@ -97,8 +102,10 @@ TEST(SaveFolderTest, TheTitleScreenListsLocksAndSavesTheChosenFolderOnly) {
   t.startUp();
 
   EXPECT_EQ(t.windows.lockedFolder, folder.string() + "/");
+  // The rows are read from the chosen folder too: name, level and place.
+  EXPECT_EQ(t.rpgw()["List1"].items[1], U"はなこ Lv12 古い塔 1階");
+  EXPECT_EQ(t.rpgw()["List1"].items[0], U"未登録");
   EXPECT_EQ(t.game.slotNames[2], U"はなこ");
-  EXPECT_EQ(t.game.slotNames[1], U"未登録");
   EXPECT_TRUE(fs::exists(folder / "TAKARA8.DAT"));
 
   services::readSlot(t.game, 2);
@@ -106,6 +113,71 @@ TEST(SaveFolderTest, TheTitleScreenListsLocksAndSavesTheChosenFolderOnly) {
   services::saveGame(t.game, U"2");
   EXPECT_NE(contentOf(folder / "SAVE2.DAT").find(",777,"), std::string::npos);
   EXPECT_EQ(t.install.read("DATA1/SAVE2.DAT"), shippedSlot2);
+}
+
+// The title says where the adventures are kept whenever it is not where the player would look for
+// them, and warns before play when they cannot be kept there.
+TEST(SaveFolderTest, TheTitleSaysWhereTheAdventuresAreKept) {
+  using world::SaveFolderChoice;
+  struct Case {
+    const char* what;
+    SaveFolderChoice choice;
+    bool readOnly;
+    const char32_t* before;  // the note is before + the folder + after, or nothing
+    const char32_t* after;
+  } cases[] = {
+      {"the usual place", SaveFolderChoice::usual, false, nullptr, nullptr},
+      {"a folder the player named", SaveFolderChoice::named, false, U"冒険の書は ",
+       U" にしまいます。"},
+      {"a build folder that cannot be written", SaveFolderChoice::buildFolderReadOnly, false,
+       U"DATA1 に書きこめないので、冒険の書は ", U" にしまいます。"},
+      {"a folder that cannot be written", SaveFolderChoice::usual, true,
+       U"冒険の書をしまうフォルダー ", U" に書きこめません。記録はできません。"},
+  };
+  for (const auto& c : cases) {
+    TestGame t;
+    TempInstall elsewhere;
+    fs::path folder = elsewhere.dir() / "slots";
+    fs::create_directories(folder);
+    services::seedSaveFolder(t.install.dir() / "DATA1", folder);
+    t.game.saveDir = folder.string() + "/";
+    t.game.saveFolderChoice = c.choice;
+    std::optional<testing_support::ReadOnlyFolder> readOnly;
+    if (c.readOnly) readOnly.emplace(folder);
+    t.startUp();
+    const base::Text shown = base::fromUtf8(folder.string() + "/");
+    const auto& note = t.rpgw()[world::titleSaveFolderNote];
+    EXPECT_EQ(note.visible, c.before != nullptr) << c.what;
+    if (c.before) {
+      EXPECT_EQ(note.caption, c.before + shown + c.after) << c.what;
+      // Nothing shown on the title covers it.
+      for (const auto& other : t.rpgw().controls()) {
+        if (other.get() == &note || !other->visible || other->left >= 9660) continue;
+        bool apart = other->left >= note.left + note.width ||
+                     note.left >= other->left + other->width ||
+                     other->top >= note.top + note.height || note.top >= other->top + other->height;
+        EXPECT_TRUE(apart) << other->name;
+      }
+    }
+
+    auto& rpgw = t.rpgw();
+    rpgw.userPickRow("List1", 0);
+    rpgw.userType("Text1", U"はな");
+    base::Text warned;
+    if (c.readOnly)
+      t.windows.then("textw", [&](base::Form& textw) { warned = readWholeMessage(textw); });
+    t.windows.thenClick("okw", "Command1");
+    rpgw.userClick("ok");
+    EXPECT_EQ(warned, c.readOnly ? U"冒険の書をしまうフォルダー " + shown +
+                                       U" に書きこめません。このまま遊ぶと、冒険を記録できません。"
+                                       U"記録したいときは、フォルダーに書きこめるようにしてから"
+                                       U"始めなおしてください。"
+                                 : base::Text())
+        << c.what;
+    // The adventure has begun; the note belonged to the title.
+    EXPECT_TRUE(rpgw["mapw"].visible) << c.what;
+    EXPECT_FALSE(note.visible) << c.what;
+  }
 }
 
 }  // namespace

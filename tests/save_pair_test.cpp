@@ -1,6 +1,6 @@
 // A slot's two files as one pair: a save cut off after its record was in place is finished at the
-// next start, one cut off before it leaves the old pair, a record that cannot be trusted is
-// refused by name, and the temporary files of cut-off saves are cleared away.
+// next start, one cut off before it leaves the old pair, a record that cannot be trusted
+// makes only its own slot unreadable, and the temporary files of cut-off saves are cleared away.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -116,12 +116,16 @@ TEST_F(SavePairTest, ASaveLeavesNothingBesideTheSlots) {
   EXPECT_EQ(t.game.heroGold, 77);
 }
 
-TEST_F(SavePairTest, ARecordThatCannotBeTrustedIsRefusedAndTouchesNothing) {
+// A record that cannot be trusted makes its own slot unreadable, by name, and touches nothing;
+// the start goes on and the other slots can be played.
+TEST_F(SavePairTest, ARecordThatCannotBeTrustedMakesOnlyItsSlotUnreadable) {
   std::string goodHero = recordLine("SAVE3.DAT", heroTemporary, newSave);
   std::string goodChests = recordLine("TAKARA3.DAT", chestTemporary, newChests);
   struct Case {
     std::string record;
     std::string message;
+    bool linkedTemporary = false;
+    bool rawBytes = false;
   } cases[] = {
       {goodHero + recordLine("TAKARA3.DAT", chestTemporary, newChests + "4,4,0\r\n"),
        "DATA1/SAVING3.DAT line 2: the new TAKARA3.DAT in .TAKARA3.DAT.4242.2 is not whole; "
@@ -134,24 +138,56 @@ TEST_F(SavePairTest, ARecordThatCannotBeTrustedIsRefusedAndTouchesNothing) {
        "DATA1/SAVING3.DAT line 1: expected a temporary file of SAVE3.DAT"},
       {goodHero, "DATA1/SAVING3.DAT line 2: expected another field, found the end of the file"},
       {goodHero + goodChests + goodChests, "DATA1/SAVING3.DAT line 3: expected two records"},
+      // The right content, but through a link: a save never leaves one, so it is not followed.
+      {goodHero + goodChests,
+       "DATA1/SAVING3.DAT line 1: the new SAVE3.DAT in .SAVE3.DAT.4242.1 is not whole; remove "
+       "the one or the other",
+       true},
+      {"\x82\xFF\x00\x00garbage\r\n",
+       "DATA1/SAVING3.DAT line 1: expected CP932 text, found bytes that do not decode", false,
+       true},
   };
-  std::string food = t.install.read("DATA1/FOOD.DAT");
   for (const auto& c : cases) {
-    cutOffSave(false, 0);
-    t.install.writeData("DATA1/SAVING3.DAT", c.record);
-    try {
-      t.startUp();
-      ADD_FAILURE() << "accepted: " << c.message;
-    } catch (const base::DataError& e) {
-      EXPECT_EQ(std::string(e.what()), c.message);
+    TestGame g;
+    std::string food = g.install.read("DATA1/FOOD.DAT");
+    g.install.writeData("DATA1/SAVE3.DAT", oldHero);
+    g.install.writeData("DATA1/TAKARA3.DAT", "1,100,0\n2,1,0");
+    g.install.writeData("DATA1/SAVE5.DAT", newHero);
+    auto folder = g.install.dir() / "DATA1";
+    g.install.writeBytes("DATA1/" + heroTemporary, newSave);
+    g.install.writeBytes("DATA1/" + chestTemporary, newChests);
+    if (c.linkedTemporary) {
+      g.install.writeBytes("elsewhere", newSave);
+      std::filesystem::remove(folder / heroTemporary);
+      std::filesystem::create_symlink(g.install.dir() / "elsewhere", folder / heroTemporary);
     }
-    EXPECT_EQ(t.install.read("DATA1/SAVE3.DAT"), oldSave) << c.message;
-    EXPECT_EQ(t.install.read("DATA1/TAKARA3.DAT"), oldChests) << c.message;
-    EXPECT_EQ(t.install.read("DATA1/FOOD.DAT"), food) << c.message;
+    if (c.rawBytes)
+      g.install.writeBytes("DATA1/SAVING3.DAT", c.record);
+    else
+      g.install.writeData("DATA1/SAVING3.DAT", c.record);
+    ASSERT_NO_THROW(g.startUp()) << c.message;
+    auto problem = services::slotProblem(g.game, 3);
+    ASSERT_TRUE(problem) << c.message;
+    EXPECT_EQ(std::string(problem->what()), c.message);
+    for (int k = 1; k <= 8; ++k) {
+      EXPECT_EQ(g.game.slotNames[k] == services::unreadableSlot, k == 3) << c.message << " " << k;
+    }
+    EXPECT_EQ(g.rpgw()["List1"].items[4], U"たろう Lv13 古い塔 1階") << c.message;
+    EXPECT_EQ(g.install.read("DATA1/SAVE3.DAT"), dataFileBytes(oldHero)) << c.message;
+    EXPECT_EQ(g.install.read("DATA1/TAKARA3.DAT"), dataFileBytes("1,100,0\n2,1,0")) << c.message;
+    EXPECT_EQ(g.install.read("DATA1/FOOD.DAT"), food) << c.message;
     // The new files may still be wanted by whoever mends the record.
-    EXPECT_EQ(besideTheSlots(),
-              (std::set<std::string>{heroTemporary, chestTemporary, "SAVING3.DAT"}))
+    EXPECT_TRUE(std::filesystem::exists(std::filesystem::symlink_status(folder / heroTemporary)))
         << c.message;
+    EXPECT_TRUE(std::filesystem::exists(folder / chestTemporary)) << c.message;
+    EXPECT_TRUE(std::filesystem::exists(folder / "SAVING3.DAT")) << c.message;
+
+    // Another slot is played as usual.
+    g.rpgw().userPickRow("List1", 4);
+    g.windows.thenClick("okw", "Command1");
+    g.rpgw().userClick("ok");
+    EXPECT_EQ(g.game.heroName, U"たろう") << c.message;
+    EXPECT_TRUE(g.rpgw()["mapw"].visible) << c.message;
   }
 }
 

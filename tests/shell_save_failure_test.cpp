@@ -1,10 +1,8 @@
 // A save that cannot be written: the player is told which file, play goes on on the field, the
 // old slot stays whole and nothing is left behind in DATA1.
 #include <gtest/gtest.h>
-#include <linux/capability.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -15,38 +13,14 @@
 #include "services/quitting.h"
 #include "services/save_files.h"
 #include "support/message_reader.h"
+#include "support/read_only_folder.h"
 #include "support/test_game.h"
 
 namespace {
 
+using testing_support::ReadOnlyFolder;
 using testing_support::readWholeMessage;
 using testing_support::TestGame;
-
-// A folder the game may read but not write. The tests may run as root, who writes anywhere: for
-// as long as this lives, the thread gives up that power.
-class ReadOnlyFolder {
- public:
-  explicit ReadOnlyFolder(std::filesystem::path folder) : folder_(std::move(folder)) {
-    ::chmod(folder_.c_str(), 0555);
-    header_.version = _LINUX_CAPABILITY_VERSION_3;
-    if (::syscall(SYS_capget, &header_, saved_) != 0) return;
-    __user_cap_data_struct lowered[2] = {saved_[0], saved_[1]};
-    lowered[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH));
-    lowered_ = ::syscall(SYS_capset, &header_, lowered) == 0;
-  }
-  ~ReadOnlyFolder() {
-    if (lowered_) ::syscall(SYS_capset, &header_, saved_);
-    ::chmod(folder_.c_str(), 0755);
-  }
-  ReadOnlyFolder(const ReadOnlyFolder&) = delete;
-  ReadOnlyFolder& operator=(const ReadOnlyFolder&) = delete;
-
- private:
-  std::filesystem::path folder_;
-  __user_cap_header_struct header_{};
-  __user_cap_data_struct saved_[2]{};
-  bool lowered_ = false;
-};
 
 // A disk that is full after the first bytes of a file: writes beyond them fail, as they do on a
 // full disk, however the process is privileged.
@@ -123,25 +97,27 @@ struct SaveFailureTest : ::testing::Test {
   std::string oldHero, oldChests;
 };
 
-bool holds(const base::Text& text, const base::Text& part) {
-  return text.find(part) != base::Text::npos;
-}
-
 TEST_F(SaveFailureTest, AFailedSaveIsToldAndPlayGoesOnWithTheOldSlotWhole) {
   struct Case {
     const char* what;
     std::function<std::shared_ptr<void>(SaveFailureTest&)> breakIt;
     const char32_t* file;
+    const char32_t* why;
+    const char32_t* whatToDo;
   } cases[] = {
       {"a read-only folder",
-       [](SaveFailureTest& f) { return std::make_shared<ReadOnlyFolder>(f.data()); },
-       U"DATA1/SAVE3.DAT"},
+       [](SaveFailureTest& f) { return std::make_shared<ReadOnlyFolder>(f.data()); }, U"SAVE3.DAT",
+       U"このフォルダーには書きこめません。",
+       U"このフォルダーに書きこめるようにしてから、もう一度記録してください。"},
       {"a disk full at once", [](SaveFailureTest&) { return std::make_shared<FullDisk>(10); },
-       U"DATA1/SAVE3.DAT"},
+       U"SAVE3.DAT", U"ディスクがいっぱいです。",
+       U"ディスクに空きを作ってから、もう一度記録してください。"},
       // The hero's file fits, the chest table of the whole world does not.
       {"a disk full after the hero's file",
-       [](SaveFailureTest&) { return std::make_shared<FullDisk>(200); }, U"DATA1/TAKARA3.DAT"},
+       [](SaveFailureTest&) { return std::make_shared<FullDisk>(200); }, U"TAKARA3.DAT",
+       U"ディスクがいっぱいです。", U"ディスクに空きを作ってから、もう一度記録してください。"},
   };
+  const base::Text folder = base::fromUtf8(t.game.dataDir);
   for (const char* option : {"Option1", "Option2"}) {
     for (const auto& c : cases) {
       std::string shown = std::string(c.what) + ", " + option;
@@ -151,10 +127,12 @@ TEST_F(SaveFailureTest, AFailedSaveIsToldAndPlayGoesOnWithTheOldSlotWhole) {
         said = quitWith(option);
       }
       EXPECT_FALSE(t.windows.ended) << shown;
-      EXPECT_TRUE(holds(said, U"記録できませんでした。")) << shown;
-      EXPECT_TRUE(holds(said, base::Text(c.file) + U" に書きこめません。")) << shown;
-      // The technical line for the teacher: the file and what the system said.
-      EXPECT_TRUE(holds(said, base::Text(c.file) + U": the save file cannot be written: "))
+      // The folder named whole, the file, why and what to do, in the player's words only.
+      EXPECT_EQ(said,
+                U"記録できませんでした。前の記録はそのまま残っています。"
+                U"冒険の書をしまうフォルダー " +
+                    folder + U" の " + c.file + U" に書きこめません。" + c.why + c.whatToDo +
+                    U"記録せずに終了することもできます。")
           << shown;
       EXPECT_EQ(t.install.read("DATA1/SAVE3.DAT"), oldHero) << shown;
       EXPECT_EQ(t.install.read("DATA1/TAKARA3.DAT"), oldChests) << shown;
@@ -175,24 +153,67 @@ TEST_F(SaveFailureTest, AFailedSaveIsToldAndPlayGoesOnWithTheOldSlotWhole) {
   EXPECT_EQ(t.game.heroGold, 250);
 }
 
-TEST_F(SaveFailureTest, AChestTableThatCannotBeReplacedIsToldAsAHalfSave) {
-  // A folder where the chest file should be: the hero's file is replaced, the chests' cannot be.
+// The hero's file is replaced, the chests' cannot be (a folder stands in its place): the slot must
+// never be the new hero beside the old chests. The save's record stays, a later save does not
+// take its place while the pair is half done, and the pair is finished as soon as the chests'
+// file can be put in place.
+TEST_F(SaveFailureTest, AChestTableThatCannotBeReplacedIsFinishedOnceItCan) {
   t.install.remove("DATA1/TAKARA3.DAT");
   std::filesystem::create_directories(data() / "TAKARA3.DAT" / "inside");
+  const base::Text folder = base::fromUtf8(t.game.dataDir);
   for (const char* option : {"Option1", "Option2"}) {
     base::Text said = quitWith(option);
     EXPECT_FALSE(t.windows.ended) << option;
-    EXPECT_TRUE(holds(said, U"記録がとちゅうまでしかできませんでした。")) << option;
-    EXPECT_TRUE(holds(said, U"DATA1/TAKARA3.DAT に書きこめません。")) << option;
-    EXPECT_TRUE(holds(said, U"宝箱の記録が前のままです。もう一度記録してください。")) << option;
-    EXPECT_EQ(leftBehind(), std::vector<std::string>{}) << option;
-    EXPECT_EQ(services::readSlotLabel(t.game, 3), services::unreadableSlot) << option;
+    EXPECT_EQ(said, U"記録がとちゅうまでしかできませんでした。冒険の書をしまうフォルダー " +
+                        folder +
+                        U" の TAKARA3.DAT を置きかえられません。同じ名前のフォルダーがあります。"
+                        U"そのフォルダーを動かしてから、もう一度記録してください。"
+                        U"記録せずに終了しても、つぎに始めるときに記録の続きをします。")
+        << option;
+    // Until the folder is gone the slot cannot be read, and says why.
+    auto problem = services::slotProblem(t.game, 3);
+    ASSERT_TRUE(problem) << option;
+    EXPECT_EQ(problem->file(), "DATA1/SAVING3.DAT") << option;
+    EXPECT_NE(problem->problem().find("cannot be put in place"), std::string::npos) << option;
+    EXPECT_TRUE(std::filesystem::exists(data() / "SAVING3.DAT")) << option;
   }
   EXPECT_NE(t.install.read("DATA1/SAVE3.DAT").find(base::encodeCp932(U"\"たろう \",1,", "name")),
             std::string::npos);
   // The hero's file holds the new gold and name, so a defeat returns to them.
   EXPECT_EQ(t.game.goldAtSave, 250);
   EXPECT_EQ(t.game.slotNames[3], U"たろう ");
+
+  // The folder moved away, the next start finishes the pair: the new hero with the new chests.
+  std::filesystem::remove_all(data() / "TAKARA3.DAT");
+  TestGame next;
+  for (const char* name : {"SAVE3.DAT", "SAVING3.DAT"})
+    std::filesystem::copy_file(data() / name, next.install.dir() / "DATA1" / name,
+                               std::filesystem::copy_options::overwrite_existing);
+  for (const auto& entry : std::filesystem::directory_iterator(data())) {
+    if (entry.path().filename().string().rfind(".TAKARA3.DAT.", 0) == 0)
+      std::filesystem::copy_file(entry.path(),
+                                 next.install.dir() / "DATA1" / entry.path().filename());
+  }
+  next.startUp();
+  EXPECT_EQ(next.game.slotNames[3], U"たろう ");
+  services::readSlot(next.game, 3);
+  EXPECT_EQ(next.game.heroGold, 250);
+  EXPECT_EQ(next.game.chestCount, t.game.chestCount);
+  EXPECT_FALSE(std::filesystem::exists(next.install.dir() / "DATA1" / "SAVING3.DAT"));
+
+  // In the same run, the next save finishes the earlier pair first and then puts its own in place.
+  t.game.heroGold = 300;
+  t.windows.then("endw", [](base::Form& endw) {
+    endw.userClick("Option2");
+    endw.userClick("Command1");
+  });
+  services::quitCommand(t.game);
+  EXPECT_EQ(t.windows.opened.back(), "endw");
+  EXPECT_FALSE(services::slotProblem(t.game, 3));
+  EXPECT_EQ(leftBehind(), std::vector<std::string>{});
+  EXPECT_FALSE(std::filesystem::exists(data() / "SAVING3.DAT"));
+  services::readSlot(t.game, 3);
+  EXPECT_EQ(t.game.heroGold, 300);
 }
 
 }  // namespace

@@ -1,9 +1,12 @@
 // The title screen as a player uses it: pick a slot, type a name, confirm or cancel.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 
+#include "services/message_window.h"
 #include "shell/title_screen.h"
+#include "shell/title_screen_slots.h"
 #include "support/message_reader.h"
 #include "support/test_game.h"
 
@@ -117,6 +120,7 @@ TEST_F(TitleTest, RefusedNamesSayWhy) {
       {U"   ", true, U"名前を入れてください。"},
       {U"\u3000\u3000", true, U"名前を入れてください。"},
       {U"未登録", true, U"「未登録」は名前に使えません。"},
+      {U"読めない記録", true, U"「読めない記録」は名前に使えません。"},
       {U"たろう", false, U"冒険の書をえらんでください。"},
   };
   for (const auto& c : cases) {
@@ -169,7 +173,8 @@ TEST_F(TitleTest, ContinuingUsesTheStoredName) {
 }
 
 // One broken slot file neither stops the start-up nor locks out the other slots: its row says so,
-// and continuing it tells the file and the line and goes back to the choice of a slot.
+// the name box stays empty, and going on with it tells why in plain words, the file and the line,
+// and goes back to the choice of a slot.
 TEST(TitleBrokenSlotTest, AnUnreadableSlotIsListedAndToldButTheOthersWork) {
   const std::string hero =
       "\"ゆうき\",5,40,300,77,1,1\n\"101\",4,5,\"101\"\n0,0,0,0,0,0,0,0\n0,0,0,0,0,0,0,0\n0,0,0";
@@ -177,29 +182,58 @@ TEST(TitleBrokenSlotTest, AnUnreadableSlotIsListedAndToldButTheOthersWork) {
     const char* what;
     std::function<void(testing_support::TempInstall&)> breakIt;
     int slot;
-    const char32_t* where;
-    const char* technical;
+    const char32_t* words;
   } cases[] = {
       {"bytes that are not CP932",
        [](auto& i) { i.writeBytes("DATA1/SAVE2.DAT", "\"\x82\xFF\",1\r\n"); }, 2,
-       U"DATA1/SAVE2.DAT の 1 行目が読めません。",
-       "DATA1/SAVE2.DAT line 1: expected CP932 text, found bytes that do not decode"},
+       U"冒険の書２は読めません読めない文字があります。DATA1/SAVE2.DAT の 1 行目。"},
       {"an empty file", [](auto& i) { i.writeBytes("DATA1/SAVE4.DAT", ""); }, 4,
-       U"DATA1/SAVE4.DAT の 1 行目が読めません。",
-       "DATA1/SAVE4.DAT line 1: expected another field, found the end of the file"},
+       U"冒険の書４は読めません記録がとちゅうで切れています。DATA1/SAVE4.DAT の 1 行目。"},
       {"a file cut short",
        [](auto& i) { i.writeData("DATA1/SAVE5.DAT", "\"ゆうき\",5,40,300,77,1,1"); }, 5,
-       U"DATA1/SAVE5.DAT の 2 行目が読めません。",
-       "DATA1/SAVE5.DAT line 2: expected another field, found the end of the file"},
+       U"冒険の書５は読めません記録がとちゅうで切れています。DATA1/SAVE5.DAT の 2 行目。"},
       {"a missing file", [](auto& i) { i.remove("DATA1/SAVE6.DAT"); }, 6,
-       U"DATA1/SAVE6.DAT が読めません。", "DATA1/SAVE6.DAT: the file is missing"},
+       U"冒険の書６は読めませんファイルがありません。DATA1/SAVE6.DAT。"},
+      {"a folder in the file's place",
+       [](auto& i) {
+         i.remove("DATA1/SAVE1.DAT");
+         std::filesystem::create_directories(i.dir() / "DATA1/SAVE1.DAT");
+       },
+       1, U"冒険の書１は読めませんファイルのはずの所にフォルダーがあります。DATA1/SAVE1.DAT。"},
       {"a broken chest table",
        [&](auto& i) {
          i.writeData("DATA1/SAVE7.DAT", hero);
          i.writeData("DATA1/TAKARA7.DAT", "1,100,0\n2,x,0");
        },
-       7, U"DATA1/TAKARA7.DAT の 2 行目が読めません。",
-       "DATA1/TAKARA7.DAT line 2: expected a whole number, found \"x\""},
+       7, U"冒険の書７は読めません数のはずの所が数ではありません。DATA1/TAKARA7.DAT の 2 行目。"},
+      {"lines after the records",
+       [&](auto& i) { i.writeData("DATA1/SAVE3.DAT", hero + "\n\n\"もう一人\",1"); }, 3,
+       U"冒険の書３は読めません記録のあとに、よけいなものがあります。DATA1/SAVE3.DAT の 7 行目。"},
+      {"NUL bytes after the records",
+       [&](auto& i) {
+         i.writeBytes("DATA1/SAVE3.DAT",
+                      testing_support::dataFileBytes(hero) + std::string(4, '\0'));
+       },
+       3,
+       U"冒険の書３は読めません記録のあとに、よけいなものがあります。DATA1/SAVE3.DAT の 6 行目。"},
+      {"a map number that names no map",
+       [](auto& i) {
+         i.writeData("DATA1/SAVE2.DAT",
+                     "\"はな\",3,40,300,77,1,1\n\"250\",4,5,\"101\"\n0,0,0,0,0,0,0,0\n"
+                     "0,0,0,0,0,0,0,0\n0,0,0");
+       },
+       2, U"冒険の書２は読めません主人公のいる地図がありません。DATA1/SAVE2.DAT の 2 行目。"},
+      {"a town to return to that names no map",
+       [](auto& i) {
+         i.writeData("DATA1/SAVE2.DAT",
+                     "\"はな\",3,40,300,77,1,1\n\"101\",4,5,\"999\"\n0,0,0,0,0,0,0,0\n"
+                     "0,0,0,0,0,0,0,0\n0,0,0");
+       },
+       2, U"冒険の書２は読めません主人公のもどる町の地図がありません。DATA1/SAVE2.DAT の 2 行目。"},
+      // A file grown by accident is refused by its size, before a byte of it is read.
+      {"a file of two gigabytes",
+       [](auto& i) { std::filesystem::resize_file(i.dir() / "DATA1/SAVE4.DAT", 2LL << 30); }, 4,
+       U"冒険の書４は読めませんファイルが大きすぎます。DATA1/SAVE4.DAT。"},
   };
   for (const auto& c : cases) {
     TestGame t;
@@ -214,14 +248,14 @@ TEST(TitleBrokenSlotTest, AnUnreadableSlotIsListedAndToldButTheOthersWork) {
       EXPECT_EQ(rpgw["List1"].items[static_cast<std::size_t>(k - 1)], row) << c.what << " " << k;
     }
 
+    // Not a hero: the name box stays empty, and the slot says why it cannot be played.
     rpgw.userPickRow("List1", c.slot - 1);
-    t.windows.thenClick("okw", "Command1");
+    EXPECT_EQ(rpgw["Text1"].text, U"") << c.what;
     base::Text said;
     t.windows.then("textw", [&](base::Form& textw) { said = readWholeMessage(textw); });
     rpgw.userClick("ok");
-    EXPECT_EQ(said, U"この冒険の書は読めません。" + base::Text(c.where) +
-                        base::fromUtf8(c.technical) + U"ほかの冒険の書をえらんでください。")
-        << c.what;
+    EXPECT_EQ(said, base::Text(c.words) + U"ほかの冒険の書をえらんでください。") << c.what;
+    EXPECT_EQ(t.windows.opened, std::vector<std::string>{"textw"}) << c.what;
     // Back at the choice of a slot, with nothing of the broken one taken over.
     EXPECT_TRUE(rpgw["List1"].visible) << c.what;
     EXPECT_FALSE(rpgw["mapw"].visible) << c.what;
@@ -241,6 +275,30 @@ TEST(TitleBrokenSlotTest, AnUnreadableSlotIsListedAndToldButTheOthersWork) {
   }
 }
 
+// The message of an unreadable slot comes in whole pages of the message window: no page runs on
+// below the box, and no file name is cut between two lines.
+TEST(TitleBrokenSlotTest, TheReasonFillsWholePagesInThePlayersWords) {
+  base::DataError error("mirukadora/SAVE2.DAT", 12, "expected a level from 1 to 50, found 99");
+  auto pages = shell::unreadableSlotPages(2, error);
+  ASSERT_EQ(pages.size(), 4u);
+  TestGame t;
+  services::Textw textw(t.game);
+  const auto& mado = textw["mado"];
+  const auto box = static_cast<std::size_t>(base::linesShown(mado.picture, mado.font.points));
+  for (std::size_t p = 0; p < pages.size(); ++p) {
+    const std::string page = base::toUtf8(pages[p]);
+    EXPECT_LE(services::messageLines(pages[p]).size(), box) << page;
+    // The reader's English stays on the terminal; only the file's name is written in letters.
+    if (p != 2) {
+      EXPECT_EQ(page.find_first_of("abcdefghijklmnopqrstuvwxyz"), std::string::npos) << page;
+    }
+  }
+  EXPECT_EQ(pages[1], U"数が、ありうるはんいの外にあります。");
+  auto where = services::messageLines(pages[2]);
+  EXPECT_EQ(where[0], U"mirukadora/");
+  EXPECT_EQ(where[2], U"SAVE2.DAT の 12 ");
+}
+
 // Each row tells the adventures apart: the hero's name, level and the place where it was saved,
 // with the hero's name in a house's title; picking a row still gives the bare name.
 TEST(TitleSlotListTest, RowsShowTheNameTheLevelAndThePlace) {
@@ -258,7 +316,7 @@ TEST(TitleSlotListTest, RowsShowTheNameTheLevelAndThePlace) {
   auto& items = t.rpgw()["List1"].items;
   EXPECT_EQ(items[1], U"ゆうき Lv5 ゆうきの家");
   EXPECT_EQ(items[4], U"たろう Lv12 港の町");
-  EXPECT_EQ(items[5], U"はな Lv3");  // a map that is gone leaves the place out
+  EXPECT_EQ(items[5], U"読めない記録");  // a map that is gone cannot be played on
   EXPECT_EQ(items[0], U"未登録");
   t.rpgw().userPickRow("List1", 4);
   EXPECT_EQ(t.rpgw()["Text1"].text, U"たろう ");

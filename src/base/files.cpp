@@ -9,8 +9,6 @@
 #include <cctype>
 #include <cerrno>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 
 namespace base {
 
@@ -64,13 +62,56 @@ std::optional<std::filesystem::path> findFile(const std::filesystem::path& dir,
   return std::nullopt;
 }
 
-std::optional<std::string> readWholeFile(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream content;
-  content << in.rdbuf();
-  if (in.bad()) return std::nullopt;
-  return content.str();
+std::optional<std::filesystem::path> findEntry(const std::filesystem::path& dir,
+                                               const std::string& name) {
+  if (auto file = findFile(dir, name)) return file;
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator(dir, ec)) {
+    if (sameFileName(entry.path().filename().string(), name)) return entry.path();
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> readWholeFile(const std::filesystem::path& path, std::string* why) {
+  auto refuse = [&](const std::string& reason) -> std::optional<std::string> {
+    if (why) *why = reason;
+    return std::nullopt;
+  };
+  // Not blocking on a pipe put in a file's place: only a plain file is read.
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) {
+    if (errno == ENOENT) return refuse("the file is missing");
+    return refuse(std::string("the file cannot be read: ") + std::strerror(errno));
+  }
+  struct Closer {
+    int fd;
+    ~Closer() { ::close(fd); }
+  } closer{fd};
+  // The size is asked before a byte is read, so that a huge file costs nothing.
+  struct stat info {};
+  if (::fstat(fd, &info) != 0)
+    return refuse(std::string("the file cannot be read: ") + std::strerror(errno));
+  if (S_ISDIR(info.st_mode)) return refuse("the file is a folder, not a file");
+  if (!S_ISREG(info.st_mode)) return refuse("the file is not a plain file");
+  const auto size = static_cast<std::uintmax_t>(info.st_size);
+  if (size > largestReadableFile) {
+    return refuse("the file is " + std::to_string(size >> 20) +
+                  " MB long, larger than any file of the game (at most " +
+                  std::to_string(largestReadableFile >> 20) + " MB)");
+  }
+  std::string content;
+  char buffer[65536];
+  for (;;) {
+    ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return refuse(std::string("the file cannot be read: ") + std::strerror(errno));
+    if (n == 0) break;
+    content.append(buffer, static_cast<std::size_t>(n));
+    // A file that grows while it is read is held to the same limit.
+    if (content.size() > largestReadableFile)
+      return refuse("the file grew larger than any file of the game while it was read");
+  }
+  return content;
 }
 
 StagedFile::StagedFile(std::filesystem::path target, const std::string& bytes)
@@ -115,7 +156,7 @@ StagedFile::StagedFile(std::filesystem::path target, const std::string& bytes)
 }
 
 StagedFile::~StagedFile() {
-  if (!temporary_.empty()) ::unlink(temporary_.c_str());
+  if (!temporary_.empty() && !kept_) ::unlink(temporary_.c_str());
 }
 
 bool StagedFile::commit() {
@@ -143,9 +184,9 @@ void syncFolder(const std::filesystem::path& folder) {
 }
 
 FileLock::FileLock(const std::filesystem::path& file) {
-  int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+  int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0666);
   // A folder the player may not write still holds a lock file that someone else made.
-  if (fd < 0) fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0 && errno != ELOOP) fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
   if (fd < 0) return;
   int result;
   do {

@@ -2,6 +2,7 @@
 // replacement, and the lock that keeps a second copy of the game out of the save folder.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -15,9 +16,21 @@ bool sameFileName(const std::string& a, const std::string& b);
 // The file in dir whose name equals name without regard to ASCII letter case; an exact match wins.
 std::optional<std::filesystem::path> findFile(const std::filesystem::path& dir,
                                               const std::string& name);
+// The same for whatever stands under the name when no plain file does (a folder, a link), so that
+// an error can tell what is there rather than that nothing is.
+std::optional<std::filesystem::path> findEntry(const std::filesystem::path& dir,
+                                               const std::string& name);
 
-// The whole content of a file; nullopt when it cannot be opened.
-std::optional<std::string> readWholeFile(const std::filesystem::path& path);
+// The largest file the game or its tools read: far above any real one (the largest map, log or
+// picture is a few hundred kilobytes), so that a file grown by accident is refused before it is
+// loaded rather than exhausting the memory.
+constexpr std::uintmax_t largestReadableFile = std::uintmax_t{32} << 20;
+
+// The whole content of a plain file; nullopt when it cannot be opened, is no plain file (a
+// folder), or is larger than largestReadableFile. why, when given, then receives the reason as a
+// data error names it ("the file is a folder, not a file").
+std::optional<std::string> readWholeFile(const std::filesystem::path& path,
+                                         std::string* why = nullptr);
 
 // A new version of a file, written under a temporary name beside it and put in its place by
 // commit(), so that a reader sees either the old or the new file, never a part. The new file keeps
@@ -40,11 +53,14 @@ class StagedFile {
   bool commit();
   // The name of the temporary file in the same folder, while there is one.
   std::string temporaryName() const;
+  // Leaves the temporary file where it is when this ends, for a record that names it to finish.
+  void keepTemporary() { kept_ = true; }
 
  private:
   std::filesystem::path target_;
   std::string temporary_;
   std::string problem_;
+  bool kept_ = false;
 };
 
 // Flushes the names in a folder (renames, removals) to the disk.
@@ -52,7 +68,8 @@ void syncFolder(const std::filesystem::path& folder);
 
 // An exclusive lock on a file, held for as long as this lives and let go by the system however
 // the process ends (flock). The file is created when missing and never removed: removing it would
-// let a second copy lock a new file of the same name.
+// let a second copy lock a new file of the same name. A symbolic link in its place is not
+// followed: it could make the game create or lock a file outside the folder.
 class FileLock {
  public:
   explicit FileLock(const std::filesystem::path& file);

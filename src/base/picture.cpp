@@ -255,8 +255,10 @@ bool headerNumber(const std::string& bytes, std::size_t& pos, int& value) {
 
 Picture loadPicture(const std::filesystem::path& path) {
   std::string shown = displayName(path);
-  auto bytes = readWholeFile(path);
-  if (!bytes) throw DataError(shown, 0, "the picture is missing");
+  std::string why;
+  auto bytes = readWholeFile(path, &why);
+  if (!bytes)
+    throw DataError(shown, 0, why == "the file is missing" ? "the picture is missing" : why);
   std::size_t pos = 2;
   int width = 0, height = 0, maxval = 0;
   if (bytes->compare(0, 2, "P6") != 0 || !headerNumber(*bytes, pos, width) ||

@@ -9,10 +9,12 @@ namespace base {
 RecordReader RecordReader::open(const std::filesystem::path& dir, const std::string& name) {
   std::string shown = displayName(dir / name);
   auto path = findFile(dir, name);
+  if (!path) path = findEntry(dir, name);
   if (!path) throw DataError(shown, 0, "the file is missing");
   shown = displayName(*path);
-  auto bytes = readWholeFile(*path);
-  if (!bytes) throw DataError(shown, 0, "the file cannot be read");
+  std::string why;
+  auto bytes = readWholeFile(*path, &why);
+  if (!bytes) throw DataError(shown, 0, why);
   return RecordReader(decodeCp932(*bytes, shown), shown);
 }
 
@@ -27,6 +29,23 @@ bool RecordReader::atEnd() const {
     if (c != U'\r' && c != U'\n' && c != U' ' && c != U'\t') return false;
   }
   return true;
+}
+
+void RecordReader::expectEnd(const std::string& after) {
+  if (atEnd()) return;
+  // The line of the first thing that is not a line end or a blank.
+  int line = line_;
+  std::size_t i = pos_;
+  while (i < content_.size() && (content_[i] == U'\r' || content_[i] == U'\n' ||
+                                 content_[i] == U' ' || content_[i] == U'\t')) {
+    if (content_[i] == U'\n' ||
+        (content_[i] == U'\r' && (i + 1 >= content_.size() || content_[i + 1] != U'\n')))
+      ++line;
+    ++i;
+  }
+  std::string found = content_[i] == U'\0' ? "a NUL byte" : "more";
+  throw DataError(fileName_, line,
+                  "expected the end of the file after " + after + ", found " + found);
 }
 
 void RecordReader::skipBlanks() {

@@ -19,6 +19,9 @@ class RecordReader {
 
   // True when nothing but line ends and blanks is left.
   bool atEnd() const;
+  // Raises DataError, on the line where it begins, when anything but line ends and blanks is
+  // left; after names what came last ("the fifth record").
+  void expectEnd(const std::string& after);
 
   // One field each. A line end also ends a field. A number field must be a whole number in range.
   Text readText();

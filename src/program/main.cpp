@@ -94,6 +94,7 @@ int main(int argc, char** argv) {
   sound::SdlMixer mixer;
   shell::Session game(windows, clock, random, mixer);
   game.saveDir = places->saveFolder.string();
+  game.saveFolderChoice = places->choice;
   int status = ui::runGame(*game.rpgw, windows, parser.isSet(exitAtTitle));
   // The quit paths close the sound themselves; an end after a data error has not.
   sound::closeSound(game.sound);

@@ -29,10 +29,13 @@ std::optional<Places> findPlaces(const PlaceRules& rules) {
   }
   if (!rules.requestedSaves.empty()) {
     places.saveFolder = rules.requestedSaves;
+    places.choice = world::SaveFolderChoice::named;
   } else if (buildFolder && rules.writable(places.gameData / "DATA1")) {
     places.saveFolder = places.gameData / "DATA1";
   } else {
     places.saveFolder = rules.userData;
+    // The player of a build folder looks for the slots in DATA1, and must be told where they went.
+    if (buildFolder) places.choice = world::SaveFolderChoice::buildFolderReadOnly;
   }
   return places;
 }

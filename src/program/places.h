@@ -6,11 +6,14 @@
 #include <optional>
 #include <string>
 
+#include "world/game_state.h"
+
 namespace program {
 
 struct Places {
   std::filesystem::path gameData;    // holds DATA1, MAP1, MON11..13, GRA1, MCI and HELP
   std::filesystem::path saveFolder;  // the player's slots and the lock
+  world::SaveFolderChoice choice = world::SaveFolderChoice::usual;  // why the slots are there
 };
 
 struct PlaceRules {

@@ -1,5 +1,11 @@
 #include "services/endw.h"
 
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <iostream>
+#include <vector>
+
 #include "base/control_table.h"
 #include "services/message_window.h"
 #include "services/quitting.h"
@@ -17,19 +23,53 @@ base::Control onBlue(base::Control c) {
   return c;
 }
 
-// The player learns which file could not be written and that play goes on, so that they can try
-// again (after freeing the disk, say) or quit without saving.
+// What the system said about a file it would not write, in the player's words, and what to do
+// about it.
+struct WriteProblem {
+  base::Text why;
+  base::Text whatToDo;
+};
+
+WriteProblem writeProblem(const std::string& problem) {
+  auto said = [&](int error) {
+    const std::string text = std::strerror(error);
+    return problem.size() >= text.size() &&
+           problem.compare(problem.size() - text.size(), text.size(), text) == 0;
+  };
+  const base::Text again = U"もう一度記録してください。";
+  if (said(ENOSPC) || said(EDQUOT) || said(EFBIG))
+    return {U"ディスクがいっぱいです。", U"ディスクに空きを作ってから、" + again};
+  if (said(EACCES) || said(EPERM) || said(EROFS))
+    return {U"このフォルダーには書きこめません。",
+            U"このフォルダーに書きこめるようにしてから、" + again};
+  if (said(EISDIR) || said(ENOTEMPTY) || said(EEXIST))
+    return {U"同じ名前のフォルダーがあります。", U"そのフォルダーを動かしてから、" + again};
+  return {base::Text(), U"フォルダーをたしかめてから、" + again};
+}
+
+// The player learns where the slot is kept, which file could not be written, why, and what to
+// do; play goes on, so that they can try again or quit without saving. The folder is named whole,
+// its names kept whole on the lines; the system's own words go to the terminal for the teacher.
 void tellSaveFailure(world::Game& game, const SaveFailure& failure) {
-  base::Text file = base::fromUtf8(failure.file());
-  base::Text first, last;
+  std::cerr << "mirukadora: " << failure.what() << "\n";
+  const base::Text folder = base::fromUtf8(slotFolder(game));
+  const base::Text file = base::fromUtf8(std::filesystem::path(failure.file()).filename().string());
+  const WriteProblem problem = writeProblem(failure.problem());
+  std::vector<base::Text> pages;
   if (failure.partly()) {
-    first = U"記録がとちゅうまでしかできませんでした。";
-    last = U"宝箱の記録が前のままです。もう一度記録してください。";
+    pages.push_back(U"記録がとちゅうまでしかできませんでした。");
+    pages.push_back(U"冒険の書をしまうフォルダー " + folder + U" の " + file +
+                    U" を置きかえられません。" + problem.why);
+    pages.push_back(problem.whatToDo);
+    pages.push_back(U"記録せずに終了しても、つぎに始めるときに記録の続きをします。");
   } else {
-    first = U"記録できませんでした。前の記録はそのまま残っています。";
-    last = U"もう一度記録するか、記録せずに終了してください。";
+    pages.push_back(U"記録できませんでした。前の記録はそのまま残っています。");
+    pages.push_back(U"冒険の書をしまうフォルダー " + folder + U" の " + file +
+                    U" に書きこめません。" + problem.why);
+    pages.push_back(problem.whatToDo);
+    pages.push_back(U"記録せずに終了することもできます。");
   }
-  showMessage(game, {first, file + U" に書きこめません。", base::fromUtf8(failure.what()), last});
+  showMessage(game, pages);
 }
 
 }  // namespace

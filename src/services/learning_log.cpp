@@ -1,5 +1,9 @@
 #include "services/learning_log.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -185,8 +189,9 @@ LogContent parseLog(const std::string& text, const std::string& shownName) {
 }
 
 LogContent readLog(const std::filesystem::path& path) {
-  auto text = base::readWholeFile(path);
-  if (!text) return {{}, {path.string() + ": cannot be read"}};
+  std::string why;
+  auto text = base::readWholeFile(path, &why);
+  if (!text) return {{}, {path.string() + ": " + why}};
   return parseLog(*text, path.filename().string());
 }
 
@@ -197,13 +202,25 @@ std::string logFileName(int slot) {
 void appendAnswer(world::Game& game, const LogRow& row) {
   const std::filesystem::path path =
       std::filesystem::path(slotFolder(game)) / logFileName(game.selectedSlot);
-  std::error_code sizeError;
-  const bool fresh = std::filesystem::file_size(path, sizeError) == 0 || sizeError;
-  std::FILE* f = std::fopen(path.c_str(), "ab");
+  // A link in the log's place is not followed: it could make the game write or create a file
+  // outside the save folder.
+  const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0666);
+  const int openError = errno;
+  struct stat info {};
+  std::FILE* f = nullptr;
+  std::string why;
+  if (fd < 0)
+    why = openError == ELOOP ? "it is a symbolic link" : std::strerror(openError);
+  else if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode))
+    why = "it is not a plain file";
+  else if (!(f = ::fdopen(fd, "ab")))
+    why = std::strerror(errno);
   if (!f) {
-    warn("the learning log " + path.string() + " cannot be opened: " + std::strerror(errno));
+    if (fd >= 0) ::close(fd);
+    warn("the learning log " + path.string() + " cannot be opened: " + why);
     return;
   }
+  const bool fresh = info.st_size == 0;
   std::string bytes;
   // The byte order mark tells a spreadsheet the file is UTF-8.
   if (fresh) bytes = "\xEF\xBB\xBF" + std::string(logHeader) + "\r\n";

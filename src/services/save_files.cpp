@@ -109,6 +109,7 @@ void readSlotInto(world::GameState& state, int slot) {
   auto save = base::RecordReader::open(slotFolder(state), saveName(k));
   base::Text name;
   readHero(state, save, name, slot == 0);
+  save.expectEnd("the fifth record");
 
   auto chests = base::RecordReader::open(slotFolder(state), chestName(k));
   int count = 0;
@@ -133,16 +134,28 @@ const std::string& slotFolder(const world::GameState& state) {
   return state.saveDir.empty() ? state.dataDir : state.saveDir;
 }
 
-base::Text readSlotLabel(world::Game& game, int slot) {
+std::optional<base::DataError> slotProblem(world::Game& game, int slot) {
   try {
-    auto file = base::RecordReader::open(slotFolder(game),
-                                         "SAVE" + base::toUtf8(base::numText(slot)) + ".DAT");
-    base::Text name = file.readText();
-    if (name.empty()) return U"未登録";
+    // A cut-off save the start could not finish keeps its record, which is tried again here.
+    repairSlot(slotFolder(game), slot);
+    auto file = base::RecordReader::open(slotFolder(game), saveName(base::numText(slot)));
+    // An empty slot's other fields are never read.
+    if (file.readText().empty()) return std::nullopt;
     auto check = std::make_unique<world::GameState>();
     check->saveDir = slotFolder(game);
     readSlotInto(*check, slot);
-    return name;
+    return std::nullopt;
+  } catch (const base::DataError& e) {
+    return e;
+  }
+}
+
+base::Text readSlotLabel(world::Game& game, int slot) {
+  if (slotProblem(game, slot)) return unreadableSlot;
+  try {
+    auto file = base::RecordReader::open(slotFolder(game), saveName(base::numText(slot)));
+    base::Text name = file.readText();
+    return name.empty() ? U"未登録" : name;
   } catch (const base::DataError&) {
     return unreadableSlot;
   }
@@ -151,10 +164,10 @@ base::Text readSlotLabel(world::Game& game, int slot) {
 std::optional<SlotHero> readSlotHero(world::Game& game, int slot) {
   try {
     auto check = std::make_unique<world::GameState>();
-    check->dataDir = game.dataDir;
+    check->saveDir = slotFolder(game);
     readSlotInto(*check, slot);
     if (check->heroName.empty()) return std::nullopt;
-    return SlotHero{check->heroLevel, check->mapNo};
+    return SlotHero{check->heroLevel, check->mapNo, check->lastTownMap};
   } catch (const base::DataError&) {
     return std::nullopt;
   }

@@ -31,8 +31,10 @@ void seedSaveFolder(const fs::path& shipped, const fs::path& folder) {
       name += std::to_string(k) + ".DAT";
       auto from = base::findFile(shipped, name);
       if (!from) throw base::DataError(base::displayName(shipped / name), 0, "the file is missing");
+      // Whatever stands under a slot's name is the player's, even a folder: the slot then tells
+      // that it cannot be read, and the others can be played.
+      if (k != 0 && base::findEntry(folder, name)) continue;
       auto there = base::findFile(folder, name);
-      if (there && k != 0) continue;
       if (there && base::readWholeFile(*there) == base::readWholeFile(*from)) continue;
       copyShipped(*from, there ? *there : folder / name);
     }

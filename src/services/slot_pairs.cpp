@@ -35,9 +35,15 @@
 // A temporary whose content does not match the record cannot come from a save cut off this way
 // (a hand-edited folder, a disk that lost data): the repair then renames nothing and says so.
 //
-// A save that fails while the game runs (a full disk, a folder where a file should be) removes
-// its record before its temporaries: what is left is what the player was told, never finished
-// later behind their back. Slots without a record are read as they are.
+// A save that fails while the game runs before anything was renamed (a full disk, a read-only
+// folder) removes its record before its temporaries: the old pair is what the player was told
+// is kept, never finished later behind their back. A save whose hero's file was renamed but whose
+// chests' file cannot be (a folder where the file should be) leaves its record and the chests'
+// temporary: the slot is then the new pair, put whole in place as soon as the chests' file can
+// be, and unreadable until then. Slots without a record are read as they are.
+//
+// A record that cannot be trusted makes its slot unreadable and touches nothing; the other slots
+// are settled as usual.
 
 namespace services {
 
@@ -102,6 +108,16 @@ bool isTemporarySlotFile(const std::string& name) {
 
 void replacePair(const std::filesystem::path& folder, const base::Text& slot,
                  const NewSlotFile& hero, const NewSlotFile& chests) {
+  // An earlier save of the slot whose pair is half in place is finished first: a new record must
+  // not take the place of its record, or the half pair would stay torn when the new save failed.
+  try {
+    repairSlot(folder, base::wholeValue(slot));
+  } catch (const PairNotFinished& blocked) {
+    const std::string problem = blocked.problem();
+    failSave(blocked.target(), problem.substr(problem.find(": ") + 2), true);
+  } catch (const base::DataError&) {
+    // A record that cannot be trusted names nothing the new pair needs: the new record replaces it.
+  }
   base::StagedFile heroFile(hero.path, hero.bytes);
   if (heroFile.failed()) failSave(hero.path, heroFile.problem(), false);
   base::StagedFile chestFile(chests.path, chests.bytes);
@@ -122,14 +138,20 @@ void replacePair(const std::filesystem::path& folder, const base::Text& slot,
     if (pending.failed() || !pending.commit()) failSave(recordPath, pending.problem(), false);
   }
   // From here on the new pair is the slot: a cut-off save is finished at the next start.
-  auto giveUp = [&](const std::filesystem::path& path, const base::StagedFile& file, bool partly) {
-    std::string problem = file.problem();
+  if (!heroFile.commit()) {
+    // Nothing is renamed yet: the old pair stays, and the record must not finish it later.
+    std::string problem = heroFile.problem();
     ::unlink(recordPath.c_str());
     base::syncFolder(folder);
-    failSave(path, problem, partly);
-  };
-  if (!heroFile.commit()) giveUp(hero.path, heroFile, false);
-  if (!chestFile.commit()) giveUp(chests.path, chestFile, true);
+    failSave(hero.path, problem, false);
+  }
+  if (!chestFile.commit()) {
+    // The hero's file is the new one already. The record and the chests' temporary stay, so that
+    // the slot is never the new hero beside the old chests: the next start (or the next reading
+    // of the slot) finishes the pair once the chests' file can be put in place.
+    chestFile.keepTemporary();
+    failSave(chests.path, chestFile.problem(), true);
+  }
   ::unlink(recordPath.c_str());
   base::syncFolder(folder);
 }
@@ -178,7 +200,10 @@ void repairSlot(const std::filesystem::path& folder, int slot) {
     auto from = folder / file->temporary;
     auto to = folder / file->target;
     if (::rename(from.c_str(), to.c_str()) != 0) {
-      fail(*file, "the saved " + file->target + " cannot be put in place: " + std::strerror(errno));
+      throw PairNotFinished(
+          record.fileName(), file->line,
+          "the saved " + file->target + " cannot be put in place: " + std::strerror(errno),
+          (folder / file->target).string());
     }
   }
   base::syncFolder(folder);
@@ -191,19 +216,39 @@ void repairSlot(const std::filesystem::path& folder, int slot) {
   base::syncFolder(folder);
 }
 
-void repairSlots(const std::filesystem::path& folder) {
-  for (int k = 1; k <= 8; ++k) repairSlot(folder, k);
+std::vector<base::DataError> repairSlots(const std::filesystem::path& folder) {
+  std::vector<base::DataError> unsettled;
+  std::vector<int> unsettledSlots;
+  for (int k = 1; k <= 8; ++k) {
+    try {
+      repairSlot(folder, k);
+    } catch (const base::DataError& e) {
+      unsettled.push_back(e);
+      unsettledSlots.push_back(k);
+    }
+  }
+  // The temporaries a record still names may yet finish its save.
+  auto named = [&](const std::string& name) {
+    auto of = temporaryOf(name);
+    return of && std::any_of(unsettledSlots.begin(), unsettledSlots.end(), [&](int k) {
+             std::string n = std::to_string(k);
+             return base::sameFileName(*of, "SAVE" + n + ".DAT") ||
+                    base::sameFileName(*of, "TAKARA" + n + ".DAT");
+           });
+  };
   std::error_code ec;
   std::vector<std::filesystem::path> stale;
   for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
     std::error_code typeError;
+    const std::string name = entry.path().filename().string();
     if (entry.is_regular_file(typeError) && !entry.is_symlink(typeError) &&
-        isTemporarySlotFile(entry.path().filename().string())) {
+        isTemporarySlotFile(name) && !named(name)) {
       stale.push_back(entry.path());
     }
   }
   for (const auto& path : stale) ::unlink(path.c_str());
   if (!stale.empty()) base::syncFolder(folder);
+  return unsettled;
 }
 
 }  // namespace services

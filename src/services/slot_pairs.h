@@ -6,6 +6,10 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <utility>
+#include <vector>
+
+#include "base/data_error.h"
 
 #include "base/text.h"
 
@@ -20,19 +24,35 @@ struct NewSlotFile {
 };
 
 // Puts the hero's file and the chests' file of slot in place as one pair. A file that cannot be
-// written raises SaveFailure (see saveGame); so does a file that cannot be put in place, partly
-// when the hero's file was replaced and the chests' was not.
+// written raises SaveFailure (see saveGame); so does a file that cannot be put in place. When the
+// hero's file was replaced and the chests' cannot be, the failure is partly(): the record of the
+// pair stays with the chests' temporary, and the pair is finished when the slot is next repaired.
 void replacePair(const std::filesystem::path& folder, const base::Text& slot,
                  const NewSlotFile& hero, const NewSlotFile& chests);
 
+// A save whose record is sound but whose file cannot be put in place (a folder stands where the
+// file should be): target() is the file.
+class PairNotFinished : public base::DataError {
+ public:
+  PairNotFinished(std::string file, int line, std::string problem, std::string target)
+      : DataError(std::move(file), line, std::move(problem)), target_(std::move(target)) {}
+  const std::string& target() const { return target_; }
+
+ private:
+  std::string target_;
+};
+
 // Finishes a save of slot that was cut off, if there is one. A record of a cut-off save that
-// cannot be trusted raises DataError naming it, and the slot stays as it is.
+// cannot be trusted raises DataError naming it, and the slot stays as it is; a file that cannot be
+// put in place raises PairNotFinished.
 void repairSlot(const std::filesystem::path& folder, int slot);
 
 // At start-up, while this copy of the game holds the save folder alone: finishes every cut-off
 // save of slots 1..8, then removes the temporary files that saves cut off earlier left behind.
-// Only files named as the game names its temporaries are removed.
-void repairSlots(const std::filesystem::path& folder);
+// Only files named as the game names its temporaries are removed, and none of a slot whose record
+// cannot be trusted: that slot stays as it is, and its error is returned (one for each such slot)
+// while the other slots are settled.
+std::vector<base::DataError> repairSlots(const std::filesystem::path& folder);
 
 // The checksum of a slot file's content that the record of a save under way keeps.
 std::int32_t slotFileChecksum(const std::string& bytes);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <iostream>
 #include <optional>
 #include <system_error>
 
@@ -20,6 +21,7 @@
 #include "services/save_folder.h"
 #include "services/slot_pairs.h"
 #include "shell/adventure.h"
+#include "shell/title_screen_slots.h"
 #include "world/master_tables.h"
 #include "world/rpgw.h"
 
@@ -39,35 +41,16 @@ base::Text nameRefusal(world::Game& game) {
   const base::Text& name = (*game.rpgw)["Text1"].text;
   if (game.selectedSlot < 1) return U"冒険の書をえらんでください。";
   if (std::all_of(name.begin(), name.end(), isBlank)) return U"名前を入れてください。";
-  // The slot list tells an empty slot by this label, so a hero of that name would be lost.
+  // The slot list tells an empty slot and an unreadable one by these labels, so a hero of either
+  // name would be lost.
   if (name == notRecorded) return U"「未登録」は名前に使えません。";
+  if (name == services::unreadableSlot) return U"「読めない記録」は名前に使えません。";
   return base::Text();
 }
 
 void tellAboutName(world::Game& game, const base::Text& why) {
   services::showMessage(game, {why});
   game.rpgw->setFocus("Text1");
-}
-
-// A slot's row: the hero's name, level and the place where the adventure was saved, so that the
-// player sees which adventure is which before picking one.
-base::Text slotRow(world::Game& game, int slot) {
-  const base::Text& name = game.slotNames[slot];
-  auto saved = services::readSlotHero(game, slot);
-  if (!saved) return name;
-  // The blank that evens out a name's length is no part of it.
-  base::Text hero = name;
-  while (!hero.empty() && hero.back() == U' ') hero.pop_back();
-  base::Text row = hero + U" Lv" + base::numText(saved->level);
-  try {
-    base::Text title = maps::loadMap(game.mapDir, saved->mapNo).mapTitle;
-    base::Text shown;
-    for (char32_t c : title) shown += c == U'*' ? hero : base::Text(1, c);
-    row += U" " + shown;
-  } catch (const base::DataError&) {
-    // A map that cannot be read will say so when the adventure goes on; the row keeps the rest.
-  }
-  return row;
 }
 
 void showSlotRow(world::Game& game, int slot, const base::Text& text) {
@@ -86,16 +69,11 @@ void clearChoice(world::Game& game) {
   rpgw.setFocus("List1");
 }
 
-// The slot's files could not be read: the player is told which file and line, in words first and
-// then as the teacher needs it, and chooses again.
-void tellUnreadableSlot(world::Game& game, const base::DataError& error) {
-  base::Text file = base::fromUtf8(error.file());
-  services::showMessage(
-      game,
-      {U"この冒険の書は読めません。",
-       error.line() > 0 ? file + U" の " + base::numText(error.line()) + U" 行目が読めません。"
-                        : file + U" が読めません。",
-       base::fromUtf8(error.what()), U"ほかの冒険の書をえらんでください。"});
+// The slot's files could not be read: the player is told why and where, and chooses again. The
+// teacher finds the reader's own words on the terminal.
+void tellUnreadableSlot(world::Game& game, int slot, const base::DataError& error) {
+  std::cerr << "mirukadora: slot " << slot << " cannot be read: " << error.what() << "\n";
+  services::showMessage(game, unreadableSlotPages(slot, error));
 }
 
 }  // namespace
@@ -131,7 +109,8 @@ void startUp(world::Game& game) {
   }
 
   loadMasterTables(game);
-  // Saves cut off when an earlier run was killed are finished before any slot is shown.
+  // Saves cut off when an earlier run was killed are finished before any slot is shown. A record
+  // that cannot be trusted leaves its slot unreadable, and the slot says so below.
   services::repairSlots(game.saveDir);
   // A player's own save folder starts with the shipped slots.
   services::seedSaveFolder(game.dataDir, game.saveDir);
@@ -141,9 +120,17 @@ void startUp(world::Game& game) {
   auto& list = rpgw["List1"];
   list.items.clear();
   for (int k = 1; k <= 8; ++k) {
-    game.slotNames[k] = services::readSlotLabel(game, k);
+    auto problem = titleSlotProblem(game, k);
+    if (problem)
+      std::cerr << "mirukadora: warning: slot " << k << " cannot be read: " << problem->what()
+                << "\n";
+    game.slotNames[k] = problem ? services::unreadableSlot : services::readSlotLabel(game, k);
     list.items.push_back(slotRow(game, k));
   }
+  // Where the adventures go, when it is not where the player would look for them.
+  auto& note = rpgw[world::titleSaveFolderNote];
+  note.caption = saveFolderNote(game);
+  note.visible = !note.caption.empty();
 
   for (int m = 1; m <= 34; ++m) {
     game.random.reseed();
@@ -178,17 +165,33 @@ void pickSlot(world::Game& game) {
   auto& list = rpgw["List1"];
   if (list.listIndex < 0) return;
   game.selectedSlot = static_cast<world::I2>(list.listIndex + 1);
-  // An empty slot waits for a name; its label is not one.
-  bool empty = game.slotNames[game.selectedSlot] == notRecorded;
-  showPlaySettings(game, empty);
-  rpgw[world::titleProgressButton].visible = !empty;
-  rpgw["Text1"].text = empty ? base::Text() : game.slotNames[game.selectedSlot];
+  // An empty slot waits for a name; its label is not one, nor is an unreadable slot's.
+  const base::Text& label = game.slotNames[game.selectedSlot];
+  bool empty = label == notRecorded;
+  bool unreadable = label == services::unreadableSlot;
+  showPlaySettings(game, empty || unreadable);
+  rpgw[world::titleProgressButton].visible = !empty && !unreadable;
+  rpgw["Text1"].text = empty || unreadable ? base::Text() : label;
   rpgw["ok"].visible = true;
   rpgw.setFocus("Text1");
 }
 
 void acceptName(world::Game& game) {
   auto& rpgw = *game.rpgw;
+  const int slot = game.selectedSlot;
+  if (slot >= 1 && slot <= 8 && game.slotNames[slot] == services::unreadableSlot) {
+    auto problem = titleSlotProblem(game, slot);
+    if (problem) {
+      tellUnreadableSlot(game, slot, *problem);
+      clearChoice(game);
+      return;
+    }
+    // Mended while the title waited: the slot is read again, as at the start.
+    game.slotNames[slot] = services::readSlotLabel(game, slot);
+    showSlotRow(game, slot, slotRow(game, slot));
+    pickSlot(game);
+    return;
+  }
   base::Text why = nameRefusal(game);
   if (!why.empty()) {
     tellAboutName(game, why);
@@ -199,6 +202,8 @@ void acceptName(world::Game& game) {
   // The name of an adventure always has an even length.
   if (name.size() % 2 == 1) name += U' ';
   showSlotRow(game, game.selectedSlot, shown);
+  // Told before play: an adventure that cannot be kept is the player's to choose.
+  if (!saveFolderWritable(game)) services::showMessage(game, unwritableSaveFolderPages(game));
   Okw okw(game);
   game.windows.runModal(okw);
 }
@@ -331,7 +336,8 @@ void Okw::startAdventure() {
     try {
       services::readSlot(game_, slot);
     } catch (const base::DataError& error) {
-      tellUnreadableSlot(game_, error);
+      game_.slotNames[slot] = services::unreadableSlot;
+      tellUnreadableSlot(game_, slot, error);
       clearChoice(game_);
       return;
     }
@@ -339,6 +345,7 @@ void Okw::startAdventure() {
   // A new adventure gets a log of its own; the settings are kept for whenever the slot goes on.
   if (slot == 0) services::startNewLog(game_, game_.selectedSlot);
   services::writePlaySettings(game_, game_.selectedSlot, {difficulty, game_.problemCount});
+  rpgw[world::titleSaveFolderNote].visible = false;
   beginAdventure(game_, difficulty);
 }
 

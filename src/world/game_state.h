@@ -12,6 +12,11 @@
 
 namespace world {
 
+// The place of the save slots: the usual one (DATA1 beside a build folder's program, the user's
+// data folder of an installed game), the one the player named, or the user's data folder because
+// a build folder's DATA1 cannot be written.
+enum class SaveFolderChoice { usual, named, buildFolderReadOnly };
+
 struct GameState {
   // Directories, each ending in a slash, and the help file.
   std::string appDir, dataDir, mapDir, monDir, graDir, soundDir;
@@ -19,6 +24,9 @@ struct GameState {
   // The player's save slots and the lock, chosen by the platform before start-up: beside the
   // shipped data in a build folder, the user's data folder when installed. Empty: dataDir.
   std::string saveDir;
+  // Why the slots are where they are; the title screen tells the player when it is not the usual
+  // place.
+  SaveFolderChoice saveFolderChoice = SaveFolderChoice::usual;
 
   // Master tables.
   std::array<Text, 32> foodNames{};

@@ -104,6 +104,7 @@ void Rpgw::addTitleControls() {
   add(button(controlOf(Command::help), U"Help", 8640, 5880, 855, 375));
   // The game's name under the choices; its picture is loaded at start-up.
   add(pictureBox("titleBanner", 0, 4500, 9600, 1350, navy));
+  add(onNavy(label(titleSaveFolderNote, U"", 4200, 3360, 5280, 1050))).visible = false;
 }
 
 void Rpgw::addFieldControls() {

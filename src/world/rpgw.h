@@ -11,6 +11,8 @@ class Game;
 
 // The title screen's button that opens the 成績 of the picked slot.
 inline constexpr char titleProgressButton[] = "Command9";
+// The line under the title that says where the adventures are kept, when the player must know.
+inline constexpr char titleSaveFolderNote[] = "Label14";
 
 class Rpgw : public base::Form {
  public:

@@ -6,6 +6,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "base/files.h"
+
 namespace artgen {
 
 namespace {
@@ -97,8 +99,10 @@ std::string trim(const std::string& s) {
 }
 
 std::vector<std::string> readLines(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw ArtError(path.filename().string() + ": cannot be read");
+  std::string why;
+  auto content = base::readWholeFile(path, &why);
+  if (!content) throw ArtError(path.filename().string() + ": " + why);
+  std::istringstream in(*content);
   std::vector<std::string> lines;
   std::string line;
   while (std::getline(in, line)) {

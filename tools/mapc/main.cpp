@@ -16,6 +16,7 @@
 #include <sstream>
 
 #include "base/data_error.h"
+#include "base/files.h"
 #include "map_source.h"
 #include "maps/world_check.h"
 
@@ -24,11 +25,10 @@ namespace fs = std::filesystem;
 namespace {
 
 std::string readAll(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw base::DataError(path.string(), 0, "cannot be read");
-  std::ostringstream content;
-  content << in.rdbuf();
-  return content.str();
+  std::string why;
+  auto content = base::readWholeFile(path, &why);
+  if (!content) throw base::DataError(path.string(), 0, why);
+  return *content;
 }
 
 void writeAll(const fs::path& path, const std::string& bytes) {

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "base/files.h"
 #include "render.h"
 #include "score.h"
 #include "wav_writer.h"
@@ -20,11 +21,10 @@
 namespace {
 
 std::string readWhole(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw std::runtime_error("cannot read " + path.string());
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
+  std::string why;
+  auto text = base::readWholeFile(path, &why);
+  if (!text) throw std::runtime_error(path.string() + ": " + why);
+  return *text;
 }
 
 synth::Score readScore(const std::filesystem::path& score) {
