@@ -9,7 +9,8 @@ packages=(
   fonts-ipafont-gothic fonts-noto-cjk
   xvfb xauth xdotool imagemagick
   python3-sympy libginac-dev
-  desktop-file-utils appstream
+  desktop-file-utils appstream lintian
+  libcli11-dev
 )
 if [[ "${1:-}" == "--fuzz" ]]; then
   packages+=(clang libclang-rt-14-dev)

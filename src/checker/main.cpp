@@ -33,6 +33,7 @@ constexpr const char* usage =
     "  --json      the findings as JSON on standard output\n"
     "  --html OUT  also writes a problem book to the file OUT, its pictures to OUT's name + "
     "_images\n"
+    "  --help      this text; --version the version\n"
     "  judge       prints the verdict the game gives problem N (1..10) of FILE for the typed CODE\n"
     "              (a comma may be written q): right or wrong, with the remark and the damage\n"
     "  model       reads lines MODEL<TAB>CODE and answers each with right, unfinished: WHY,\n"
@@ -99,9 +100,10 @@ int main(int argc, char** argv) {
   QCoreApplication::setApplicationName("mirukadora-check");
   QCommandLineParser parser;
   const QCommandLineOption help(QStringList{"h", "help"});
+  const QCommandLineOption version("version");
   const QCommandLineOption json("json");
   const QCommandLineOption html("html", "", "OUT");
-  parser.addOptions({help, json, html});
+  parser.addOptions({help, version, json, html});
   parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsOptions);
   const QStringList arguments = QCoreApplication::arguments();
   if (arguments.size() > 1 && arguments[1] == "judge") return judge(arguments.mid(1));
@@ -116,6 +118,12 @@ int main(int argc, char** argv) {
     std::cout << usage;
     return 0;
   }
+  if (parser.isSet(version)) {
+    std::cout << "mirukadora-check " << MIRUKADORA_VERSION << "\n";
+    return 0;
+  }
+  if (parser.isSet(html) && parser.value(html).startsWith('-'))
+    return usageError("--html needs the file to write, not " + parser.value(html).toStdString());
   const QStringList paths = parser.positionalArguments();
   if (paths.isEmpty()) return usageError("name at least one folder or monster file");
 
