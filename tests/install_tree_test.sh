@@ -93,6 +93,11 @@ cp "$saves/SAVE3.DAT" "$work/slot3"
 out=$("$prefix/games/mirukadora" --exit-at-title 2>&1) || fail "the second start: $out"
 cmp -s "$saves/SAVE3.DAT" "$work/slot3" || fail "the player's slot 3 was replaced"
 
+# The installed checker draws its problem book with the installed game's pictures.
+"$prefix/games/mirukadora-check" --html "$work/book.html" "$prefix/share/mirukadora/MON11/MON1.DAT" >/dev/null 2>"$work/check.err" ||
+  fail "the installed checker: $(cat "$work/check.err")"
+[[ -n "$(ls "$work/book_images" 2>/dev/null)" ]] || fail "the installed checker drew no pictures: $(cat "$work/check.err")"
+
 # --save-dir: the slots go there, relative to where the program was started.
 export XDG_DATA_HOME="$work/other-home"
 (cd "$work" && "$prefix/games/mirukadora" --save-dir class/slots --exit-at-title >/dev/null 2>&1) ||

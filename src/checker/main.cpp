@@ -72,7 +72,11 @@ int writeBook(const std::vector<checker::FileReport>& reports, const fs::path& o
   std::error_code ec;
   fs::path program = fs::canonical("/proc/self/exe", ec);
   if (ec) program = fs::absolute(argv0);
-  const auto gra1 = checker::findGlyphFolder(program);
+  auto gra1 = checker::findGlyphFolder(program);
+  // An installed checker finds the pictures in the installed game's data.
+  const fs::path installed =
+      (program.parent_path() / MIRUKADORA_INSTALLED_DATA / "GRA1").lexically_normal();
+  if (!gra1 && fs::is_directory(installed, ec)) gra1 = installed;
   if (!gra1) {
     std::cerr << "mirukadora-check: no GRA1 folder beside the program, so no pictures\n";
     return 2;
