@@ -20,7 +20,7 @@ int main(int argc, char** argv) {
   for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
   const program::CommandLine line = program::readCommandLine(arguments, std::cout, std::cerr);
   if (!line.options) return line.status;
-  const program::Options& options = *line.options;
+  const program::Options& asked = *line.options;
 
   QCoreApplication::setApplicationName("mirukadora");
   QCoreApplication::setApplicationVersion(MIRUKADORA_VERSION);
@@ -28,8 +28,8 @@ int main(int argc, char** argv) {
   program::PlaceRules rules;
   rules.programFolder = program::runningProgramFolder(argv[0]);
   rules.installedData = MIRUKADORA_INSTALLED_DATA;
-  rules.requestedData = options.dataFolder;
-  rules.requestedSaves = options.saveFolder;
+  rules.requestedData = asked.dataFolder;
+  rules.requestedSaves = asked.saveFolder;
   rules.userData = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString();
   rules.writable = program::writableFolder;
   auto places = program::findPlaces(rules);
@@ -42,7 +42,7 @@ int main(int argc, char** argv) {
   // pixel, crisp, rather than blurred across fractions of pixels.
   QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
   QApplication app(argc, argv);
-  ui::setScreenScale(program::startingScale(options.scale));
+  ui::setScreenScale(program::startingScale(asked.scale));
 
   // The desktop finds the menu entry, and with it the icon, by this name.
   QGuiApplication::setDesktopFileName(MIRUKADORA_APP_ID);
@@ -53,17 +53,17 @@ int main(int argc, char** argv) {
   QApplication::setWindowIcon(icon);
 
   // A script waits for no one: what a message box would say goes to the terminal only.
-  ui::QtWindows::Options windowOptions;
-  windowOptions.programDirectory = places->gameData.string();
-  windowOptions.quietMessageBoxes = options.exitAtTitle;
-  ui::QtWindows windows(windowOptions);
+  ui::QtWindows::Options options;
+  options.programDirectory = places->gameData.string();
+  options.quietMessageBoxes = asked.exitAtTitle;
+  ui::QtWindows windows(options);
   windows.onScaleChosen(program::keepScale);
   base::SystemClock clock;
   base::SystemRandom random;
   sound::SdlMixer mixer;
   shell::Session game(windows, clock, random, mixer);
   game.saveDir = places->saveFolder.string();
-  int status = ui::runGame(*game.rpgw, windows, options.exitAtTitle);
+  int status = ui::runGame(*game.rpgw, windows, asked.exitAtTitle);
   // The quit paths close the sound themselves; an end after a data error has not.
   sound::closeSound(game.sound);
   return status;
