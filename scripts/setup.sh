@@ -9,8 +9,8 @@ packages=(
   fonts-ipafont-gothic fonts-noto-cjk
   xvfb xauth xdotool imagemagick
   python3-sympy libginac-dev
-  desktop-file-utils appstream
-  libreoffice-calc-nogui
+  desktop-file-utils appstream lintian
+  libcli11-dev libreoffice-calc-nogui
 )
 if [[ "${1:-}" == "--fuzz" ]]; then
   packages+=(clang libclang-rt-14-dev)

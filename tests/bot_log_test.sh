@@ -14,7 +14,7 @@ trap 'rm -rf "$world"' EXIT
 for d in DATA1 MAP1 MON11 MON12 MON13 GRA1; do cp -r "$data/$d" "$world/"; done
 mkdir "$world/MCI"
 
-out=$("$bot" --level 1 --seed 7 --wrong-rate 0.3 --data-dir "$world" --slot 3 2>&1) ||
+out=$("$bot" --level 1 --seed 7 --wrong-rate 0.3 --data "$world" --slot 3 2>&1) ||
   fail "the bot did not finish: $out"
 read -r battles answers wrong < <(sed -nE \
   's/.*battles ([0-9]+), answers ([0-9]+), wrong answers ([0-9]+).*/\1 \2 \3/p' <<<"$out")

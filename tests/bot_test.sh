@@ -33,7 +33,7 @@ case "$mode" in
     # Row 6 of the chest table is the silver key; lock it with the silver key itself.
     sed -i '6s/^2,1,0/2,1,1/' "$world/DATA1/TAKARA0.DAT"
     grep -q $'^2,1,1\r$' "$world/DATA1/TAKARA0.DAT" || fail "the fixture did not lock the key"
-    out=$("$bot" --level 1 --data-dir "$world" --slot 3 2>&1); status=$?
+    out=$("$bot" --level 1 --data "$world" --slot 3 2>&1); status=$?
     echo "$out"
     [[ $status -eq 1 ]] || fail "a world that cannot be finished ended with status $status"
     [[ "$out" =~ stuck\ on\ map\ [0-9]+\ \(.*\)\ at\ square\ \([0-9]+,\ [0-9]+\) ]] ||
@@ -45,7 +45,7 @@ case "$mode" in
     ;;
   options)
     out=$("$bot" --help 2>&1); status=$?
-    [[ $status -eq 0 && "$out" == *"--wrong-rate"* && "$out" == *"--data-dir"* ]] ||
+    [[ $status -eq 0 && "$out" == *"--wrong-rate"* && "$out" == *"--data DIR"* ]] ||
       fail "--help does not list the options: $out"
     for bad in "--level 4" "--level 上" "--slot 9" "--wrong-rate 2" "--problems 0" "--seed" \
                "--no-such-option"; do

@@ -109,7 +109,7 @@ TEST_F(FormulaPngTest, NamesEveryRefusedKeyAndStillWritesThePicture) {
 
 TEST_F(FormulaPngTest, BadArgumentsAndMissingData) {
   EXPECT_EQ(run("--target 4 x " + (dir / "x.png").string()), 2);
-  EXPECT_NE(err.find("usage"), std::string::npos);
+  EXPECT_NE(err.find("--target takes 1, 2 or 3, not 4"), std::string::npos) << err;
   EXPECT_EQ(run("'x\\q' " + (dir / "x.png").string()), 2);
   fs::remove(dir / "GRA1" / "numxy.dat");
   EXPECT_EQ(run("x " + (dir / "x.png").string()), 2);

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The game as a player installs it: `cmake --install` into a temporary prefix gives a tree the
-# desktop's validators accept, whose program starts from bin/ and keeps the slots in the user's data
-# folder (or the one --data-dir names); the Debian package holds the same tree with its
+# desktop's validators accept, whose program starts from games/ and keeps the slots in the user's
+# data folder (or the one --save-dir names); the Debian package holds the same tree with its
 # dependencies; a build folder that cannot be written sends the slots to the user's folder too.
 # Usage: install_tree_test.sh BUILD_DIR CMAKE CPACK
 set -uo pipefail
@@ -20,12 +20,27 @@ mkdir -m 700 "$work/run"
 prefix="$work/prefix"
 "$cmake" --install "$build" --prefix "$prefix" >/dev/null || { echo "FAIL: cmake --install"; exit 1; }
 
-# The tree: every program with its manual page, the data, the icons, the menu entry, the metainfo.
-for program in "$prefix"/bin/*; do
+# The tree: every program with its compressed manual page, the data, the icons, the menu entry, the
+# metainfo, the copyright file and the changelog.
+for program in "$prefix"/games/*; do
   name=$(basename "$program")
-  ls "$prefix"/share/man/man[1-8]/"$name".[1-8] >/dev/null 2>&1 || fail "$name has no manual page"
+  ls "$prefix"/share/man/man[1-8]/"$name".[1-8].gz >/dev/null 2>&1 || fail "$name has no manual page"
 done
-[[ -x "$prefix/bin/mirukadora" && -x "$prefix/bin/formula-png" ]] || fail "a program is missing from bin/"
+for program in mirukadora mirukadora-bot mirukadora-check mirukadora-report formula-png; do
+  [[ -x "$prefix/games/$program" ]] || fail "$program is missing from games/"
+done
+[[ ! -e "$prefix/bin" ]] || fail "a program was installed into bin/: $(ls "$prefix/bin")"
+# The game's page names every file it keeps in the save folder.
+page=$(gzip -dc "$prefix/share/man/man6/mirukadora.6.gz")
+for file in 'SAVE1.DAT' 'TAKARA1.DAT' 'LOG<k>.CSV' 'PLAY<k>.DAT' 'mirukadora.lock'; do
+  [[ "$page" == *"$file"* ]] || fail "the manual page mirukadora(6) does not name $file"
+done
+grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/$' \
+  "$prefix/share/doc/mirukadora/copyright" || fail "the copyright file is not machine-readable"
+grep -q '^License: LicenseRef-proprietary$' "$prefix/share/doc/mirukadora/copyright" ||
+  fail "the copyright file does not state the licence setting"
+gzip -dc "$prefix/share/doc/mirukadora/changelog.gz" | head -1 | grep -q '^mirukadora (1.0.0) ' ||
+  fail "the changelog does not begin with this version"
 for folder in DATA1 MAP1 MON11 MON12 MON13 GRA1 MCI HELP; do
   [[ -d "$prefix/share/mirukadora/$folder" ]] || fail "share/mirukadora/$folder is missing"
 done
@@ -66,7 +81,7 @@ fi
 chmod -R a-w "$prefix"
 export HOME="$work/home" XDG_DATA_HOME="$work/home/data"
 saves="$XDG_DATA_HOME/mirukadora"
-out=$("$prefix/bin/mirukadora" --exit-at-title 2>&1) || fail "the installed program: $out"
+out=$("$prefix/games/mirukadora" --exit-at-title 2>&1) || fail "the installed program: $out"
 for k in 0 1 2 3 4 5 6 7 8; do
   cmp -s "$saves/SAVE$k.DAT" "$prefix/share/mirukadora/DATA1/SAVE$k.DAT" || fail "SAVE$k.DAT was not seeded"
   cmp -s "$saves/TAKARA$k.DAT" "$prefix/share/mirukadora/DATA1/TAKARA$k.DAT" || fail "TAKARA$k.DAT was not seeded"
@@ -75,15 +90,29 @@ done
 # A slot the player has is kept at the next start, and an unreadable one is only listed as such.
 printf '"\x82\xcd\x82\xc8",12,88,4321,650,2,3\r\n' >"$saves/SAVE3.DAT"
 cp "$saves/SAVE3.DAT" "$work/slot3"
-out=$("$prefix/bin/mirukadora" --exit-at-title 2>&1) || fail "the second start: $out"
+out=$("$prefix/games/mirukadora" --exit-at-title 2>&1) || fail "the second start: $out"
 cmp -s "$saves/SAVE3.DAT" "$work/slot3" || fail "the player's slot 3 was replaced"
 
-# --data-dir: the slots go there, relative to where the program was started.
+# The installed checker draws its problem book with the installed game's pictures.
+"$prefix/games/mirukadora-check" --html "$work/book.html" "$prefix/share/mirukadora/MON11/MON1.DAT" >/dev/null 2>"$work/check.err" ||
+  fail "the installed checker: $(cat "$work/check.err")"
+[[ -n "$(ls "$work/book_images" 2>/dev/null)" ]] || fail "the installed checker drew no pictures: $(cat "$work/check.err")"
+
+# --save-dir: the slots go there, relative to where the program was started.
 export XDG_DATA_HOME="$work/other-home"
-(cd "$work" && "$prefix/bin/mirukadora" --data-dir class/slots --exit-at-title >/dev/null 2>&1) ||
-  fail "--data-dir ended with a failure"
-[[ -f "$work/class/slots/SAVE8.DAT" ]] || fail "--data-dir did not receive the slots"
-[[ ! -e "$XDG_DATA_HOME/mirukadora" ]] || fail "--data-dir still wrote into the user's folder"
+(cd "$work" && "$prefix/games/mirukadora" --save-dir class/slots --exit-at-title >/dev/null 2>&1) ||
+  fail "--save-dir ended with a failure"
+[[ -f "$work/class/slots/SAVE8.DAT" ]] || fail "--save-dir did not receive the slots"
+[[ ! -e "$XDG_DATA_HOME/mirukadora" ]] || fail "--save-dir still wrote into the user's folder"
+
+# --data: a teacher's copy of the installed data, with a monster file changed, is played on
+# without copying the programs; its slots stay beside it.
+cp -r "$prefix/share/mirukadora" "$work/trial"
+chmod -R u+w "$work/trial"
+export XDG_DATA_HOME="$work/trial-home"
+out=$("$prefix/games/mirukadora" --data "$work/trial" --exit-at-title 2>&1) || fail "--data on a copy: $out"
+[[ -e "$work/trial/DATA1/mirukadora.lock" ]] || fail "--data did not play on the copy"
+[[ ! -e "$XDG_DATA_HOME/mirukadora" ]] || fail "--data kept the slots in the user's folder"
 
 # The Debian package: the same tree under /usr, with the libraries' packages as dependencies.
 if command -v dpkg-shlibdeps >/dev/null; then
@@ -94,9 +123,12 @@ if command -v dpkg-shlibdeps >/dev/null; then
   for needed in libqt6widgets6 libsdl2-mixer qt6-qpa-plugins fonts-; do
     [[ "$depends" == *"$needed"* ]] || fail "the package does not depend on $needed: $depends"
   done
+  # Typing Japanese names in a Qt 6 program needs an input method front end for Qt 6.
+  [[ "$(dpkg-deb -f "${deb[0]}" Recommends)" == *"fcitx5-frontend-qt6 | ibus"* ]] ||
+    fail "the package does not recommend an input method for Qt 6"
   dpkg-deb -x "${deb[0]}" "$work/root" || fail "the package cannot be unpacked"
   export XDG_DATA_HOME="$work/deb-home"
-  out=$("$work/root/usr/bin/mirukadora" --exit-at-title 2>&1) || fail "the packaged program: $out"
+  out=$("$work/root/usr/games/mirukadora" --exit-at-title 2>&1) || fail "the packaged program: $out"
   [[ -f "$XDG_DATA_HOME/mirukadora/SAVE1.DAT" ]] || fail "the packaged program seeded no slots"
   [[ -f "$work/root/usr/share/applications/$id.desktop" ]] || fail "the package has no menu entry"
 else

@@ -55,14 +55,14 @@ int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
   bot::Parsed parsed = bot::parseOptions(args);
   if (!parsed.error.empty()) {
-    std::cerr << "mirukadora-bot: " << parsed.error << "\n" << bot::usage;
+    std::cerr << "mirukadora-bot: " << parsed.error << "\nTry 'mirukadora-bot --help'.\n";
     return 2;
   }
-  const bot::Options& options = parsed.options;
-  if (options.help) {
-    std::cout << bot::usage;
+  if (!parsed.answer.empty()) {
+    std::cout << parsed.answer;
     return 0;
   }
+  const bot::Options& options = parsed.options;
   fs::path temporary;
   int status = 0;
   try {

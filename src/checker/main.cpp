@@ -33,6 +33,7 @@ constexpr const char* usage =
     "  --json      the findings as JSON on standard output\n"
     "  --html OUT  also writes a problem book to the file OUT, its pictures to OUT's name + "
     "_images\n"
+    "  --help      this text; --version the version\n"
     "  judge       prints the verdict the game gives problem N (1..10) of FILE for the typed CODE\n"
     "              (a comma may be written q): right or wrong, with the remark and the damage\n"
     "  model       reads lines MODEL<TAB>CODE and answers each with right, unfinished: WHY,\n"
@@ -71,7 +72,11 @@ int writeBook(const std::vector<checker::FileReport>& reports, const fs::path& o
   std::error_code ec;
   fs::path program = fs::canonical("/proc/self/exe", ec);
   if (ec) program = fs::absolute(argv0);
-  const auto gra1 = checker::findGlyphFolder(program);
+  auto gra1 = checker::findGlyphFolder(program);
+  // An installed checker finds the pictures in the installed game's data.
+  const fs::path installed =
+      (program.parent_path() / MIRUKADORA_INSTALLED_DATA / "GRA1").lexically_normal();
+  if (!gra1 && fs::is_directory(installed, ec)) gra1 = installed;
   if (!gra1) {
     std::cerr << "mirukadora-check: no GRA1 folder beside the program, so no pictures\n";
     return 2;
@@ -99,9 +104,10 @@ int main(int argc, char** argv) {
   QCoreApplication::setApplicationName("mirukadora-check");
   QCommandLineParser parser;
   const QCommandLineOption help(QStringList{"h", "help"});
+  const QCommandLineOption version("version");
   const QCommandLineOption json("json");
   const QCommandLineOption html("html", "", "OUT");
-  parser.addOptions({help, json, html});
+  parser.addOptions({help, version, json, html});
   parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsOptions);
   const QStringList arguments = QCoreApplication::arguments();
   if (arguments.size() > 1 && arguments[1] == "judge") return judge(arguments.mid(1));
@@ -116,6 +122,12 @@ int main(int argc, char** argv) {
     std::cout << usage;
     return 0;
   }
+  if (parser.isSet(version)) {
+    std::cout << "mirukadora-check " << MIRUKADORA_VERSION << "\n";
+    return 0;
+  }
+  if (parser.isSet(html) && parser.value(html).startsWith('-'))
+    return usageError("--html needs the file to write, not " + parser.value(html).toStdString());
   const QStringList paths = parser.positionalArguments();
   if (paths.isEmpty()) return usageError("name at least one folder or monster file");
 

@@ -227,16 +227,20 @@ int runGame(base::Form& mainWindow, QtWindows& windows, bool exitAtTitle) {
     windows.showMain(mainWindow);
   });
   if (windows.ending()) return windows.exitStatus();
+  // The dispatcher outlives this run (a process may run the game more than once): the watch goes
+  // when the run ends.
+  QMetaObject::Connection watch;
   if (exitAtTitle) {
     // The first time the event loop has nothing left to do, the title screen stands waiting.
     auto* dispatcher = QAbstractEventDispatcher::instance();
-    QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, dispatcher,
-                     [&windows, &mainWindow] {
-                       FormWindow* window = windows.windowOf(mainWindow);
-                       if (window && window->isVisible()) QCoreApplication::exit(0);
-                     });
+    watch = QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, dispatcher,
+                             [&windows, &mainWindow] {
+                               FormWindow* window = windows.windowOf(mainWindow);
+                               if (window && window->isVisible()) QCoreApplication::exit(0);
+                             });
   }
   int status = QApplication::exec();
+  QObject::disconnect(watch);
   return windows.ending() ? windows.exitStatus() : status;
 }
 

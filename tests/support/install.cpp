@@ -9,7 +9,7 @@
 
 namespace testing_support {
 
-TempInstall::TempInstall() {
+TempInstall::TempInstall() : startFolder_(std::filesystem::current_path()) {
   std::random_device device;
   auto base = std::filesystem::temp_directory_path();
   do {
@@ -30,6 +30,7 @@ TempInstall::TempInstall() {
 
 TempInstall::~TempInstall() {
   std::error_code ec;
+  std::filesystem::current_path(startFolder_, ec);
   std::filesystem::remove_all(dir_, ec);
 }
 

@@ -1,4 +1,6 @@
-// A copy of the game's data in a temporary program directory, with files a test may break.
+// A copy of the game's data in a temporary program directory, with files a test may break. The
+// game enters its program directory at start; the copy puts the process back in the folder it was
+// in before it removes itself, so that the next test of the same process starts where this began.
 #pragma once
 
 #include <filesystem>
@@ -27,6 +29,7 @@ class TempInstall {
 
  private:
   std::filesystem::path dir_;
+  std::filesystem::path startFolder_;
 };
 
 // UTF-8 lines to the bytes of a data file: CP932, each line ending in CR LF.

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 
 #include <unistd.h>
@@ -50,9 +51,29 @@ fs::path writeTone(const fs::path& path) {
   return path;
 }
 
+// The sound driver SDL is asked for while this lives; the one before comes back after.
+class SoundDriver {
+ public:
+  SoundDriver(const char* driver, bool replace) {
+    if (const char* before = std::getenv("SDL_AUDIODRIVER")) before_ = before;
+    setenv("SDL_AUDIODRIVER", driver, replace ? 1 : 0);
+  }
+  ~SoundDriver() {
+    if (before_) {
+      setenv("SDL_AUDIODRIVER", before_->c_str(), 1);
+    } else {
+      unsetenv("SDL_AUDIODRIVER");
+    }
+  }
+  SoundDriver(const SoundDriver&) = delete;
+  SoundDriver& operator=(const SoundDriver&) = delete;
+
+ private:
+  std::optional<std::string> before_;
+};
+
 struct SdlMixerTest : ::testing::Test {
   SdlMixerTest() {
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
     dir = fs::temp_directory_path() / ("mirukadora_sdl_" + std::to_string(::getpid()));
     fs::create_directories(dir);
     tone = writeTone(dir / "tone.wav");
@@ -60,6 +81,7 @@ struct SdlMixerTest : ::testing::Test {
     music = fs::exists(shipped) ? shipped : tone;
   }
   ~SdlMixerTest() override { fs::remove_all(dir); }
+  SoundDriver driver{"dummy", false};
   fs::path dir, tone, music;
 };
 
@@ -172,16 +194,13 @@ TEST_F(SdlMixerTest, ABrokenLongFileIsNoWave) {
 }
 
 TEST_F(SdlMixerTest, WithoutASoundDeviceNoSessionOpens) {
-  const char* before = std::getenv("SDL_AUDIODRIVER");
-  std::string kept = before ? before : "";
-  setenv("SDL_AUDIODRIVER", "no_such_driver", 1);
+  SoundDriver none("no_such_driver", true);
   sound::SdlMixer mixer;
   EXPECT_EQ(mixer.openSession(2), 0);
   EXPECT_FALSE(mixer.activate(0));
   EXPECT_EQ(mixer.openWave(0, tone.string()), 0);
   mixer.play(0, 1, 1, -1);
   mixer.closeSession(0);
-  setenv("SDL_AUDIODRIVER", kept.c_str(), 1);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 // OUTPUT_ROOT/docs/art.png. The same sources always give the same bytes.
 #include <QBuffer>
 #include <QByteArray>
+#include <QCommandLineParser>
 #include <QImage>
 #include <filesystem>
 #include <fstream>
@@ -16,6 +17,7 @@
 #include <vector>
 
 #include "art_book.h"
+#include "common/qt_command_line.h"
 #include "maps/tiles.h"
 #include "sheets.h"
 
@@ -231,15 +233,19 @@ void writeAll(const Sheets& s, const fs::path& root) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::cerr << "usage: artgen ART_DIR OUTPUT_ROOT\n";
-    return 2;
-  }
+  QCommandLineParser parser;
+  parser.setApplicationDescription(
+      "Draws the picture sheets and writes their position tables, docs/tiles.md and docs/art.png\n"
+      "from the picture sources in ART_DIR into the source tree OUTPUT_ROOT.");
+  parser.addPositionalArgument("ART_DIR", "the folder of the picture sources (art/)");
+  parser.addPositionalArgument("OUTPUT_ROOT", "the source tree the sheets are written into");
+  if (auto status = tools::readCommandLine(parser, argc, argv, "artgen", 2, 2)) return *status;
+  const std::string artDir = parser.positionalArguments()[0].toStdString();
   try {
     ArtBook book;
-    book.readFolder(argv[1]);
-    Sheets sheets = buildSheets(book, argv[1]);
-    writeAll(sheets, argv[2]);
+    book.readFolder(artDir);
+    Sheets sheets = buildSheets(book, artDir);
+    writeAll(sheets, parser.positionalArguments()[1].toStdString());
   } catch (const std::exception& e) {
     std::cerr << "artgen: " << e.what() << "\n";
     return 1;

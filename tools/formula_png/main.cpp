@@ -1,5 +1,6 @@
 // formula-png: types answer code into one of the battle window's formula boxes, as the keypad and
 // the problem texts do, and writes the box as a PNG; --trace also lists every drawing operation.
+#include <QCommandLineParser>
 #include <QImage>
 #include <QString>
 
@@ -11,6 +12,7 @@
 #include <iostream>
 #include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "base/data_error.h"
@@ -18,22 +20,12 @@
 #include "base/picture.h"
 #include "base/records.h"
 #include "base/text.h"
+#include "common/qt_command_line.h"
 #include "formula/formula_input.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-constexpr const char* usage =
-    "usage: formula-png [--trace] [--target 1|2|3] [--scale 1|2] [--data DIR] KEYS OUTPUT.png\n"
-    "  KEYS      answer code as typed; \\b is Backspace, \\r the end code, \\\\ a backslash\n"
-    "  --target  1 pracg1 (369x49), 2 pracg2 (369x81), 3 kaitouw (281x89, the default)\n"
-    "  --scale   1 (default) or 2 pixels a pixel\n"
-    "  --data    the directory holding GRA1 (glyphs.ppm, numxy.dat); by default GRA1 is looked\n"
-    "            for beside this program, beside the game's program in the build and in the\n"
-    "            installed game's data\n"
-    "  --trace   prints every drawing operation, one a line\n"
-    "A refused key is named on standard error; the picture is written and the status is 1.\n";
 
 struct Options {
   bool trace = false;
@@ -76,36 +68,45 @@ std::string shownKey(char32_t key) {
   return base::toUtf8(base::Text(1, key));
 }
 
-std::optional<Options> parse(int argc, char** argv) {
+// The options, or the status to end with at once.
+std::variant<Options, int> parse(int argc, char** argv) {
+  QCommandLineParser parser;
+  parser.setApplicationDescription(
+      "Draws answer code as the battle window shows it and writes the box as a PNG.\n"
+      "A refused key is named on standard error; the picture is written and the status is 1.\n"
+      "Keys that begin with a dash come after --.");
+  parser.addPositionalArgument("KEYS",
+                               "answer code as typed; \\b is Backspace, \\r the end code, "
+                               "\\\\ a backslash");
+  parser.addPositionalArgument("OUTPUT.png", "the picture to write");
+  const QCommandLineOption trace("trace", "Print every drawing operation, one a line.");
+  const QCommandLineOption target(
+      "target", "1 pracg1 (369x49), 2 pracg2 (369x81), 3 kaitouw (281x89, the default).", "1|2|3");
+  const QCommandLineOption scale("scale", "1 (default) or 2 pixels a pixel.", "1|2");
+  const QCommandLineOption data(
+      "data",
+      "The game's data folder, holding GRA1 (glyphs.ppm, numxy.dat); by default GRA1 is looked "
+      "for beside this program, beside the game's program in the build and in the installed "
+      "game's data.",
+      "DIR");
+  parser.addOptions({trace, target, scale, data});
+  if (auto status = tools::readCommandLine(parser, argc, argv, "formula-png", 2, 2)) return *status;
   Options options;
-  std::vector<std::string> positional;
-  for (int i = 1; i < argc; ++i) {
-    const std::string arg = argv[i];
-    auto value = [&]() -> std::optional<std::string> {
-      if (i + 1 >= argc) return std::nullopt;
-      return std::string(argv[++i]);
-    };
-    if (arg == "--trace") {
-      options.trace = true;
-    } else if (arg == "--target" || arg == "--scale") {
-      auto v = value();
-      if (!v || (*v != "1" && *v != "2" && (arg == "--scale" || *v != "3"))) return std::nullopt;
-      (arg == "--target" ? options.target : options.scale) = std::stoi(*v);
-    } else if (arg == "--data") {
-      auto v = value();
-      if (!v) return std::nullopt;
-      options.data = *v;
-    } else if (arg == "--") {
-      for (++i; i < argc; ++i) positional.emplace_back(argv[i]);
-    } else if (arg.size() > 1 && arg.rfind("--", 0) == 0) {
-      return std::nullopt;
-    } else {
-      positional.push_back(arg);
+  options.trace = parser.isSet(trace);
+  for (const auto* number : {&target, &scale}) {
+    if (!parser.isSet(*number)) continue;
+    const QString v = parser.value(*number);
+    if (v != "1" && v != "2" && (number == &scale || v != "3")) {
+      std::cerr << "formula-png: --" << number->names()[0].toStdString() << " takes "
+                << (number == &scale ? "1 or 2" : "1, 2 or 3") << ", not " << v.toStdString()
+                << "\nTry 'formula-png --help'.\n";
+      return 2;
     }
+    (number == &target ? options.target : options.scale) = v.toInt();
   }
-  if (positional.size() != 2) return std::nullopt;
-  options.keys = positional[0];
-  options.output = positional[1];
+  if (parser.isSet(data)) options.data = parser.value(data).toStdString();
+  options.keys = parser.positionalArguments()[0].toStdString();
+  options.output = parser.positionalArguments()[1].toStdString();
   return options;
 }
 
@@ -160,15 +161,9 @@ bool writePng(const base::Picture& box, int scale, const fs::path& path) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc == 2 && (std::string(argv[1]) == "--help" || std::string(argv[1]) == "-h")) {
-    std::cout << usage;
-    return 0;
-  }
-  const auto options = parse(argc, argv);
-  if (!options) {
-    std::cerr << usage;
-    return 2;
-  }
+  const auto parsed = parse(argc, argv);
+  if (const int* status = std::get_if<int>(&parsed)) return *status;
+  const auto* options = &std::get<Options>(parsed);
   const auto keys = unescape(options->keys);
   if (!keys) {
     std::cerr << "formula-png: a backslash in the keys must be \\b, \\r or \\\\\n";

@@ -17,6 +17,7 @@
 
 #include "base/data_error.h"
 #include "base/files.h"
+#include "common/cli11_command_line.h"
 #include "map_source.h"
 #include "maps/world_check.h"
 
@@ -80,18 +81,20 @@ int compile(const fs::path& sources, const fs::path& out) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::vector<std::string> args(argv + 1, argv + argc);
-  std::string check;
-  if (args.size() >= 2 && args[0] == "--check") {
-    check = args[1];
-    args.erase(args.begin(), args.begin() + 2);
-  }
-  if (args.size() != 2) {
-    std::cerr << "usage: mapc [--check PROGRAM_DIR] MAPS_DIR OUT_DIR\n";
+  CLI::App line("Compiles the readable map sources of MAPS_DIR into the map files of OUT_DIR.",
+                "mapc");
+  std::string check, mapsDir, outDir;
+  line.add_option("--check", check, "then check the world of the game's data in PROGRAM_DIR")
+      ->type_name("PROGRAM_DIR");
+  line.add_option("MAPS_DIR", mapsDir, "the map sources (legend.txt and *.map)");
+  line.add_option("OUT_DIR", outDir, "the folder of the MAP<n>.DAT files");
+  if (auto status = tools::readCommandLine(line, argc, argv)) return *status;
+  if (outDir.empty()) {
+    std::cerr << "mapc: takes MAPS_DIR OUT_DIR\nTry 'mapc --help'.\n";
     return 2;
   }
   try {
-    if (int status = compile(args[0], args[1]); status != 0) return status;
+    if (int status = compile(mapsDir, outDir); status != 0) return status;
   } catch (const std::exception& e) {
     std::cerr << e.what() << "\n";
     return 1;

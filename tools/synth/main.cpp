@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "base/files.h"
+#include "common/cli11_command_line.h"
 #include "render.h"
 #include "score.h"
 #include "wav_writer.h"
@@ -71,36 +72,41 @@ void printNotes(const synth::Score& score) {
   }
 }
 
-int usage() {
-  std::cerr << "usage: synth SCORE OUT.wav\n       synth -d DIR SCORE...\n"
-               "       synth --levels SCORE\n       synth --notes SCORE\n";
-  return 2;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::vector<std::string> args(argv + 1, argv + argc);
+  CLI::App line(
+      "Renders text scores into wave files: one SCORE to OUT.wav, or with -d each score "
+      "to DIR/<score name>.wav.",
+      "synth");
+  std::string dir;
+  bool levels = false, notes = false;
+  std::vector<std::string> files;
+  line.add_option("-d", dir, "render each SCORE into DIR")->type_name("DIR");
+  line.add_flag("--levels", levels, "print how loud each track of SCORE comes out, write nothing");
+  line.add_flag("--notes", notes, "print every note of SCORE, write nothing");
+  line.add_option("FILE", files, "SCORE OUT.wav, or the scores")->type_name("");
+  if (auto status = tools::readCommandLine(line, argc, argv)) return *status;
+  auto wrong = [](const std::string& what) {
+    std::cerr << "synth: " << what << "\nTry 'synth --help'.\n";
+    return 2;
+  };
+  if (files.empty()) return wrong("takes SCORE OUT.wav, or -d DIR SCORE...");
   try {
-    if (args.size() >= 2 && args[0] == "-d") {
-      std::filesystem::path dir = args[1];
+    if (!dir.empty()) {
       std::filesystem::create_directories(dir);
-      for (std::size_t i = 2; i < args.size(); ++i) {
-        std::filesystem::path score = args[i];
-        renderFile(score, dir / (score.stem().string() + ".wav"));
-      }
+      for (const std::filesystem::path score : files)
+        renderFile(score, std::filesystem::path(dir) / (score.stem().string() + ".wav"));
       return 0;
     }
-    if (args.size() == 2 && args[0] == "--levels") {
-      printLevels(readScore(args[1]));
+    if (levels || notes) {
+      if (files.size() != 1) return wrong("--levels and --notes take one SCORE");
+      const auto score = readScore(files[0]);
+      levels ? printLevels(score) : printNotes(score);
       return 0;
     }
-    if (args.size() == 2 && args[0] == "--notes") {
-      printNotes(readScore(args[1]));
-      return 0;
-    }
-    if (args.size() != 2) return usage();
-    renderFile(args[0], args[1]);
+    if (files.size() != 2) return wrong("takes SCORE OUT.wav");
+    renderFile(files[0], files[1]);
     return 0;
   } catch (const std::exception& error) {
     std::cerr << "synth: " << error.what() << '\n';

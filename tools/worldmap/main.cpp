@@ -6,6 +6,7 @@
 // Each field map and village is drawn small in its place, found by walking its neighbours from the
 // first village; an edge that leads to a map drawn elsewhere carries that map's name. The villages,
 // the caves, the towers and the sanctuary are marked with their names.
+#include <QCommandLineParser>
 #include <QFont>
 #include <QGuiApplication>
 #include <QImage>
@@ -22,6 +23,7 @@
 #include "base/data_error.h"
 #include "base/picture.h"
 #include "base/records.h"
+#include "common/qt_command_line.h"
 #include "maps/map_file.h"
 
 namespace fs = std::filesystem;
@@ -104,13 +106,16 @@ void label(QPainter& p, QPointF at, const QString& name, const QFont& font, QCol
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::cerr << "usage: worldmap PROGRAM_DIR OUT.png\n";
-    return 2;
-  }
+  QCommandLineParser parser;
+  parser.setApplicationDescription(
+      "Draws the help's picture of the world from the map files of the game's data.");
+  parser.addPositionalArgument("PROGRAM_DIR", "the game's data (its MAP1, GRA1 and DATA1)");
+  parser.addPositionalArgument("OUT.png", "the picture to write");
+  if (auto status = tools::readCommandLine(parser, argc, argv, "worldmap", 2, 2)) return *status;
+  const fs::path dir = parser.positionalArguments()[0].toStdString();
+  const std::string out = parser.positionalArguments()[1].toStdString();
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication app(argc, argv);
-  const fs::path dir = argv[1];
   const std::string mapDir = (dir / "MAP1").string() + "/";
   try {
     auto places = tilePlaces(dir / "GRA1");
@@ -215,9 +220,9 @@ int main(int argc, char** argv) {
       }
     }
     p.end();
-    fs::create_directories(fs::absolute(argv[2]).parent_path());
-    if (!world.save(QString::fromLocal8Bit(argv[2]), "PNG")) {
-      std::cerr << "worldmap: " << argv[2] << " cannot be written\n";
+    fs::create_directories(fs::absolute(out.c_str()).parent_path());
+    if (!world.save(QString::fromLocal8Bit(out.c_str()), "PNG")) {
+      std::cerr << "worldmap: " << out.c_str() << " cannot be written\n";
       return 1;
     }
   } catch (const base::DataError& e) {

@@ -1,0 +1,115 @@
+#include "program/options.h"
+
+#include <QCommandLineParser>
+
+#include "ui/screen_scale.h"
+
+namespace program {
+
+namespace {
+
+constexpr const char* name = "mirukadora";
+
+int wrong(std::ostream& err, const QString& what) {
+  err << name << ": " << what.toStdString() << "\nTry '" << name << " --help'.\n";
+  return 2;
+}
+
+}  // namespace
+
+CommandLine readCommandLine(const QStringList& arguments, std::ostream& out, std::ostream& err) {
+  QCommandLineParser parser;
+  parser.setApplicationDescription(
+      QString::fromUtf8("ミルカドラ: 数学の問題で戦うロールプレイングゲーム\n"
+                        "A role-playing game in which monsters pose school mathematics."));
+  // Qt's own options, such as -platform or -style, are written with one dash.
+  parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+  const QCommandLineOption help(QStringList{"h", "help"}, "Show this help and end.");
+  const QCommandLineOption version(QStringList{"v", "version"}, "Show the version and end.");
+  const QCommandLineOption exitAtTitle(
+      "exit-at-title",
+      "Start as usual, show the title screen and end as soon as it waits for the "
+      "player (for scripts and smoke tests).");
+  const QCommandLineOption saveDir(
+      "save-dir",
+      "Keep the save slots in DIR instead of the usual place (the user's data folder of an "
+      "installed game, DATA1 beside the game's data in a folder that can be written). DIR is "
+      "made and given the shipped slots when it lacks them.",
+      "DIR");
+  const QCommandLineOption data(
+      "data",
+      "Play on the game's data in DIR (a copy of the installed share/mirukadora or of data/, "
+      "with its folders DATA1, MAP1, MON11..MON13, GRA1, MCI and HELP) instead of the "
+      "installed data: a changed monster file is tried without copying the programs. The "
+      "slots are then kept in DIR's DATA1 when it can be written.",
+      "DIR");
+  const QCommandLineOption scale("scale",
+                                 "Show the game at N times its size (1, 2 or 3) for this run; "
+                                 "Ctrl+1, Ctrl+2, Ctrl+3 or the main window's menu choose a size "
+                                 "that is kept.",
+                                 "N");
+  parser.addOptions({help, version, exitAtTitle, saveDir, data, scale});
+  // The save folder's older name, which scripts may still use.
+  QCommandLineOption oldSaveDir("data-dir", "The same as --save-dir.", "DIR");
+  oldSaveDir.setFlags(QCommandLineOption::HiddenFromHelp);
+  parser.addOption(oldSaveDir);
+  // Qt's options for any program with windows, handed on to Qt.
+  for (const char* qtOption :
+       {"platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry",
+        "qwindowicon", "qwindowtitle", "session", "style", "stylesheet", "display"}) {
+    QCommandLineOption option(qtOption, "", "VALUE");
+    option.setFlags(QCommandLineOption::HiddenFromHelp);
+    parser.addOption(option);
+  }
+  for (const char* qtSwitch : {"reverse", "widgetcount"}) {
+    QCommandLineOption option(qtSwitch);
+    option.setFlags(QCommandLineOption::HiddenFromHelp);
+    parser.addOption(option);
+  }
+
+  CommandLine line;
+  if (!parser.parse(arguments)) {
+    line.status = wrong(err, parser.errorText());
+    return line;
+  }
+  if (parser.isSet(help)) {
+    out << parser.helpText().replace("<executable_name>", name).toStdString();
+    return line;
+  }
+  if (parser.isSet(version)) {
+    out << name << " " << MIRUKADORA_VERSION << "\n";
+    return line;
+  }
+  if (!parser.positionalArguments().isEmpty()) {
+    line.status = wrong(err, "takes no file or other argument: " + parser.positionalArguments()[0]);
+    return line;
+  }
+  Options options;
+  options.exitAtTitle = parser.isSet(exitAtTitle);
+  if (parser.isSet(scale)) {
+    bool number = false;
+    options.scale = parser.value(scale).toInt(&number);
+    if (!number || options.scale < 1 || options.scale > ui::largestScale) {
+      line.status = wrong(
+          err,
+          QString("--scale takes 1 to %1, not %2").arg(ui::largestScale).arg(parser.value(scale)));
+      return line;
+    }
+  }
+  const QCommandLineOption& saves = parser.isSet(saveDir) ? saveDir : oldSaveDir;
+  for (const QCommandLineOption* folder : {&saves, &data}) {
+    if (!parser.isSet(*folder)) continue;
+    const QString value = parser.value(*folder);
+    // An option's name after it is an option forgotten, not a folder (write ./-x for one).
+    if (value.isEmpty() || value.startsWith('-')) {
+      line.status = wrong(err, "--" + folder->names()[0] + " needs a folder, not '" + value + "'");
+      return line;
+    }
+    (folder == &data ? options.dataFolder : options.saveFolder) =
+        std::filesystem::absolute(value.toStdString());
+  }
+  line.options = options;
+  return line;
+}
+
+}  // namespace program
