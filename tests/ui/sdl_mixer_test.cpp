@@ -2,11 +2,15 @@
 // replacing, stopping and closing; and the clean failure when there is no sound device.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <iterator>
 #include <string>
 
 #include <unistd.h>
@@ -182,6 +186,41 @@ TEST_F(SdlMixerTest, WithoutASoundDeviceNoSessionOpens) {
   mixer.play(0, 1, 1, -1);
   mixer.closeSession(0);
   setenv("SDL_AUDIODRIVER", kept.c_str(), 1);
+}
+
+// What the program writes to the terminal while the session is tried, read back as text.
+std::string stderrWhile(const std::function<void()>& run, const fs::path& file) {
+  std::fflush(stderr);
+  int saved = ::dup(2);
+  FILE* sink = std::fopen(file.c_str(), "w");
+  ::dup2(::fileno(sink), 2);
+  run();
+  std::fflush(stderr);
+  ::dup2(saved, 2);
+  ::close(saved);
+  std::fclose(sink);
+  std::ifstream in(file);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// On ALSA without a sound card only the game's own line reaches the terminal, not ALSA's lines
+// about its configuration. With a card the session opens and nothing is said at all.
+TEST_F(SdlMixerTest, WithoutASoundCardTheTerminalGetsOneLine) {
+  const char* before = std::getenv("SDL_AUDIODRIVER");
+  std::string kept = before ? before : "";
+  setenv("SDL_AUDIODRIVER", "alsa", 1);
+  std::int32_t session = 0;
+  sound::SdlMixer mixer;
+  std::string said = stderrWhile([&] { session = mixer.openSession(2); }, dir / "stderr.txt");
+  mixer.closeSession(session);
+  setenv("SDL_AUDIODRIVER", kept.c_str(), 1);
+  EXPECT_EQ(said.find("ALSA lib"), std::string::npos) << said;
+  if (session == 0) {
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+    EXPECT_EQ(said.rfind("mirukadora: no sound: ", 0), 0u) << said;
+  } else {
+    EXPECT_EQ(said, "");
+  }
 }
 
 }  // namespace
