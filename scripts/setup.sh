@@ -7,7 +7,7 @@ packages=(
   cmake ninja-build g++ pkg-config clang-format
   qt6-base-dev qt6-charts-dev libqt6opengl6-dev libsdl2-mixer-dev libgtest-dev libgmock-dev libbenchmark-dev
   fonts-ipafont-gothic fonts-noto-cjk
-  xvfb xauth xdotool imagemagick
+  xvfb xauth xdotool imagemagick openbox
   python3-sympy libginac-dev
   desktop-file-utils appstream
 )

@@ -115,12 +115,20 @@ void fitRows(QListWidget* list, const QFont& font) {
   }
 }
 
-// The mark of the focus on controls whose style draws none: a frame in the highlight colour,
-// two game pixels wide, inside rect.
+// The colour of the focus mark: the highlight colour, but a warm yellow on the game's dark blue
+// windows, where the desktop's blue would hardly show.
+QColor focusColour(QWidget* widget) {
+  const QColor ground = widget->window()->palette().color(QPalette::Window);
+  return ground.lightness() < 96 ? QColor(255, 224, 96)
+                                 : widget->palette().color(QPalette::Highlight);
+}
+
+// The mark of the focus on controls whose style draws none that shows: a frame two game pixels
+// wide, inside rect.
 void drawFocusFrame(QWidget* widget, const QRect& rect) {
   QPainter painter(widget);
   const int thick = 2 * screenScale();
-  QPen pen(widget->palette().color(QPalette::Highlight), thick);
+  QPen pen(focusColour(widget), thick);
   pen.setJoinStyle(Qt::MiterJoin);
   painter.setPen(pen);
   painter.drawRect(QRectF(rect).adjusted(thick / 2.0, thick / 2.0, -thick / 2.0, -thick / 2.0));
@@ -163,10 +171,24 @@ class FocusRadioButton : public QRadioButton {
   }
 };
 
+// A button whose focus shows: the style marks it with a line of a pixel in a colour close to its
+// frame's, which a player does not find.
+class FocusPushButton : public QPushButton {
+ public:
+  using QPushButton::QPushButton;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override {
+    QPushButton::paintEvent(event);
+    if (hasFocus()) drawFocusFrame(this, rect());
+  }
+};
+
 }  // namespace
 
-// The frame around a picture box or a list that has the focus (the field's pad, the store's
-// message, the slots, the goods), laid over it so that the control is drawn as it always is.
+// The frame around a picture box, a list or a text box that has the focus (the field's pad, the
+// store's message, the slots, the goods), laid over it so that the control is drawn as it always
+// is.
 class FocusMark : public QWidget {
  public:
   explicit FocusMark(QWidget* parent) : QWidget(parent) {
@@ -237,7 +259,7 @@ void FormWindow::build() {
     QWidget* widget = nullptr;
     switch (c.kind) {
       case ControlKind::button: {
-        auto* b = new QPushButton(this);
+        auto* b = new FocusPushButton(this);
         b->setAutoDefault(false);
         connect(b, &QPushButton::clicked, this,
                 [this, name] { entry_([&] { form_.userClick(name); }); });
@@ -569,8 +591,10 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
       focusMark_->hide();
       return false;
     case QEvent::FocusIn:
-      // A list marks only its current row, and none while it has no row chosen.
-      if (qobject_cast<PictureWidget*>(watched) || qobject_cast<QListWidget*>(watched))
+      // The style marks a picture, a list and a text box faintly or not at all: a frame around
+      // them shows where the keys go.
+      if (qobject_cast<PictureWidget*>(watched) || qobject_cast<QListWidget*>(watched) ||
+          qobject_cast<QLineEdit*>(watched))
         focusMark_->follow(static_cast<QWidget*>(watched));
       if (!syncing_) {
         std::string name = controlOf(watched);
