@@ -177,18 +177,26 @@ void pickSlot(world::Game& game) {
   auto& rpgw = *game.rpgw;
   auto& list = rpgw["List1"];
   if (list.listIndex < 0) return;
+  // A name the player typed before choosing the slot stays; one that a stored slot put there goes.
+  base::Text typed = rpgw["Text1"].text;
+  if (game.selectedSlot >= 1 && game.selectedSlot <= 8 &&
+      typed == game.slotNames[game.selectedSlot])
+    typed.clear();
   game.selectedSlot = static_cast<world::I2>(list.listIndex + 1);
   // An empty slot waits for a name; its label is not one.
   bool empty = game.slotNames[game.selectedSlot] == notRecorded;
   showPlaySettings(game, empty);
   rpgw[world::titleProgressButton].visible = !empty;
-  rpgw["Text1"].text = empty ? base::Text() : game.slotNames[game.selectedSlot];
+  rpgw["Text1"].text = empty ? typed : game.slotNames[game.selectedSlot];
   rpgw["ok"].visible = true;
   rpgw.setFocus("Text1");
 }
 
 void acceptName(world::Game& game) {
   auto& rpgw = *game.rpgw;
+  // The slot highlighted with the arrow keys is the one the player means.
+  if (rpgw["List1"].listIndex >= 0 && rpgw["List1"].listIndex + 1 != game.selectedSlot)
+    pickSlot(game);
   base::Text why = nameRefusal(game);
   if (!why.empty()) {
     tellAboutName(game, why);
