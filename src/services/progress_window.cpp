@@ -173,7 +173,9 @@ Seisekiw::Seisekiw(const Text& heroName, const Progress& p) : Form("seisekiw") {
 
   chart(*this, "Chart1", U"日ごとの正解の数", rightPerDayChart(p), 780, 2820);
   chart(*this, "Chart2", U"答え1つにかかった秒数", secondsPerAnswerChart(p), 3660, 2340);
-  add(base::button("Command1", U"閉じる", 8280, 6120, 1200, 375)).isDefault = true;
+  auto& closeButton = add(base::button("Command1", U"閉じる", 8280, 6120, 1200, 375));
+  closeButton.isDefault = true;
+  closeButton.isCancel = true;
 }
 
 void Seisekiw::click(const std::string& control) {

@@ -294,7 +294,7 @@ Okw::Okw(world::Game& game) : Form("okw"), game_(game) {
   add(base::label("Label1", whatStarts(game), 120, 120, 2760, 525));
   auto& ok = add(base::button("Command1", U"ＯＫ", 600, 720, 735, 375));
   ok.isDefault = true;
-  add(base::button("Command2", U"ｷｬﾝｾﾙ", 1560, 720, 735, 375));
+  add(base::button("Command2", U"ｷｬﾝｾﾙ", 1560, 720, 735, 375)).isCancel = true;
 }
 
 void Okw::load() {

@@ -1,12 +1,12 @@
 #include "ui/chart_widget.h"
 
+#include <QFontMetrics>
+#include <QPen>
 #include <QtCharts/QBarCategoryAxis>
 #include <QtCharts/QBarSeries>
 #include <QtCharts/QBarSet>
 #include <QtCharts/QLineSeries>
 #include <QtCharts/QValueAxis>
-#include <QFontMetrics>
-#include <QPen>
 #include <algorithm>
 #include <cmath>
 

@@ -547,9 +547,27 @@ bool FormWindow::handleKey(QObject* watched, QKeyEvent* event, bool press) {
     if (kind == ControlKind::listBox) {
       int row = static_cast<QListWidget*>(watched)->currentRow();
       entry_([&] { form_.userPickRow(control, row); });
+    } else if (kind == ControlKind::optionButton) {
+      // Enter on an option chooses it and then does what Enter does in the window.
+      entry_([&] {
+        form_.userClick(control);
+        if (form_.isOpen()) form_.userEnter();
+      });
     } else {
       entry_([&] { form_.userEnter(); });
     }
+    return true;
+  }
+  // Escape says no, cancels or closes, where the window has such a button.
+  if (key.keyCode == 27) {
+    if (event->isAutoRepeat()) return true;
+    bool pressed = false;
+    entry_([&] { pressed = form_.userEscape(); });
+    if (pressed) return true;
+  }
+  // Space presses the focused button or chooses the focused option, as a click does.
+  if (key.keyCode == 32 && (kind == ControlKind::button || kind == ControlKind::optionButton)) {
+    if (!event->isAutoRepeat()) entry_([&] { form_.userClick(control); });
     return true;
   }
   if (kind == ControlKind::listBox && key.keyCode == 32) {
