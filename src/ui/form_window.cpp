@@ -474,6 +474,16 @@ void FormWindow::paintNow() {
   }
 }
 
+void FormWindow::takeFocusBack() {
+  QWidget* now = focusWidget();
+  if (now && now != this && now->isVisibleTo(this) && now->isEnabled()) return;
+  if (auto* w = widgetOf(form_.focus()); w && w->isVisibleTo(this) && w->isEnabled()) {
+    w->setFocus(Qt::OtherFocusReason);
+    return;
+  }
+  focusNextPrevChild(true);
+}
+
 void FormWindow::stopTimers() {
   for (auto& [name, timer] : timers_) timer->stop();
 }

@@ -26,6 +26,9 @@ class FormWindow : public QWidget {
   // Shows the pictures now, without waiting for the event loop.
   void paintNow();
   void stopTimers();
+  // Back from a dialog: the keys go to a control the player sees, the form's own focus if it can
+  // take them, else the next one Tab reaches; never to a hidden control or the bare window.
+  void takeFocusBack();
   QWidget* widgetOf(const std::string& control) const;
   // Places, sizes and draws everything again at the screen scale now in force.
   void rescale();

@@ -128,6 +128,7 @@ void QtWindows::runModal(base::Form& form) {
       break;
     }
   }
+  if (!ending_ && !windows_.empty()) windows_.back()->takeFocusBack();
   if (ending_) throw base::ProgramEnd(exitStatus_);
 }
 
