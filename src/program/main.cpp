@@ -42,17 +42,19 @@ int main(int argc, char** argv) {
       "the shipped slots when it lacks them.",
       "DIR");
   parser.addOption(dataDir);
-  QCommandLineOption scale("scale",
-                           "Show the game at N times its size (1, 2 or 3) for this run; Ctrl+1, "
-                           "Ctrl+2, Ctrl+3 or the main window's menu choose a size that is kept.",
-                           "N");
+  QCommandLineOption scale(
+      "scale",
+      "Show the game at N times its size (1 to 4, lowered to the largest that fits "
+      "the screen) for this run; Ctrl+1 to Ctrl+4 or the main window's menu "
+      "choose a size that is kept, F11 the full screen.",
+      "N");
   parser.addOption(scale);
   parser.process(app);
   if (parser.isSet(scale)) {
     bool number = false;
     int factor = parser.value(scale).toInt(&number);
     if (!number || factor < 1 || factor > ui::largestScale) {
-      std::fprintf(stderr, "mirukadora: --scale takes 1, 2 or 3, not %s\n",
+      std::fprintf(stderr, "mirukadora: --scale takes 1, 2, 3 or 4, not %s\n",
                    parser.value(scale).toLocal8Bit().constData());
       return 2;
     }

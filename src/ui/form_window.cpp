@@ -649,7 +649,9 @@ void FormWindow::contextMenuEvent(QContextMenuEvent* event) {
   if (!isMain_) return;
   QMenu menu(this);
   menu.addSection(QString::fromStdU32String(U"画面の大きさ"));
-  for (int factor = 1; factor <= largestScale; ++factor) {
+  // Only the sizes at which the window fits the screen.
+  const int fits = largestFittingScale(clientSize(form_) / screenScale());
+  for (int factor = 1; factor <= std::max(fits, screenScale()); ++factor) {
     QAction* action = menu.addAction(QString::fromStdU32String(U"×") + QString::number(factor));
     action->setShortcut(QKeySequence(Qt::CTRL | static_cast<Qt::Key>(Qt::Key_0 + factor)));
     action->setCheckable(true);

@@ -163,13 +163,25 @@ TEST(FittingScaleTest, TheFirstStartTakesTheLargestSizeThatFits) {
     QSize screen;
     int factor;
   } cases[] = {
-      {{800, 600}, 1},   {{1366, 768}, 1},  {{1296, 968}, 2},  {{1295, 968}, 1},
-      {{1920, 1080}, 2}, {{2560, 1440}, 3}, {{3840, 2160}, 3}, {{400, 300}, 1},
+      {{800, 600}, 1},   {{1366, 768}, 1},  {{1296, 968}, 2},  {{1295, 968}, 1},  {{1920, 1080}, 2},
+      {{2560, 1440}, 3}, {{3840, 2160}, 4}, {{2575, 1888}, 3}, {{2576, 1888}, 4}, {{400, 300}, 1},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(ui::fittingScale(window, frame, c.screen), c.factor)
         << c.screen.width() << "x" << c.screen.height();
   }
+}
+
+// A factor asked for (on the command line, or kept from last time) that does not fit is lowered to
+// the largest that does: 3× on a 1920×1200 screen would open 1920×1380, its bottom off the screen.
+TEST(FittingScaleTest, AFactorAskedForThatDoesNotFitIsLowered) {
+  const QSize window(640, 460), frame(16, 48), screen(1920, 1200 - 40);
+  struct Case {
+    int asked, shown;
+  } cases[] = {{1, 1}, {2, 2}, {3, 2}, {4, 2}, {0, 2}};
+  for (const auto& c : cases)
+    EXPECT_EQ(ui::fittedScale(c.asked, window, frame, screen), c.shown) << c.asked;
+  EXPECT_EQ(ui::fittedScale(4, window, frame, QSize(3840, 2160 - 40)), 4);
 }
 
 }  // namespace
