@@ -3,14 +3,18 @@
 #include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QCoreApplication>
+#include <QFontMetrics>
+#include <QLabel>
 #include <QMessageBox>
 #include <QSessionManager>
 #include <QWindow>
+#include <algorithm>
 #include <cstdio>
 #include <thread>
 
 #include "base/data_error.h"
 #include "base/player_error.h"
+#include "ui/picture_widget.h"
 #include "ui/scaled_style.h"
 #include "ui/screen_scale.h"
 
@@ -167,6 +171,13 @@ void QtWindows::messageBox(const base::Text& title, const base::Text& text) {
   if (options_.quietMessageBoxes) return;
   QMessageBox box(QMessageBox::NoIcon, QString::fromStdU32String(title),
                   QString::fromStdU32String(text), QMessageBox::Ok);
+  box.setFont(messageBoxFont());
+  // A short message stays on one line, the box wide enough for it.
+  int widest = 0;
+  for (const QString& line : QString::fromStdU32String(text).split('\n'))
+    widest = std::max(widest, QFontMetrics(messageBoxFont()).horizontalAdvance(line));
+  if (auto* label = box.findChild<QLabel*>("qt_msgbox_label"))
+    label->setMinimumWidth(std::min(widest + 8, 720 * screenScale()));
   box.exec();
 }
 
@@ -219,6 +230,13 @@ void QtWindows::beginEnding(int status) {
   for (auto& window : windows_) window->hide();
   help_->quit();
   QCoreApplication::exit(status);
+}
+
+QFont messageBoxFont() {
+  // The face of the game's own messages, at the size the game is shown at.
+  base::Font face;
+  face.points = 12;
+  return qtFont(face);
 }
 
 int runGame(base::Form& mainWindow, QtWindows& windows, bool exitAtTitle) {

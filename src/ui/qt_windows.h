@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QEventLoop>
+#include <QFont>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -76,6 +77,10 @@ class QtWindows : public base::Windows {
   QMetaObject::Connection sessionEnd_;
   std::function<void(int)> scaleChosen_;
 };
+
+// The face of a message box the game shows outside its own windows (a second copy, a broken data
+// file): the message window's, at the game's size.
+QFont messageBoxFont();
 
 // Starts the game: the main window's start-up, then the event loop. Returns the exit status.
 // exitAtTitle: end with status 0 as soon as the event loop waits with the title screen shown.

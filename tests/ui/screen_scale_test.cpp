@@ -157,6 +157,16 @@ TEST_F(ScreenScaleTest, CtrlTwoDoublesTheWindowAtOnceAndTheChoiceIsKept) {
   EXPECT_EQ(rowAfter, rowBefore);  // the keys went to no control: the slot list did not move
 }
 
+// A message box shown before or beside the game's windows (the second copy's, a broken data
+// file's) is drawn at the game's size.
+TEST_F(ScreenScaleTest, AMessageBoxIsDrawnAtTheGamesSize) {
+  ui::setScreenScale(1);
+  const int once = ui::messageBoxFont().pixelSize();
+  ui::setScreenScale(2);
+  EXPECT_EQ(ui::messageBoxFont().pixelSize(), 2 * once);
+  EXPECT_GE(once, 12);
+}
+
 TEST(FittingScaleTest, TheFirstStartTakesTheLargestSizeThatFits) {
   const QSize window(640, 460), frame(16, 48);
   struct Case {
