@@ -202,8 +202,9 @@ void openProgress(world::Game& game, int slot) {
   while (!name.empty() && name.back() == U' ') name.pop_back();
   Seisekiw window(name, progressOf(log.rows));
   window.game = &game;
+  // Beside the main window, so that the game stays in sight; the windows keep it on the screen.
   if (game.rpgw) {
-    window.left = game.rpgw->left;
+    window.left = game.rpgw->left + game.rpgw->width;
     window.top = game.rpgw->top;
   }
   game.windows.runModal(window);

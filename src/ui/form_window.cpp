@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStyleOptionButton>
 #include <QStyleOptionFrame>
@@ -250,6 +251,20 @@ FormWindow::FormWindow(base::Form& form, Entry entry, bool isMain)
   build();
   sync();
   move(px(form.left), px(form.top));
+  keepOnScreen();
+}
+
+void FormWindow::keepOnScreen() {
+  if (isMain_) return;
+  QScreen* screen = QGuiApplication::screenAt(geometry().center());
+  if (!screen) screen = QGuiApplication::primaryScreen();
+  if (!screen) return;
+  // The frame counts: the window system draws it around the window's inside.
+  const QRect room = screen->availableGeometry();
+  const QRect outer = frameGeometry();
+  const int x = std::max(room.left(), std::min(outer.left(), room.right() + 1 - outer.width()));
+  const int y = std::max(room.top(), std::min(outer.top(), room.bottom() + 1 - outer.height()));
+  if (x != outer.left() || y != outer.top()) move(x, y);
 }
 
 void FormWindow::build() {
@@ -664,6 +679,7 @@ void FormWindow::contextMenuEvent(QContextMenuEvent* event) {
 void FormWindow::rescale() {
   sync();
   move(px(form_.left), px(form_.top));
+  keepOnScreen();
   if (focusMark_->isVisible() && focusWidget()) focusMark_->follow(focusWidget());
   for (auto& [name, widget] : widgets_) widget->update();
 }
@@ -688,6 +704,7 @@ void FormWindow::showEvent(QShowEvent* event) {
   // window opens, not only after the first Tab.
   setAttribute(Qt::WA_KeyboardFocusChange);
   QWidget::showEvent(event);
+  keepOnScreen();
 }
 
 void FormWindow::changeEvent(QEvent* event) {

@@ -45,6 +45,9 @@ class FormWindow : public QWidget {
   void moveEvent(QMoveEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void keyReleaseEvent(QKeyEvent* event) override;
+  // A dialog placed partly off the screen (beside a main window at its right edge) is moved
+  // back onto it.
+  void keepOnScreen();
   void contextMenuEvent(QContextMenuEvent* event) override;
 
  private:
