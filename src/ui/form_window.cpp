@@ -254,6 +254,39 @@ FormWindow::FormWindow(base::Form& form, Entry entry, bool isMain)
   keepOnScreen();
 }
 
+void FormWindow::showOnWholeScreen(bool whole) {
+  if (!ground_) {
+    ground_ = new QWidget(this);
+    ground_->setAutoFillBackground(true);
+    ground_->setFocusPolicy(Qt::NoFocus);
+    ground_->hide();
+  }
+  wholeScreen_ = whole;
+  if (whole) {
+    setMinimumSize(0, 0);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    const QSize room = screen ? screen->geometry().size() : size();
+    const QSize game = clientSize(form_);
+    origin_ = QPoint(std::max(0, room.width() - game.width()) / 2,
+                     std::max(0, room.height() - game.height()) / 2);
+    ground_->show();
+    ground_->lower();
+    // The dialogs open over the game where it is drawn.
+    windowPlace_ = QPoint(form_.left, form_.top);
+    form_.left = origin_.x() / screenScale() * base::twipsPerPixel;
+    form_.top = origin_.y() / screenScale() * base::twipsPerPixel;
+    showFullScreen();
+  } else {
+    origin_ = QPoint();
+    ground_->hide();
+    form_.left = windowPlace_.x();
+    form_.top = windowPlace_.y();
+    showNormal();
+  }
+  rescale();
+}
+
 void FormWindow::keepOnScreen() {
   if (isMain_) return;
   QScreen* screen = QGuiApplication::screenAt(geometry().center());
@@ -362,9 +395,14 @@ void FormWindow::sync() {
   setWindowTitle(qtText(form_.caption));
   QPalette palette = this->palette();
   palette.setColor(QPalette::Window, qtColour(form_.backColor));
+  if (wholeScreen_) {
+    ground_->setPalette(palette);
+    ground_->setGeometry(QRect(origin_, clientSize(form_)));
+    palette.setColor(QPalette::Window, Qt::black);
+  }
   setPalette(palette);
   setAutoFillBackground(true);
-  if (!form_.minimised) {
+  if (!form_.minimised && !wholeScreen_) {
     QSize size = clientSize(form_);
     if (!isMain_) size = size.expandedTo(QSize(captionRoom(form_), 1));
     setFixedSize(size);
@@ -390,11 +428,12 @@ void FormWindow::sync() {
 
 void FormWindow::syncControl(const base::Control& c, QWidget* widget) {
   if (c.kind == ControlKind::line) {
-    int x1 = px(std::min(c.left, c.x2)), y1 = px(std::min(c.top, c.y2));
+    int x1 = px(std::min(c.left, c.x2)) + origin_.x(), y1 = px(std::min(c.top, c.y2)) + origin_.y();
     widget->setGeometry(x1, y1, std::max(1, px(std::abs(c.x2 - c.left)) + screenScale()),
                         std::max(1, px(std::abs(c.y2 - c.top)) + screenScale()));
   } else {
-    widget->setGeometry(px(c.left), px(c.top), std::max(1, px(c.width)), std::max(1, px(c.height)));
+    widget->setGeometry(px(c.left) + origin_.x(), px(c.top) + origin_.y(), std::max(1, px(c.width)),
+                        std::max(1, px(c.height)));
   }
   widget->setEnabled(c.enabled);
   QFont font = qtFont(c.font);
@@ -545,6 +584,11 @@ bool FormWindow::handleKey(QObject* watched, QKeyEvent* event, bool press) {
     if (press && !event->isAutoRepeat()) emit scaleAsked(factor);
     return true;
   }
+  // F11 shows the game on the whole screen, or in its window again.
+  if (event->key() == Qt::Key_F11) {
+    if (press && !event->isAutoRepeat()) emit wholeScreenAsked();
+    return true;
+  }
   // Tab moves the focus as the toolkit does; every other key goes to the game first.
   if (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab) return false;
   const std::string control = controlOf(watched);
@@ -678,7 +722,7 @@ void FormWindow::contextMenuEvent(QContextMenuEvent* event) {
 
 void FormWindow::rescale() {
   sync();
-  move(px(form_.left), px(form_.top));
+  if (!wholeScreen_) move(px(form_.left), px(form_.top));
   keepOnScreen();
   if (focusMark_->isVisible() && focusWidget()) focusMark_->follow(focusWidget());
   for (auto& [name, widget] : widgets_) widget->update();
@@ -693,7 +737,9 @@ void FormWindow::closeEvent(QCloseEvent* event) {
 }
 
 void FormWindow::moveEvent(QMoveEvent* event) {
-  // The player may move a window; the dialogs are placed over the main window where it is now.
+  // The player may move a window; the dialogs are placed over the main window where it is now,
+  // on the whole screen over the game in its middle.
+  if (wholeScreen_) return QWidget::moveEvent(event);
   form_.left = x() / screenScale() * base::twipsPerPixel;
   form_.top = y() / screenScale() * base::twipsPerPixel;
   QWidget::moveEvent(event);

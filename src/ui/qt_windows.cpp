@@ -6,6 +6,7 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QMessageBox>
+#include <QScreen>
 #include <QSessionManager>
 #include <QWindow>
 #include <algorithm>
@@ -67,13 +68,36 @@ void QtWindows::entry(const std::function<void()>& call) {
 void QtWindows::hearScale(FormWindow& window) {
   QObject::connect(&window, &FormWindow::scaleAsked, &window,
                    [this](int factor) { changeScale(factor); });
+  QObject::connect(&window, &FormWindow::wholeScreenAsked, &window,
+                   [this] { toggleWholeScreen(); });
 }
 
 void QtWindows::changeScale(int factor) {
+  // On the whole screen the size is the one that fits it.
+  if (windowScale_ != 0) return;
   setScreenScale(factor);
   for (auto& window : windows_) window->rescale();
   help_->rescale();
   if (scaleChosen_) scaleChosen_(screenScale());
+}
+
+void QtWindows::toggleWholeScreen() {
+  if (windows_.empty()) return;
+  FormWindow& main = *windows_.front();
+  const bool whole = !main.onWholeScreen();
+  if (whole) {
+    windowScale_ = screenScale();
+    QScreen* screen = main.screen() ? main.screen() : QGuiApplication::primaryScreen();
+    const QSize game = clientSize(main.form()) / screenScale();
+    setScreenScale(screen ? fittingScale(game, QSize(), screen->geometry().size()) : 1);
+  } else {
+    setScreenScale(windowScale_);
+    windowScale_ = 0;
+  }
+  main.showOnWholeScreen(whole);
+  for (auto& window : windows_)
+    if (window.get() != &main) window->rescale();
+  help_->rescale();
 }
 
 void QtWindows::syncAll() {

@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <map>
 
 #include "ui/form_window.h"
@@ -155,6 +157,47 @@ TEST_F(ScreenScaleTest, CtrlTwoDoublesTheWindowAtOnceAndTheChoiceIsKept) {
   EXPECT_EQ(back, before);
   EXPECT_EQ(kept, (std::vector<int>{2, 1}));
   EXPECT_EQ(rowAfter, rowBefore);  // the keys went to no control: the slot list did not move
+}
+
+// F11 shows the game on the whole screen at the largest size that fits it, in the middle and black
+// around; F11 again gives the window back as it was.
+TEST_F(ScreenScaleTest, FElevenShowsTheGameOnTheWholeScreenAndBack) {
+  testing_support::RealGame p;
+  QSize before, whole, after;
+  QRect listBefore, listWhole;
+  QRgb corner = 0;
+  int scaleWhole = 0;
+  Steps steps{[&] {
+                auto* w = p.windows.windowOf(*p.game.rpgw);
+                before = w->size();
+                listBefore = p.widget("List1")->geometry();
+                p.widget("List1")->setFocus();
+              },
+              [] { press(Qt::Key_F11); },
+              [&] {
+                auto* w = p.windows.windowOf(*p.game.rpgw);
+                whole = w->size();
+                scaleWhole = ui::screenScale();
+                listWhole = p.widget("List1")->geometry();
+                corner = w->grab(QRect(0, 0, 4, 4)).toImage().pixel(1, 1);
+              },
+              [] { press(Qt::Key_F11); },
+              [&] {
+                after = p.windows.windowOf(*p.game.rpgw)->size();
+                p.end();
+              }};
+  Player player(std::move(steps));
+  p.run();
+  const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
+  const int fits = ui::fittingScale(before, QSize(), screen);
+  EXPECT_EQ(whole, screen);
+  EXPECT_EQ(scaleWhole, fits);
+  const QPoint origin((screen.width() - before.width() * fits) / 2,
+                      (screen.height() - before.height() * fits) / 2);
+  EXPECT_EQ(listWhole, QRect(listBefore.topLeft() * fits + origin, listBefore.size() * fits));
+  EXPECT_EQ(corner & 0xFFFFFF, 0u) << "black around the game";
+  EXPECT_EQ(after, before);
+  EXPECT_EQ(ui::screenScale(), 1);
 }
 
 // A message box shown before or beside the game's windows (the second copy's, a broken data
