@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the game needs to build, run and test, when missing. --fuzz adds
-# clang and its libFuzzer runtime (a few hundred MB), which only the fuzz mode of the tests needs.
+# clang and its libFuzzer runtime (a few hundred MB), which only the fuzz mode of the tests needs;
+# --docs the browser for renewing the README's pictures.
 set -euo pipefail
 
 packages=(
@@ -13,6 +14,10 @@ packages=(
 )
 if [[ "${1:-}" == "--fuzz" ]]; then
   packages+=(clang libclang-rt-14-dev)
+fi
+# --docs adds the browser that tools/docs_pictures.sh photographs the teacher's report with.
+if [[ "${1:-}" == "--docs" ]]; then
+  packages+=(chromium)
 fi
 
 missing=()
