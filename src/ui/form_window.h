@@ -36,6 +36,8 @@ class FormWindow : public QWidget {
   // it; or the window as it was.
   void showOnWholeScreen(bool whole);
   bool onWholeScreen() const { return wholeScreen_; }
+  // Where the game's top left corner is on the screen, in or out of the whole screen.
+  QPoint gameOrigin() const { return mapToGlobal(origin_); }
 
  signals:
   // The player asked for another factor of the screen scale (Ctrl+1..3, or the main window's menu).

@@ -85,6 +85,10 @@ void QtWindows::toggleWholeScreen() {
   if (windows_.empty()) return;
   FormWindow& main = *windows_.front();
   const bool whole = !main.onWholeScreen();
+  // The open dialogs keep their place over the game, in the game's pixels.
+  const int before = screenScale();
+  std::vector<QPoint> overGame;
+  for (auto& window : windows_) overGame.push_back((window->pos() - main.gameOrigin()) / before);
   if (whole) {
     windowScale_ = screenScale();
     QScreen* screen = main.screen() ? main.screen() : QGuiApplication::primaryScreen();
@@ -95,8 +99,10 @@ void QtWindows::toggleWholeScreen() {
     windowScale_ = 0;
   }
   main.showOnWholeScreen(whole);
-  for (auto& window : windows_)
-    if (window.get() != &main) window->rescale();
+  for (std::size_t k = 1; k < windows_.size(); ++k) {
+    windows_[k]->rescale();
+    windows_[k]->move(main.gameOrigin() + overGame[k] * screenScale());
+  }
   help_->rescale();
 }
 
