@@ -481,7 +481,11 @@ void FormWindow::syncControl(const base::Control& c, QWidget* widget) {
         for (const auto& item : c.items) l->addItem(qtText(item));
       }
       fitRows(l, font);
-      if (l->currentRow() != c.listIndex) l->setCurrentRow(c.listIndex);
+      // The row picked shows chosen, also one the focus lit before Space or Enter picked it.
+      const bool rowShown =
+          c.listIndex < 0 || c.listIndex >= l->count() || l->item(c.listIndex)->isSelected();
+      if (l->currentRow() != c.listIndex || !rowShown)
+        l->setCurrentRow(c.listIndex, QItemSelectionModel::ClearAndSelect);
       break;
     }
     case ControlKind::textBox: {

@@ -119,6 +119,7 @@ TEST(TitleNameBoxTest, ANameTypedBeforeTheSlotIsKeptWhenTheSlotIsChosenByKeys) {
   struct Case {
     const char* how;
     Steps choose;  // from the name box, with "hana" typed
+    int slot;      // the focus lights row 1, each arrow the next
   };
   auto toList = [] {
     QApplication::focusWidget()->window()->findChild<QListWidget*>("List1")->setFocus();
@@ -129,28 +130,37 @@ TEST(TitleNameBoxTest, ANameTypedBeforeTheSlotIsKeptWhenTheSlotIsChosenByKeys) {
   std::vector<Case> cases = {
       {"Space on the list",
        {toList, [] { press(Qt::Key_Down); }, [] { press(Qt::Key_Down); },
-        [] { press(Qt::Key_Space); }, [] { press(Qt::Key_Return); }}},
+        [] { press(Qt::Key_Space); }, [] { press(Qt::Key_Return); }},
+       3},
+      {"Space on the row the focus lit", {toList, [] { press(Qt::Key_Space); }}, 1},
       {"Return on the list",
        {toList, [] { press(Qt::Key_Down); }, [] { press(Qt::Key_Down); },
-        [] { press(Qt::Key_Return); }, [] { press(Qt::Key_Return); }}},
+        [] { press(Qt::Key_Return); }, [] { press(Qt::Key_Return); }},
+       3},
       {"Return in the box",
        {toList, [] { press(Qt::Key_Down); }, [] { press(Qt::Key_Down); }, toBox,
-        [] { press(Qt::Key_Return); }}},
+        [] { press(Qt::Key_Return); }},
+       3},
   };
   for (auto& c : cases) {
     Program p;
     std::string seen;
     Steps steps{[&] { p.widget("Text1")->setFocus(); }, [] { testing_support::type("hana"); }};
     for (auto& s : c.choose) steps.push_back(s);
+    int shownRow = -1;
     steps.push_back([&] {
       seen = p.top() + " " + base::toUtf8((*p.game.rpgw)["Text1"].text);
       if (p.top() == "textw") seen += " " + readAndClose();
+      // The slot picked is the row the list shows chosen.
+      auto* list = qobject_cast<QListWidget*>(p.widget("List1"));
+      if (list->selectedItems().size() == 1) shownRow = list->row(list->selectedItems().front());
       p.end();
     });
     Player player(std::move(steps));
     p.run();
-    EXPECT_EQ(seen, "okw hana") << c.how;
-    EXPECT_EQ(p.game.selectedSlot, 3) << c.how;  // the focus lit row 1, the arrows row 3
+    EXPECT_EQ(seen, c.slot == 1 ? "none hana" : "okw hana") << c.how;
+    EXPECT_EQ(p.game.selectedSlot, c.slot) << c.how;
+    EXPECT_EQ(shownRow, c.slot - 1) << c.how;
   }
 }
 
