@@ -84,6 +84,8 @@ void Convw::click(const std::string& control) {
     self["Command1"].visible = false;
     self["Command2"].visible = false;
     pendingGoods = -1;
+    // The farewell is read and closed with the one button left.
+    setFocus("push");
     sound::playEffect(game_.sound, game_.soundDir, U"16");
   } else if (control == "List1") {
     auto& list = self["List1"];
@@ -135,6 +137,8 @@ void Convw::buy() {
   printLines(text, storeLine);
   self["push"].caption = U"OK";
   self["push"].visible = true;
+  // The answer is confirmed with OK: Return or Space goes on from 買う to it.
+  setFocus("push");
   sound::playEffect(game_.sound, game_.soundDir, U"16");
 }
 

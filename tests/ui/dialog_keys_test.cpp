@@ -55,8 +55,7 @@ TEST(DialogKeysTest, TheStoreSellsByTabAndSpace) {
                  tabTo("List1"), key(Qt::Key_Down), key(Qt::Key_Space), tabTo("ok")})
     steps.push_back(s);
   steps.push_back([&] { seen.push_back(p.seen()); });
-  steps.push_back(key(Qt::Key_Space));  // 買う
-  steps.push_back(tabTo("push"));
+  steps.push_back(key(Qt::Key_Space));  // 買う, and the focus goes on to OK
   steps.push_back([&] { seen.push_back(p.seen()); });
   steps.push_back(key(Qt::Key_Return));  // OK
   steps.push_back([&] {
@@ -144,7 +143,8 @@ TEST(DialogKeysTest, EscapeSaysNoCancelsOrCloses) {
     std::string after;
   };
   std::vector<Case> cases = {
-      {"the store's question", [](Program& p) { events::visitStore(p.game); }, "convw farewell"},
+      {"the store's question", [](Program& p) { events::visitStore(p.game); },
+       "convw farewell push"},
       {"the quit options", [](Program& p) { services::quitCommand(p.game); }, "none"},
       {"鞄の中",
        [](Program& p) {
@@ -166,7 +166,8 @@ TEST(DialogKeysTest, EscapeSaysNoCancelsOrCloses) {
     steps.push_back(key(Qt::Key_Escape));
     steps.push_back([&] {
       after = p.top();
-      if (after == "convw") after += (*p.topForm())["push"].visible ? " farewell" : " asking";
+      if (after == "convw")
+        after += ((*p.topForm())["push"].visible ? " farewell " : " asking ") + focusName();
       p.end();
     });
     Player player(std::move(steps));
