@@ -28,6 +28,10 @@ out=$("$program" --scale 1 --exit-at-title 2>&1); status=$?
 out=$("$program" --scale 4 --exit-at-title 2>&1); status=$?
 [[ $status -eq 0 && "$out" == *"at 4 times its size the game does not fit"*"shown at 1 times"* ]] ||
   fail "--scale 4 on a small screen was not lowered with a word: status $status: $out"
+wide="offscreen:configfile=$(cd "$(dirname "$0")" && pwd)/ui/screen_1920x1200.json"
+out=$(QT_QPA_PLATFORM="$wide" "$program" --scale 3 --exit-at-title 2>&1); status=$?
+[[ $status -eq 0 && "$out" == *"at 3 times"*"1920x1200"*"shown at 2 times"* ]] ||
+  fail "--scale 3 on a 1920x1200 screen was not lowered to 2: status $status: $out"
 for wrong in 0 5 two; do
   out=$("$program" --scale "$wrong" --exit-at-title 2>&1); status=$?
   [[ $status -ne 0 && "$out" == *"--scale"* ]] || fail "--scale $wrong was accepted or not named: $out"

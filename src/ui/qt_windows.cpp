@@ -93,7 +93,7 @@ void QtWindows::toggleWholeScreen() {
     windowScale_ = screenScale();
     QScreen* screen = main.screen() ? main.screen() : QGuiApplication::primaryScreen();
     const QSize game = clientSize(main.form()) / screenScale();
-    setScreenScale(screen ? fittingScale(game, QSize(), screen->geometry().size()) : 1);
+    setScreenScale(screen ? fittingScale(game, QSize(0, 0), screen->geometry().size()) : 1);
   } else {
     setScreenScale(windowScale_);
     windowScale_ = 0;

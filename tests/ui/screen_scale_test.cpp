@@ -189,7 +189,10 @@ TEST_F(ScreenScaleTest, FElevenShowsTheGameOnTheWholeScreenAndBack) {
   Player player(std::move(steps));
   p.run();
   const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
-  const int fits = ui::fittingScale(before, QSize(), screen);
+  const int fits = ui::fittingScale(before, QSize(0, 0), screen);
+  if (screen.height() >= 920) {
+    EXPECT_GE(fits, 2) << "a screen where 2× fits";
+  }
   EXPECT_EQ(whole, screen);
   EXPECT_EQ(scaleWhole, fits);
   const QPoint origin((screen.width() - before.width() * fits) / 2,
