@@ -24,6 +24,9 @@ echo "wrote $docs/art.png"
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+# The player's own settings (a size kept from last time) play no part in the pictures.
+export XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/share" XDG_RUNTIME_DIR="$work/run"
+mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 data="$build/src"
 
 # One pupil's game: the bot plays the world in slot K of a copy of the data.
