@@ -1,19 +1,24 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the game needs to build, run and test, when missing. --fuzz adds
-# clang and its libFuzzer runtime (a few hundred MB), which only the fuzz mode of the tests needs.
+# clang and its libFuzzer runtime (a few hundred MB), which only the fuzz mode of the tests needs;
+# --docs the browser for renewing the README's pictures.
 set -euo pipefail
 
 packages=(
   cmake ninja-build g++ pkg-config clang-format
   qt6-base-dev qt6-charts-dev libqt6opengl6-dev libsdl2-mixer-dev libgtest-dev libgmock-dev libbenchmark-dev
   fonts-ipafont-gothic fonts-noto-cjk
-  xvfb xauth xdotool imagemagick
+  xvfb xauth xdotool imagemagick openbox
   python3-sympy libginac-dev
   desktop-file-utils appstream lintian
   libcli11-dev libreoffice-calc-nogui
 )
 if [[ "${1:-}" == "--fuzz" ]]; then
   packages+=(clang libclang-rt-14-dev)
+fi
+# --docs adds the browser that tools/docs_pictures.sh photographs the teacher's report with.
+if [[ "${1:-}" == "--docs" ]]; then
+  packages+=(chromium)
 fi
 
 missing=()

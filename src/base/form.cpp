@@ -105,6 +105,16 @@ void Form::userEnter() {
   userKey(13, 0, 13);
 }
 
+bool Form::userEscape() {
+  for (auto& c : controls_) {
+    if (c->kind == ControlKind::button && c->isCancel && usable(*c)) {
+      userClick(c->name);
+      return true;
+    }
+  }
+  return false;
+}
+
 void Form::userKeyDown(int keyCode, int shift, int keyAscii) {
   std::string target = focus_;
   bool onControl = !target.empty() && has(target);

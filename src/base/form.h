@@ -61,6 +61,7 @@ struct Control {
   bool border = false;  // picture boxes and shapes
   Rgb borderColor = 0x000000;
   bool isDefault = false;  // the button Enter presses
+  bool isCancel = false;   // the button Escape presses: no, cancel, close
   // Option button: selected or not.
   bool value = false;
   // List box rows and the row picked (-1 none).
@@ -154,6 +155,8 @@ class Form {
   void userEditText(const std::string& control, const Text& text);
   // Enter on a control that is not a button presses the default button.
   void userEnter();
+  // Escape presses the first cancel button that can be pressed now; false when there is none.
+  bool userEscape();
 
  protected:
   // Selects one option button and clears the others of the same container (the whole form).

@@ -101,7 +101,15 @@ void Pracw::keyPress(const std::string& control, int& keyAscii) {
   // Only the form's preview types answers; Enter presses the focused enter button instead.
   if (!control.empty() || !keyPreview) return;
   if (keyAscii == ' ' || keyAscii == '\r' || keyAscii <= 0) return;
+  // On a computer's keyboard a power is written x^2; the keypad writes it x, 2, 乗.
+  if (keyAscii == '^') {
+    powerTyped_ = true;
+    return;
+  }
+  const bool power = powerTyped_ && keyAscii >= '0' && keyAscii <= '9';
+  powerTyped_ = false;
   formulaInput(base::Text(1, static_cast<char32_t>(keyAscii)), 3);
+  if (power) formulaInput(base::Text(1, keypadKey("cj")->code), 3);  // the key 乗
 }
 
 void Pracw::queryUnload(int reason) {

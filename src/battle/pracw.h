@@ -33,6 +33,10 @@ class Pracw : public base::Form {
 
  protected:
   world::Game& game;
+
+ private:
+  // ^ was typed: the digit typed next is the power, which the keypad writes as the digit and 乗.
+  bool powerTyped_ = false;
 };
 
 }  // namespace battle

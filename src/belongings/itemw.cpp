@@ -34,7 +34,7 @@ Itemw::Itemw(world::Game& game, const std::vector<base::Text>& names) : Form("it
   add(hidden(base::button("Command2", U"捨てる", 120, 840, 855, 495)));
   add(hidden(base::button("Command4", U"OK", 120, 1560, 855, 375)));
   add(base::button("Command3", U"選ぶ", 120, 2160, 855, 375));
-  add(base::button("Command5", U"ｷｬﾝｾﾙ", 120, 2760, 855, 375));
+  add(base::button("Command5", U"ｷｬﾝｾﾙ", 120, 2760, 855, 375)).isCancel = true;
 }
 
 void Itemw::click(const std::string& control) {

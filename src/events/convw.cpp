@@ -33,7 +33,7 @@ Convw::Convw(world::Game& game) : Form("convw"), game_(game) {
   auto& mado = add(base::pictureBox("mado", 120, 120, 2655, 855, 0xFFFFFF));
   mado.font = base::Font{U"ＭＳ Ｐゴシック", 12, false};
   add(base::button("Command1", U"はい", 120, 1080, 735, 375));
-  add(base::button("Command2", U"いいえ", 960, 1080, 735, 375));
+  add(base::button("Command2", U"いいえ", 960, 1080, 735, 375)).isCancel = true;
   add(base::button("push", U"Push", 1920, 1080, 615, 375)).visible = false;
   add(base::button("ok", U"買う", 120, 1560, 855, 375)).visible = false;
   auto& label = add(base::label("Label1", U"", 1080, 1560, 1695, 375));
@@ -45,7 +45,7 @@ Convw::Convw(world::Game& game) : Form("convw"), game_(game) {
       add(base::makeControl(base::ControlKind::listBox, "List1", U"", 1080, 2040, 1695, 1785));
   list.font = base::Font{U"ＭＳ ゴシック", 9.75, false};
   list.enabled = false;
-  add(base::button("kyan", U"ｷｬﾝｾﾙ", 120, 3720, 855, 375));
+  add(base::button("kyan", U"ｷｬﾝｾﾙ", 120, 3720, 855, 375)).isCancel = true;
 }
 
 void Convw::load() {
@@ -84,6 +84,8 @@ void Convw::click(const std::string& control) {
     self["Command1"].visible = false;
     self["Command2"].visible = false;
     pendingGoods = -1;
+    // The farewell is read and closed with the one button left.
+    setFocus("push");
     sound::playEffect(game_.sound, game_.soundDir, U"16");
   } else if (control == "List1") {
     auto& list = self["List1"];
@@ -135,6 +137,8 @@ void Convw::buy() {
   printLines(text, storeLine);
   self["push"].caption = U"OK";
   self["push"].visible = true;
+  // The answer is confirmed with OK: Return or Space goes on from 買う to it.
+  setFocus("push");
   sound::playEffect(game_.sound, game_.soundDir, U"16");
 }
 

@@ -44,9 +44,10 @@ CommandLine readCommandLine(const QStringList& arguments, std::ostream& out, std
       "slots are then kept in DIR's DATA1 when it can be written.",
       "DIR");
   const QCommandLineOption scale("scale",
-                                 "Show the game at N times its size (1, 2 or 3) for this run; "
-                                 "Ctrl+1, Ctrl+2, Ctrl+3 or the main window's menu choose a size "
-                                 "that is kept.",
+                                 "Show the game at N times its size (1 to 4, lowered to the "
+                                 "largest that fits the screen) for this run; Ctrl+1 to Ctrl+4 "
+                                 "or the main window's menu choose a size that is kept, F11 the "
+                                 "full screen.",
                                  "N");
   parser.addOptions({help, version, exitAtTitle, saveDir, data, scale});
   // The save folder's older name, which scripts may still use.

@@ -37,7 +37,8 @@ std::optional<Places> findPlaces(const PlaceRules& rules) {
     places.saveFolder = places.gameData / "DATA1";
   } else {
     places.saveFolder = rules.userData;
-    // The player of a build folder or a --data copy looks for the slots in DATA1, and must be told where they went.
+    // The player of a build folder or a --data copy looks for the slots in DATA1, and must be told
+    // where they went.
     if (slotsBesideData) places.choice = world::SaveFolderChoice::buildFolderReadOnly;
   }
   return places;

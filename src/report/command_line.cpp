@@ -17,8 +17,7 @@ constexpr const char* name = "mirukadora-report";
 const char* const description =
     "Writes one report of the learning logs of ミルカドラ (LOG<k>.CSV beside the save slots).\n"
     "Each log is one pupil, named by its file name: rename LOG1.CSV to たろう.CSV to name him.\n"
-    "The report is one HTML file that needs no network; with --csv, the same tables as CSV
-"
+    "The report is one HTML file that needs no network; with --csv, the same tables as CSV\n"
     "files for a spreadsheet, one table a file, in the folder OUTPUT.";
 
 const char* const footer =
@@ -41,7 +40,9 @@ int runReport(const std::vector<std::string>& args, std::ostream& out, std::ostr
   line.set_help_flag("-h,--help", "show this help");
   line.set_version_flag("--version", std::string(name) + " " + MIRUKADORA_VERSION,
                         "show the version");
-  line.add_option("-o,--output", output, "the report to write (with --csv, the folder of the tables)")->type_name("FILE");
+  line.add_option("-o,--output", output,
+                  "the report to write (with --csv, the folder of the tables)")
+      ->type_name("FILE");
   line.add_flag("--csv", csv, "write the tables as CSV for a spreadsheet instead of HTML");
   line.add_option("LOG", logs, "the learning logs, one file a pupil")->type_name("");
   line.footer(footer);

@@ -84,7 +84,7 @@ Endw::Endw(world::Game& game) : Form("endw"), game_(game) {
   add(onBlue(base::optionButton("Option2", U"記録だけする", 120, 720, 1815, 375)));
   add(onBlue(base::optionButton("Option3", U"記録せず終了", 120, 1320, 1815, 375)));
   add(base::button("Command1", U"OK", 120, 1920, 855, 375));
-  add(base::button("Command2", U"ｷｬﾝｾﾙ", 1080, 1920, 855, 375));
+  add(base::button("Command2", U"ｷｬﾝｾﾙ", 1080, 1920, 855, 375)).isCancel = true;
 }
 
 void Endw::load() {

@@ -80,7 +80,9 @@ Textw::Textw(world::Game& game, Message message)
   auto& mado = add(base::pictureBox("mado", 120, 120, 3375, 2175, 0xFFFFFF));
   mado.font = base::Font{U"ＭＳ Ｐゴシック", 12, false};
   add(base::button("hai", U"はい", 360, 2400, 735, 375)).visible = false;
-  add(base::button("iie", U"いいえ", 1320, 2400, 735, 375)).visible = false;
+  auto& no = add(base::button("iie", U"いいえ", 1320, 2400, 735, 375));
+  no.visible = false;
+  no.isCancel = true;
   auto& push = add(base::button("push", U"PUSH", 2400, 2400, 735, 375));
   push.visible = false;
   push.isDefault = true;

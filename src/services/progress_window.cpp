@@ -173,7 +173,9 @@ Seisekiw::Seisekiw(const Text& heroName, const Progress& p) : Form("seisekiw") {
 
   chart(*this, "Chart1", U"日ごとの正解の数", rightPerDayChart(p), 780, 2820);
   chart(*this, "Chart2", U"答え1つにかかった秒数", secondsPerAnswerChart(p), 3660, 2340);
-  add(base::button("Command1", U"閉じる", 8280, 6120, 1200, 375)).isDefault = true;
+  auto& closeButton = add(base::button("Command1", U"閉じる", 8280, 6120, 1200, 375));
+  closeButton.isDefault = true;
+  closeButton.isCancel = true;
 }
 
 void Seisekiw::click(const std::string& control) {
@@ -200,8 +202,9 @@ void openProgress(world::Game& game, int slot) {
   while (!name.empty() && name.back() == U' ') name.pop_back();
   Seisekiw window(name, progressOf(log.rows));
   window.game = &game;
+  // Beside the main window, so that the game stays in sight; the windows keep it on the screen.
   if (game.rpgw) {
-    window.left = game.rpgw->left;
+    window.left = game.rpgw->left + game.rpgw->width;
     window.top = game.rpgw->top;
   }
   game.windows.runModal(window);

@@ -164,20 +164,29 @@ void pickSlot(world::Game& game) {
   auto& rpgw = *game.rpgw;
   auto& list = rpgw["List1"];
   if (list.listIndex < 0) return;
+  // A name the player typed before choosing the slot stays; one that a stored slot put there goes.
+  base::Text typed = rpgw["Text1"].text;
+  if (game.selectedSlot >= 1 && game.selectedSlot <= 8 &&
+      typed == game.slotNames[game.selectedSlot])
+    typed.clear();
   game.selectedSlot = static_cast<world::I2>(list.listIndex + 1);
-  // An empty slot waits for a name; its label is not one, nor is an unreadable slot's.
+  // An empty slot waits for a name (the one typed already, if any); its label is not one, nor is
+  // an unreadable slot's.
   const base::Text& label = game.slotNames[game.selectedSlot];
   bool empty = label == notRecorded;
   bool unreadable = label == services::unreadableSlot;
   showPlaySettings(game, empty || unreadable);
   rpgw[world::titleProgressButton].visible = !empty && !unreadable;
-  rpgw["Text1"].text = empty || unreadable ? base::Text() : label;
+  rpgw["Text1"].text = unreadable ? base::Text() : empty ? typed : label;
   rpgw["ok"].visible = true;
   rpgw.setFocus("Text1");
 }
 
 void acceptName(world::Game& game) {
   auto& rpgw = *game.rpgw;
+  // The slot highlighted with the arrow keys is the one the player means.
+  if (rpgw["List1"].listIndex >= 0 && rpgw["List1"].listIndex + 1 != game.selectedSlot)
+    pickSlot(game);
   const int slot = game.selectedSlot;
   if (slot >= 1 && slot <= 8 && game.slotNames[slot] == services::unreadableSlot) {
     auto problem = titleSlotProblem(game, slot);
@@ -291,7 +300,7 @@ Okw::Okw(world::Game& game) : Form("okw"), game_(game) {
   add(base::label("Label1", whatStarts(game), 120, 120, 2760, 525));
   auto& ok = add(base::button("Command1", U"ＯＫ", 600, 720, 735, 375));
   ok.isDefault = true;
-  add(base::button("Command2", U"ｷｬﾝｾﾙ", 1560, 720, 735, 375));
+  add(base::button("Command2", U"ｷｬﾝｾﾙ", 1560, 720, 735, 375)).isCancel = true;
 }
 
 void Okw::load() {

@@ -2,12 +2,33 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <system_error>
 
 namespace sound {
+
+namespace {
+
+// ALSA's own complaints (a missing card, an unknown PCM) say again, in eight lines of its
+// configuration's internals, what the one line of the game already says. Its error handler is
+// set to one that says nothing before SDL opens the device; SDL loads the same library later.
+void quietAlsa(const char*, int, const char*, int, const char*, ...) {}
+
+void silenceAlsa() {
+  using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+  static bool done = false;
+  if (done) return;
+  done = true;
+  void* alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);
+  if (!alsa) return;  // no ALSA on this system: nothing to silence
+  auto setHandler = reinterpret_cast<int (*)(Handler)>(dlsym(alsa, "snd_lib_error_set_handler"));
+  if (setHandler) setHandler(quietAlsa);
+}
+
+}  // namespace
 
 SdlMixer::~SdlMixer() {
   closeSession(session_);
@@ -18,6 +39,7 @@ std::int32_t SdlMixer::openSession(int channels) {
   // SDL would take over SIGINT and SIGTERM, and the program could no longer be stopped from
   // outside.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  silenceAlsa();
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     std::fprintf(stderr, "mirukadora: no sound: %s\n", SDL_GetError());
     return 0;

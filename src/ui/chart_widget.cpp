@@ -1,5 +1,7 @@
 #include "ui/chart_widget.h"
 
+#include <QFontMetrics>
+#include <QPen>
 #include <QtCharts/QBarCategoryAxis>
 #include <QtCharts/QBarSeries>
 #include <QtCharts/QBarSet>
@@ -66,8 +68,12 @@ QChart* buildChart(const base::Chart& figures, const base::Text& title, const ba
     series->setName(qtText(figures.valueTitle));
     for (std::size_t k = 0; k < figures.values.size(); ++k)
       series->append(static_cast<double>(k), figures.values[k]);
+    // Each day a dot half as high as the labels: one day alone has no line to see.
     series->setPointsVisible(true);
-    series->setColor(QColor(0xe0, 0x70, 0x20));
+    series->setMarkerSize(QFontMetrics(qtFont(font)).height() * 0.5);
+    QPen pen(QColor(0xe0, 0x70, 0x20));
+    pen.setWidthF(std::max(2.0, QFontMetrics(qtFont(font)).height() / 6.0));
+    series->setPen(pen);
     chart->addSeries(series);
     series->attachAxis(xAxis);
     series->attachAxis(yAxis);

@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStyleOptionButton>
 #include <QStyleOptionFrame>
@@ -115,12 +116,20 @@ void fitRows(QListWidget* list, const QFont& font) {
   }
 }
 
-// The mark of the focus on controls whose style draws none: a frame in the highlight colour,
-// two game pixels wide, inside rect.
+// The colour of the focus mark: the highlight colour, but a warm yellow on the game's dark blue
+// windows, where the desktop's blue would hardly show.
+QColor focusColour(QWidget* widget) {
+  const QColor ground = widget->window()->palette().color(QPalette::Window);
+  return ground.lightness() < 96 ? QColor(255, 224, 96)
+                                 : widget->palette().color(QPalette::Highlight);
+}
+
+// The mark of the focus on controls whose style draws none that shows: a frame two game pixels
+// wide, inside rect.
 void drawFocusFrame(QWidget* widget, const QRect& rect) {
   QPainter painter(widget);
   const int thick = 2 * screenScale();
-  QPen pen(widget->palette().color(QPalette::Highlight), thick);
+  QPen pen(focusColour(widget), thick);
   pen.setJoinStyle(Qt::MiterJoin);
   painter.setPen(pen);
   painter.drawRect(QRectF(rect).adjusted(thick / 2.0, thick / 2.0, -thick / 2.0, -thick / 2.0));
@@ -163,10 +172,24 @@ class FocusRadioButton : public QRadioButton {
   }
 };
 
+// A button whose focus shows: the style marks it with a line of a pixel in a colour close to its
+// frame's, which a player does not find.
+class FocusPushButton : public QPushButton {
+ public:
+  using QPushButton::QPushButton;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override {
+    QPushButton::paintEvent(event);
+    if (hasFocus()) drawFocusFrame(this, rect());
+  }
+};
+
 }  // namespace
 
-// The frame around a picture box or a list that has the focus (the field's pad, the store's
-// message, the slots, the goods), laid over it so that the control is drawn as it always is.
+// The frame around a picture box, a list or a text box that has the focus (the field's pad, the
+// store's message, the slots, the goods), laid over it so that the control is drawn as it always
+// is.
 class FocusMark : public QWidget {
  public:
   explicit FocusMark(QWidget* parent) : QWidget(parent) {
@@ -228,6 +251,53 @@ FormWindow::FormWindow(base::Form& form, Entry entry, bool isMain)
   build();
   sync();
   move(px(form.left), px(form.top));
+  keepOnScreen();
+}
+
+void FormWindow::showOnWholeScreen(bool whole) {
+  if (!ground_) {
+    ground_ = new QWidget(this);
+    ground_->setAutoFillBackground(true);
+    ground_->setFocusPolicy(Qt::NoFocus);
+    ground_->hide();
+  }
+  wholeScreen_ = whole;
+  if (whole) {
+    setMinimumSize(0, 0);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    const QSize room = screen ? screen->geometry().size() : size();
+    const QSize game = clientSize(form_);
+    origin_ = QPoint(std::max(0, room.width() - game.width()) / 2,
+                     std::max(0, room.height() - game.height()) / 2);
+    ground_->show();
+    ground_->lower();
+    // The dialogs open over the game where it is drawn.
+    windowPlace_ = QPoint(form_.left, form_.top);
+    form_.left = origin_.x() / screenScale() * base::twipsPerPixel;
+    form_.top = origin_.y() / screenScale() * base::twipsPerPixel;
+    showFullScreen();
+  } else {
+    origin_ = QPoint();
+    ground_->hide();
+    form_.left = windowPlace_.x();
+    form_.top = windowPlace_.y();
+    showNormal();
+  }
+  rescale();
+}
+
+void FormWindow::keepOnScreen() {
+  if (isMain_) return;
+  QScreen* screen = QGuiApplication::screenAt(geometry().center());
+  if (!screen) screen = QGuiApplication::primaryScreen();
+  if (!screen) return;
+  // The frame counts: the window system draws it around the window's inside.
+  const QRect room = screen->availableGeometry();
+  const QRect outer = frameGeometry();
+  const int x = std::max(room.left(), std::min(outer.left(), room.right() + 1 - outer.width()));
+  const int y = std::max(room.top(), std::min(outer.top(), room.bottom() + 1 - outer.height()));
+  if (x != outer.left() || y != outer.top()) move(x, y);
 }
 
 void FormWindow::build() {
@@ -237,7 +307,7 @@ void FormWindow::build() {
     QWidget* widget = nullptr;
     switch (c.kind) {
       case ControlKind::button: {
-        auto* b = new QPushButton(this);
+        auto* b = new FocusPushButton(this);
         b->setAutoDefault(false);
         connect(b, &QPushButton::clicked, this,
                 [this, name] { entry_([&] { form_.userClick(name); }); });
@@ -325,9 +395,14 @@ void FormWindow::sync() {
   setWindowTitle(qtText(form_.caption));
   QPalette palette = this->palette();
   palette.setColor(QPalette::Window, qtColour(form_.backColor));
+  if (wholeScreen_) {
+    ground_->setPalette(palette);
+    ground_->setGeometry(QRect(origin_, clientSize(form_)));
+    palette.setColor(QPalette::Window, Qt::black);
+  }
   setPalette(palette);
   setAutoFillBackground(true);
-  if (!form_.minimised) {
+  if (!form_.minimised && !wholeScreen_) {
     QSize size = clientSize(form_);
     if (!isMain_) size = size.expandedTo(QSize(captionRoom(form_), 1));
     setFixedSize(size);
@@ -353,11 +428,12 @@ void FormWindow::sync() {
 
 void FormWindow::syncControl(const base::Control& c, QWidget* widget) {
   if (c.kind == ControlKind::line) {
-    int x1 = px(std::min(c.left, c.x2)), y1 = px(std::min(c.top, c.y2));
+    int x1 = px(std::min(c.left, c.x2)) + origin_.x(), y1 = px(std::min(c.top, c.y2)) + origin_.y();
     widget->setGeometry(x1, y1, std::max(1, px(std::abs(c.x2 - c.left)) + screenScale()),
                         std::max(1, px(std::abs(c.y2 - c.top)) + screenScale()));
   } else {
-    widget->setGeometry(px(c.left), px(c.top), std::max(1, px(c.width)), std::max(1, px(c.height)));
+    widget->setGeometry(px(c.left) + origin_.x(), px(c.top) + origin_.y(), std::max(1, px(c.width)),
+                        std::max(1, px(c.height)));
   }
   widget->setEnabled(c.enabled);
   QFont font = qtFont(c.font);
@@ -405,7 +481,11 @@ void FormWindow::syncControl(const base::Control& c, QWidget* widget) {
         for (const auto& item : c.items) l->addItem(qtText(item));
       }
       fitRows(l, font);
-      if (l->currentRow() != c.listIndex) l->setCurrentRow(c.listIndex);
+      // The row picked shows chosen, also one the focus lit before Space or Enter picked it.
+      const bool rowShown =
+          c.listIndex < 0 || c.listIndex >= l->count() || l->item(c.listIndex)->isSelected();
+      if (l->currentRow() != c.listIndex || !rowShown)
+        l->setCurrentRow(c.listIndex, QItemSelectionModel::ClearAndSelect);
       break;
     }
     case ControlKind::textBox: {
@@ -450,6 +530,16 @@ void FormWindow::paintNow() {
     picture->refresh();
     if (picture->isVisible()) picture->paintPending();
   }
+}
+
+void FormWindow::takeFocusBack() {
+  QWidget* now = focusWidget();
+  if (now && now != this && now->isVisibleTo(this) && now->isEnabled()) return;
+  if (auto* w = widgetOf(form_.focus()); w && w->isVisibleTo(this) && w->isEnabled()) {
+    w->setFocus(Qt::OtherFocusReason);
+    return;
+  }
+  focusNextPrevChild(true);
 }
 
 void FormWindow::stopTimers() {
@@ -498,6 +588,11 @@ bool FormWindow::handleKey(QObject* watched, QKeyEvent* event, bool press) {
     if (press && !event->isAutoRepeat()) emit scaleAsked(factor);
     return true;
   }
+  // F11 shows the game on the whole screen, or in its window again.
+  if (event->key() == Qt::Key_F11) {
+    if (press && !event->isAutoRepeat()) emit wholeScreenAsked();
+    return true;
+  }
   // Tab moves the focus as the toolkit does; every other key goes to the game first.
   if (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab) return false;
   const std::string control = controlOf(watched);
@@ -525,9 +620,27 @@ bool FormWindow::handleKey(QObject* watched, QKeyEvent* event, bool press) {
     if (kind == ControlKind::listBox) {
       int row = static_cast<QListWidget*>(watched)->currentRow();
       entry_([&] { form_.userPickRow(control, row); });
+    } else if (kind == ControlKind::optionButton) {
+      // Enter on an option chooses it and then does what Enter does in the window.
+      entry_([&] {
+        form_.userClick(control);
+        if (form_.isOpen()) form_.userEnter();
+      });
     } else {
       entry_([&] { form_.userEnter(); });
     }
+    return true;
+  }
+  // Escape says no, cancels or closes, where the window has such a button.
+  if (key.keyCode == 27) {
+    if (event->isAutoRepeat()) return true;
+    bool pressed = false;
+    entry_([&] { pressed = form_.userEscape(); });
+    if (pressed) return true;
+  }
+  // Space presses the focused button or chooses the focused option, as a click does.
+  if (key.keyCode == 32 && (kind == ControlKind::button || kind == ControlKind::optionButton)) {
+    if (!event->isAutoRepeat()) entry_([&] { form_.userClick(control); });
     return true;
   }
   if (kind == ControlKind::listBox && key.keyCode == 32) {
@@ -569,8 +682,10 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
       focusMark_->hide();
       return false;
     case QEvent::FocusIn:
-      // A list marks only its current row, and none while it has no row chosen.
-      if (qobject_cast<PictureWidget*>(watched) || qobject_cast<QListWidget*>(watched))
+      // The style marks a picture, a list and a text box faintly or not at all: a frame around
+      // them shows where the keys go.
+      if (qobject_cast<PictureWidget*>(watched) || qobject_cast<QListWidget*>(watched) ||
+          qobject_cast<QLineEdit*>(watched))
         focusMark_->follow(static_cast<QWidget*>(watched));
       if (!syncing_) {
         std::string name = controlOf(watched);
@@ -597,7 +712,9 @@ void FormWindow::contextMenuEvent(QContextMenuEvent* event) {
   if (!isMain_) return;
   QMenu menu(this);
   menu.addSection(QString::fromStdU32String(U"画面の大きさ"));
-  for (int factor = 1; factor <= largestScale; ++factor) {
+  // Only the sizes at which the window fits the screen.
+  const int fits = largestFittingScale(clientSize(form_) / screenScale());
+  for (int factor = 1; factor <= std::max(fits, screenScale()); ++factor) {
     QAction* action = menu.addAction(QString::fromStdU32String(U"×") + QString::number(factor));
     action->setShortcut(QKeySequence(Qt::CTRL | static_cast<Qt::Key>(Qt::Key_0 + factor)));
     action->setCheckable(true);
@@ -609,7 +726,8 @@ void FormWindow::contextMenuEvent(QContextMenuEvent* event) {
 
 void FormWindow::rescale() {
   sync();
-  move(px(form_.left), px(form_.top));
+  if (!wholeScreen_) move(px(form_.left), px(form_.top));
+  keepOnScreen();
   if (focusMark_->isVisible() && focusWidget()) focusMark_->follow(focusWidget());
   for (auto& [name, widget] : widgets_) widget->update();
 }
@@ -623,7 +741,9 @@ void FormWindow::closeEvent(QCloseEvent* event) {
 }
 
 void FormWindow::moveEvent(QMoveEvent* event) {
-  // The player may move a window; the dialogs are placed over the main window where it is now.
+  // The player may move a window; the dialogs are placed over the main window where it is now,
+  // on the whole screen over the game in its middle.
+  if (wholeScreen_) return QWidget::moveEvent(event);
   form_.left = x() / screenScale() * base::twipsPerPixel;
   form_.top = y() / screenScale() * base::twipsPerPixel;
   QWidget::moveEvent(event);
@@ -634,6 +754,7 @@ void FormWindow::showEvent(QShowEvent* event) {
   // window opens, not only after the first Tab.
   setAttribute(Qt::WA_KeyboardFocusChange);
   QWidget::showEvent(event);
+  keepOnScreen();
 }
 
 void FormWindow::changeEvent(QEvent* event) {

@@ -26,13 +26,24 @@ class FormWindow : public QWidget {
   // Shows the pictures now, without waiting for the event loop.
   void paintNow();
   void stopTimers();
+  // Back from a dialog: the keys go to a control the player sees, the form's own focus if it can
+  // take them, else the next one Tab reaches; never to a hidden control or the bare window.
+  void takeFocusBack();
   QWidget* widgetOf(const std::string& control) const;
   // Places, sizes and draws everything again at the screen scale now in force.
   void rescale();
+  // The whole screen, the game in its middle at the screen scale now in force and black around
+  // it; or the window as it was.
+  void showOnWholeScreen(bool whole);
+  bool onWholeScreen() const { return wholeScreen_; }
+  // Where the game's top left corner is on the screen, in or out of the whole screen.
+  QPoint gameOrigin() const { return mapToGlobal(origin_); }
 
  signals:
   // The player asked for another factor of the screen scale (Ctrl+1..3, or the main window's menu).
   void scaleAsked(int factor);
+  // The player asked for the whole screen or the window again (F11).
+  void wholeScreenAsked();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -42,6 +53,9 @@ class FormWindow : public QWidget {
   void moveEvent(QMoveEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void keyReleaseEvent(QKeyEvent* event) override;
+  // A dialog placed partly off the screen (beside a main window at its right edge) is moved
+  // back onto it.
+  void keepOnScreen();
   void contextMenuEvent(QContextMenuEvent* event) override;
 
  private:
@@ -58,6 +72,11 @@ class FormWindow : public QWidget {
   std::string shownFocus_;
   FocusMark* focusMark_ = nullptr;
   bool syncing_ = false;
+  // On the whole screen the controls lie on ground_, a window's inside at origin_, black around.
+  bool wholeScreen_ = false;
+  QPoint origin_;
+  QPoint windowPlace_;  // the form's place, in twips, before the whole screen
+  QWidget* ground_ = nullptr;
   // The arrow key first pressed in this window and still held, 0 for none. An arrow held since
   // before the window opened (the hero walked into a battle) repeats here without moving the focus.
   int arrowHeldHere_ = 0;

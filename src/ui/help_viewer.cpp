@@ -3,6 +3,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QShortcut>
 #include <QTextBrowser>
 #include <QUrl>
 #include <algorithm>
@@ -80,6 +81,9 @@ void HelpViewer::showPage(const QString& file) {
     font.setPixelSize(facePixels * screenScale());
     browser_->setFont(font);
     shownAt_ = screenScale();
+    // Escape closes the help, as it closes the game's other windows that only show something.
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), browser_.get());
+    QObject::connect(escape, &QShortcut::activated, browser_.get(), &QWidget::close);
   }
   QString path = folder_ + "/" + file;
   if (QFileInfo::exists(path)) {

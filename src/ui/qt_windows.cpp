@@ -3,14 +3,19 @@
 #include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QCoreApplication>
+#include <QFontMetrics>
+#include <QLabel>
 #include <QMessageBox>
+#include <QScreen>
 #include <QSessionManager>
 #include <QWindow>
+#include <algorithm>
 #include <cstdio>
 #include <thread>
 
 #include "base/data_error.h"
 #include "base/player_error.h"
+#include "ui/picture_widget.h"
 #include "ui/scaled_style.h"
 #include "ui/screen_scale.h"
 
@@ -63,13 +68,42 @@ void QtWindows::entry(const std::function<void()>& call) {
 void QtWindows::hearScale(FormWindow& window) {
   QObject::connect(&window, &FormWindow::scaleAsked, &window,
                    [this](int factor) { changeScale(factor); });
+  QObject::connect(&window, &FormWindow::wholeScreenAsked, &window,
+                   [this] { toggleWholeScreen(); });
 }
 
 void QtWindows::changeScale(int factor) {
+  // On the whole screen the size is the one that fits it.
+  if (windowScale_ != 0) return;
   setScreenScale(factor);
   for (auto& window : windows_) window->rescale();
   help_->rescale();
   if (scaleChosen_) scaleChosen_(screenScale());
+}
+
+void QtWindows::toggleWholeScreen() {
+  if (windows_.empty()) return;
+  FormWindow& main = *windows_.front();
+  const bool whole = !main.onWholeScreen();
+  // The open dialogs keep their place over the game, in the game's pixels.
+  const int before = screenScale();
+  std::vector<QPoint> overGame;
+  for (auto& window : windows_) overGame.push_back((window->pos() - main.gameOrigin()) / before);
+  if (whole) {
+    windowScale_ = screenScale();
+    QScreen* screen = main.screen() ? main.screen() : QGuiApplication::primaryScreen();
+    const QSize game = clientSize(main.form()) / screenScale();
+    setScreenScale(screen ? fittingScale(game, QSize(0, 0), screen->geometry().size()) : 1);
+  } else {
+    setScreenScale(windowScale_);
+    windowScale_ = 0;
+  }
+  main.showOnWholeScreen(whole);
+  for (std::size_t k = 1; k < windows_.size(); ++k) {
+    windows_[k]->rescale();
+    windows_[k]->move(main.gameOrigin() + overGame[k] * screenScale());
+  }
+  help_->rescale();
 }
 
 void QtWindows::syncAll() {
@@ -128,6 +162,7 @@ void QtWindows::runModal(base::Form& form) {
       break;
     }
   }
+  if (!ending_ && !windows_.empty()) windows_.back()->takeFocusBack();
   if (ending_) throw base::ProgramEnd(exitStatus_);
 }
 
@@ -166,6 +201,13 @@ void QtWindows::messageBox(const base::Text& title, const base::Text& text) {
   if (options_.quietMessageBoxes) return;
   QMessageBox box(QMessageBox::NoIcon, QString::fromStdU32String(title),
                   QString::fromStdU32String(text), QMessageBox::Ok);
+  box.setFont(messageBoxFont());
+  // A short message stays on one line, the box wide enough for it.
+  int widest = 0;
+  for (const QString& line : QString::fromStdU32String(text).split('\n'))
+    widest = std::max(widest, QFontMetrics(messageBoxFont()).horizontalAdvance(line));
+  if (auto* label = box.findChild<QLabel*>("qt_msgbox_label"))
+    label->setMinimumWidth(std::min(widest + 8, 720 * screenScale()));
   box.exec();
 }
 
@@ -218,6 +260,13 @@ void QtWindows::beginEnding(int status) {
   for (auto& window : windows_) window->hide();
   help_->quit();
   QCoreApplication::exit(status);
+}
+
+QFont messageBoxFont() {
+  // The face of the game's own messages, at the size the game is shown at.
+  base::Font face;
+  face.points = 12;
+  return qtFont(face);
 }
 
 int runGame(base::Form& mainWindow, QtWindows& windows, bool exitAtTitle) {

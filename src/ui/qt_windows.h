@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QEventLoop>
+#include <QFont>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -52,6 +53,9 @@ class QtWindows : public base::Windows {
   void sessionEnds();
   // Shows every window at another factor of the screen scale, at once.
   void changeScale(int factor);
+  // The main window on the whole screen at the largest factor that fits it, or back in its
+  // window at the factor it had.
+  void toggleWholeScreen();
   // Told the factor the player chose from a key or the menu, to be remembered.
   void onScaleChosen(std::function<void(int)> chosen) { scaleChosen_ = std::move(chosen); }
 
@@ -75,7 +79,12 @@ class QtWindows : public base::Windows {
   int exitStatus_ = 0;
   QMetaObject::Connection sessionEnd_;
   std::function<void(int)> scaleChosen_;
+  int windowScale_ = 0;  // the factor of the window while the whole screen is shown, 0 if not
 };
+
+// The face of a message box the game shows outside its own windows (a second copy, a broken data
+// file): the message window's, at the game's size.
+QFont messageBoxFont();
 
 // Starts the game: the main window's start-up, then the event loop. Returns the exit status.
 // exitAtTitle: end with status 0 as soon as the event loop waits with the title screen shown.

@@ -7,6 +7,7 @@
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QWidget>
+#include <cstdlib>
 #include <map>
 #include <set>
 
@@ -51,6 +52,23 @@ QImage seenAt(QWidget* w) {
   return w->window()->grab(area).toImage();
 }
 
+// Whether the focus shows on a control: enough of its pixels change clearly between the
+// focused and the unfocused picture, as many as a line around half of it at least. A mark of a
+// pixel in a shade close to the frame's is no mark a player finds.
+bool markShows(const QImage& focused, const QImage& unfocused) {
+  if (focused.size() != unfocused.size()) return true;
+  int clear = 0;
+  for (int y = 0; y < focused.height(); ++y)
+    for (int x = 0; x < focused.width(); ++x) {
+      const QColor a = focused.pixelColor(x, y), b = unfocused.pixelColor(x, y);
+      if (std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) +
+              std::abs(a.blue() - b.blue()) >=
+          150)
+        ++clear;
+    }
+  return clear >= focused.width() + focused.height();
+}
+
 Reach walkWithTab() {
   Reach reach;
   // The window system gives the keys to a window that opens or comes back; here the test does.
@@ -71,7 +89,7 @@ Reach walkWithTab() {
     std::string name = w->objectName().toStdString();
     if (before && before != w) {
       std::string old = before->objectName().toStdString();
-      if (seenAt(before) == focused[old]) reach.unseenFocus.insert(old);
+      if (!markShows(focused[old], seenAt(before))) reach.unseenFocus.insert(old);
       if (getenv("DUMP")) {
         focused[old].save(QString("/tmp/kb_%1_%2_on.png")
                               .arg(before->window()->objectName(), QString::fromStdString(old)));

@@ -1,11 +1,13 @@
 // The 成績 window's charts as Qt Charts draws them, offscreen.
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <QListWidget>
 #include <QtCharts/QBarSeries>
 #include <QtCharts/QBarSet>
 #include <QtCharts/QChartView>
 #include <QtCharts/QLineSeries>
+#include <cstdlib>
 
 #include "services/progress_window.h"
 #include "ui/chart_widget.h"
@@ -81,6 +83,36 @@ TEST(ProgressChartTest, AnEmptyLogDrawsEmptyChartsWithoutError) {
   ASSERT_NE(series, nullptr);
   EXPECT_EQ(series->barSets().front()->count(), 0);
   EXPECT_FALSE(window.grab().isNull());
+}
+
+// The screen pixels of a chart drawn in about the colour given.
+int pixelsOf(QWidget* chart, QColor colour) {
+  const QImage seen = chart->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  int count = 0;
+  for (int y = 0; y < seen.height(); ++y)
+    for (int x = 0; x < seen.width(); ++x) {
+      const QColor c = seen.pixelColor(x, y);
+      if (std::abs(c.red() - colour.red()) + std::abs(c.green() - colour.green()) +
+              std::abs(c.blue() - colour.blue()) <
+          40)
+        ++count;
+    }
+  return count;
+}
+
+// A pupil who played on one day only sees that day in both charts: a bar and a point as large
+// as a finger's end, not a dot of a pixel.
+TEST(ProgressChartTest, OneDayOfDataIsSeenInBothCharts) {
+  using V = services::LogVerdict;
+  services::Seisekiw form(U"たろう", services::progressOf({
+                                         answer("2026-04-01 10:00:00", V::right, 1, 10),
+                                     }));
+  ui::FormWindow window(
+      form, [](const std::function<void()>& call) { call(); }, false);
+  window.show();
+  if (getenv("DUMP")) window.grab().save("/tmp/seiseki_one_day.png");
+  EXPECT_GE(pixelsOf(window.findChild<QChartView*>("Chart1"), QColor(0x3c, 0x8c, 0xdc)), 400);
+  EXPECT_GE(pixelsOf(window.findChild<QChartView*>("Chart2"), QColor(0xe0, 0x70, 0x20)), 40);
 }
 
 }  // namespace

@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <map>
 
 #include "ui/form_window.h"
@@ -157,19 +159,85 @@ TEST_F(ScreenScaleTest, CtrlTwoDoublesTheWindowAtOnceAndTheChoiceIsKept) {
   EXPECT_EQ(rowAfter, rowBefore);  // the keys went to no control: the slot list did not move
 }
 
+// F11 shows the game on the whole screen at the largest size that fits it, in the middle and black
+// around; F11 again gives the window back as it was.
+TEST_F(ScreenScaleTest, FElevenShowsTheGameOnTheWholeScreenAndBack) {
+  testing_support::RealGame p;
+  QSize before, whole, after;
+  QRect listBefore, listWhole;
+  QRgb corner = 0;
+  int scaleWhole = 0;
+  Steps steps{[&] {
+                auto* w = p.windows.windowOf(*p.game.rpgw);
+                before = w->size();
+                listBefore = p.widget("List1")->geometry();
+                p.widget("List1")->setFocus();
+              },
+              [] { press(Qt::Key_F11); },
+              [&] {
+                auto* w = p.windows.windowOf(*p.game.rpgw);
+                whole = w->size();
+                scaleWhole = ui::screenScale();
+                listWhole = p.widget("List1")->geometry();
+                corner = w->grab(QRect(0, 0, 4, 4)).toImage().pixel(1, 1);
+              },
+              [] { press(Qt::Key_F11); },
+              [&] {
+                after = p.windows.windowOf(*p.game.rpgw)->size();
+                p.end();
+              }};
+  Player player(std::move(steps));
+  p.run();
+  const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
+  const int fits = ui::fittingScale(before, QSize(0, 0), screen);
+  if (screen.height() >= 920) {
+    EXPECT_GE(fits, 2) << "a screen where 2× fits";
+  }
+  EXPECT_EQ(whole, screen);
+  EXPECT_EQ(scaleWhole, fits);
+  const QPoint origin((screen.width() - before.width() * fits) / 2,
+                      (screen.height() - before.height() * fits) / 2);
+  EXPECT_EQ(listWhole, QRect(listBefore.topLeft() * fits + origin, listBefore.size() * fits));
+  EXPECT_EQ(corner & 0xFFFFFF, 0u) << "black around the game";
+  EXPECT_EQ(after, before);
+  EXPECT_EQ(ui::screenScale(), 1);
+}
+
+// A message box shown before or beside the game's windows (the second copy's, a broken data
+// file's) is drawn at the game's size.
+TEST_F(ScreenScaleTest, AMessageBoxIsDrawnAtTheGamesSize) {
+  ui::setScreenScale(1);
+  const int once = ui::messageBoxFont().pixelSize();
+  ui::setScreenScale(2);
+  EXPECT_EQ(ui::messageBoxFont().pixelSize(), 2 * once);
+  EXPECT_GE(once, 12);
+}
+
 TEST(FittingScaleTest, TheFirstStartTakesTheLargestSizeThatFits) {
   const QSize window(640, 460), frame(16, 48);
   struct Case {
     QSize screen;
     int factor;
   } cases[] = {
-      {{800, 600}, 1},   {{1366, 768}, 1},  {{1296, 968}, 2},  {{1295, 968}, 1},
-      {{1920, 1080}, 2}, {{2560, 1440}, 3}, {{3840, 2160}, 3}, {{400, 300}, 1},
+      {{800, 600}, 1},   {{1366, 768}, 1},  {{1296, 968}, 2},  {{1295, 968}, 1},  {{1920, 1080}, 2},
+      {{2560, 1440}, 3}, {{3840, 2160}, 4}, {{2575, 1888}, 3}, {{2576, 1888}, 4}, {{400, 300}, 1},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(ui::fittingScale(window, frame, c.screen), c.factor)
         << c.screen.width() << "x" << c.screen.height();
   }
+}
+
+// A factor asked for (on the command line, or kept from last time) that does not fit is lowered to
+// the largest that does: 3× on a 1920×1200 screen would open 1920×1380, its bottom off the screen.
+TEST(FittingScaleTest, AFactorAskedForThatDoesNotFitIsLowered) {
+  const QSize window(640, 460), frame(16, 48), screen(1920, 1200 - 40);
+  struct Case {
+    int asked, shown;
+  } cases[] = {{1, 1}, {2, 2}, {3, 2}, {4, 2}, {0, 2}};
+  for (const auto& c : cases)
+    EXPECT_EQ(ui::fittedScale(c.asked, window, frame, screen), c.shown) << c.asked;
+  EXPECT_EQ(ui::fittedScale(4, window, frame, QSize(3840, 2160 - 40)), 4);
 }
 
 }  // namespace

@@ -2,11 +2,15 @@
 // replacing, stopping and closing; and the clean failure when there is no sound device.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <iterator>
 #include <optional>
 #include <string>
 
@@ -201,6 +205,41 @@ TEST_F(SdlMixerTest, WithoutASoundDeviceNoSessionOpens) {
   EXPECT_EQ(mixer.openWave(0, tone.string()), 0);
   mixer.play(0, 1, 1, -1);
   mixer.closeSession(0);
+}
+
+// What the program writes to the terminal while the session is tried, read back as text.
+std::string stderrWhile(const std::function<void()>& run, const fs::path& file) {
+  std::fflush(stderr);
+  int saved = ::dup(2);
+  FILE* sink = std::fopen(file.c_str(), "w");
+  ::dup2(::fileno(sink), 2);
+  run();
+  std::fflush(stderr);
+  ::dup2(saved, 2);
+  ::close(saved);
+  std::fclose(sink);
+  std::ifstream in(file);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// On ALSA without a sound card only the game's own line reaches the terminal, not ALSA's lines
+// about its configuration. With a card the session opens and nothing is said at all.
+TEST_F(SdlMixerTest, WithoutASoundCardTheTerminalGetsOneLine) {
+  std::int32_t session = 0;
+  std::string said;
+  {
+    SoundDriver alsa("alsa", true);
+    sound::SdlMixer mixer;
+    said = stderrWhile([&] { session = mixer.openSession(2); }, dir / "stderr.txt");
+    mixer.closeSession(session);
+  }
+  EXPECT_EQ(said.find("ALSA lib"), std::string::npos) << said;
+  if (session == 0) {
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+    EXPECT_EQ(said.rfind("mirukadora: no sound: ", 0), 0u) << said;
+  } else {
+    EXPECT_EQ(said, "");
+  }
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <QTest>
 #include <QTextCharFormat>
 #include <QTimer>
+#include <vector>
 
 #include "ui/qt_windows.h"
 #include "ui/real_game.h"
@@ -109,6 +110,58 @@ TEST(TitleNameBoxTest, TheNameBoxTakesWhatTheInputMethodComposes) {
   EXPECT_EQ(afterCommit, U"花子さん");
   EXPECT_EQ(p.game.heroName, U"花子さん");
   EXPECT_EQ(p.game.selectedSlot, 2);
+}
+
+// A player who types the name first and then chooses the slot from the keyboard keeps the name:
+// Space on the list picks the row without wiping it, and Return in the name box picks the row
+// that the arrows highlighted.
+TEST(TitleNameBoxTest, ANameTypedBeforeTheSlotIsKeptWhenTheSlotIsChosenByKeys) {
+  struct Case {
+    const char* how;
+    Steps choose;  // from the name box, with "hana" typed
+    int slot;      // the focus lights row 1, each arrow the next
+  };
+  auto toList = [] {
+    QApplication::focusWidget()->window()->findChild<QListWidget*>("List1")->setFocus();
+  };
+  auto toBox = [] {
+    QApplication::focusWidget()->window()->findChild<QLineEdit*>("Text1")->setFocus();
+  };
+  std::vector<Case> cases = {
+      {"Space on the list",
+       {toList, [] { press(Qt::Key_Down); }, [] { press(Qt::Key_Down); },
+        [] { press(Qt::Key_Space); }, [] { press(Qt::Key_Return); }},
+       3},
+      {"Space on the row the focus lit", {toList, [] { press(Qt::Key_Space); }}, 1},
+      {"Return on the list",
+       {toList, [] { press(Qt::Key_Down); }, [] { press(Qt::Key_Down); },
+        [] { press(Qt::Key_Return); }, [] { press(Qt::Key_Return); }},
+       3},
+      {"Return in the box",
+       {toList, [] { press(Qt::Key_Down); }, [] { press(Qt::Key_Down); }, toBox,
+        [] { press(Qt::Key_Return); }},
+       3},
+  };
+  for (auto& c : cases) {
+    Program p;
+    std::string seen;
+    Steps steps{[&] { p.widget("Text1")->setFocus(); }, [] { testing_support::type("hana"); }};
+    for (auto& s : c.choose) steps.push_back(s);
+    int shownRow = -1;
+    steps.push_back([&] {
+      seen = p.top() + " " + base::toUtf8((*p.game.rpgw)["Text1"].text);
+      if (p.top() == "textw") seen += " " + readAndClose();
+      // The slot picked is the row the list shows chosen.
+      auto* list = qobject_cast<QListWidget*>(p.widget("List1"));
+      if (list->selectedItems().size() == 1) shownRow = list->row(list->selectedItems().front());
+      p.end();
+    });
+    Player player(std::move(steps));
+    p.run();
+    EXPECT_EQ(seen, c.slot == 1 ? "none hana" : "okw hana") << c.how;
+    EXPECT_EQ(p.game.selectedSlot, c.slot) << c.how;
+    EXPECT_EQ(shownRow, c.slot - 1) << c.how;
+  }
 }
 
 }  // namespace
