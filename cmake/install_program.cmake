@@ -12,6 +12,12 @@ set(MIRUKADORA_APP_ID "org.mirukadora.Mirukadora" CACHE STRING "The game's name 
 file(RELATIVE_PATH MIRUKADORA_INSTALLED_DATA ${CMAKE_INSTALL_FULL_BINDIR}
      ${CMAKE_INSTALL_FULL_DATADIR}/mirukadora)
 
+# The modules the game loads at first use (the weighing of answers), and the path to them from
+# the program's folder.
+set(MIRUKADORA_MODULE_DIR ${CMAKE_INSTALL_LIBDIR}/mirukadora)
+file(RELATIVE_PATH MIRUKADORA_INSTALLED_MODULES ${CMAKE_INSTALL_FULL_BINDIR}
+     ${CMAKE_INSTALL_FULL_LIBDIR}/mirukadora)
+
 function(mirukadora_install_program target)
   file(GLOB pages ${PROJECT_SOURCE_DIR}/docs/man/${target}.[1-8])
   list(LENGTH pages count)

@@ -62,6 +62,19 @@ if ! grep -q '<url type="homepage">' "${metainfo[0]}"; then
   appstreamcli validate --no-net "$web" || fail "appstreamcli validate with the web settings"
 fi
 
+# The weighing of answers is a module the game loads at first use: installed beside the tree's
+# libraries, showing its one name, and not among what the game loads at start-up.
+check_module() {  # ROOT PROGRAM
+  local modules=("$1"/lib*/mirukadora/mirukadora-exact.so "$1"/lib/*/mirukadora/mirukadora-exact.so)
+  local module
+  for module in "${modules[@]}"; do [[ -f "$module" ]] && break; done
+  [[ -f "$module" ]] || { fail "no mirukadora-exact.so in $1/lib*/mirukadora"; return; }
+  python3 -c 'import ctypes, sys; ctypes.CDLL(sys.argv[1]).mirukadora_weighed_equal' "$module" ||
+    fail "$module cannot be loaded"
+  ! ldd "$2" | grep -qE 'libginac|libcln' || fail "$2 loads the maths libraries at start-up"
+}
+check_module "$prefix" "$prefix/bin/mirukadora"
+
 # The installed program keeps the shipped slots as they are and seeds the user's folder.
 chmod -R a-w "$prefix"
 export HOME="$work/home" XDG_DATA_HOME="$work/home/data"
@@ -99,6 +112,7 @@ if command -v dpkg-shlibdeps >/dev/null; then
   out=$("$work/root/usr/bin/mirukadora" --exit-at-title 2>&1) || fail "the packaged program: $out"
   [[ -f "$XDG_DATA_HOME/mirukadora/SAVE1.DAT" ]] || fail "the packaged program seeded no slots"
   [[ -f "$work/root/usr/share/applications/$id.desktop" ]] || fail "the package has no menu entry"
+  check_module "$work/root/usr" "$work/root/usr/bin/mirukadora"
 else
   echo "note: dpkg-shlibdeps is missing; the Debian package is not made"
 fi
@@ -116,7 +130,7 @@ out=$("$build/src/mirukadora" --exit-at-title 2>&1) || fail "the build folder's 
 if [[ $(id -u) -eq 0 ]] && command -v setpriv >/dev/null && id nobody >/dev/null 2>&1; then
   copy="$work/readonly-build"
   mkdir -p "$copy"
-  cp "$build/src/mirukadora" "$copy/"
+  cp "$build/src/mirukadora" "$build/src/mirukadora-exact.so" "$copy/"
   for folder in DATA1 MAP1 MON11 MON12 MON13 GRA1 MCI HELP; do cp -r "$build/src/$folder" "$copy/"; done
   rm -f "$copy/DATA1/mirukadora.lock"
   chmod -R a+rX,a-w "$copy"

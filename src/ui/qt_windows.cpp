@@ -1,6 +1,5 @@
 #include "ui/qt_windows.h"
 
-#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QMessageBox>
@@ -13,6 +12,7 @@
 #include "base/player_error.h"
 #include "ui/scaled_style.h"
 #include "ui/screen_scale.h"
+#include "ui/title_idle.h"
 
 namespace ui {
 
@@ -228,13 +228,10 @@ int runGame(base::Form& mainWindow, QtWindows& windows, bool exitAtTitle) {
   });
   if (windows.ending()) return windows.exitStatus();
   if (exitAtTitle) {
-    // The first time the event loop has nothing left to do, the title screen stands waiting.
-    auto* dispatcher = QAbstractEventDispatcher::instance();
-    QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, dispatcher,
-                     [&windows, &mainWindow] {
-                       FormWindow* window = windows.windowOf(mainWindow);
-                       if (window && window->isVisible()) QCoreApplication::exit(0);
-                     });
+    // The first time the event loop has nothing left to do after the title screen was painted,
+    // it stands waiting.
+    if (FormWindow* window = windows.windowOf(mainWindow))
+      atFirstIdleAfterPaint(*window, [] { QCoreApplication::exit(0); });
   }
   int status = QApplication::exec();
   return windows.ending() ? windows.exitStatus() : status;
