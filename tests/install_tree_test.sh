@@ -62,16 +62,18 @@ if ! grep -q '<url type="homepage">' "${metainfo[0]}"; then
   appstreamcli validate --no-net "$web" || fail "appstreamcli validate with the web settings"
 fi
 
-# The weighing of answers is a module the game loads at first use: installed beside the tree's
-# libraries, showing its one name, and not among what the game loads at start-up.
+# The weighing of answers and the charts are modules the game loads at first use: installed beside
+# the tree's libraries, each showing its one name, and not among what the game loads at start-up.
 check_module() {  # ROOT PROGRAM
-  local modules=("$1"/lib*/mirukadora/mirukadora-exact.so "$1"/lib/*/mirukadora/mirukadora-exact.so)
-  local module
-  for module in "${modules[@]}"; do [[ -f "$module" ]] && break; done
-  [[ -f "$module" ]] || { fail "no mirukadora-exact.so in $1/lib*/mirukadora"; return; }
-  python3 -c 'import ctypes, sys; ctypes.CDLL(sys.argv[1]).mirukadora_weighed_equal' "$module" ||
-    fail "$module cannot be loaded"
-  ! ldd "$2" | grep -qE 'libginac|libcln' || fail "$2 loads the maths libraries at start-up"
+  local file entry module
+  for file in mirukadora-exact.so:mirukadora_weighed_equal mirukadora-charts.so:mirukadora_chart_functions; do
+    entry=${file#*:} file=${file%%:*}
+    module=$(find "$1"/lib* -path "*/mirukadora/$file" | head -n 1)
+    [[ -f "$module" ]] || { fail "no $file in $1/lib*/mirukadora"; continue; }
+    python3 -c 'import ctypes, sys; getattr(ctypes.CDLL(sys.argv[1]), sys.argv[2])' "$module" "$entry" ||
+      fail "$module cannot be loaded"
+  done
+  ! ldd "$2" | grep -qE 'libginac|libcln|libQt6Charts' || fail "$2 loads the maths or chart libraries at start-up"
 }
 check_module "$prefix" "$prefix/bin/mirukadora"
 
@@ -130,7 +132,7 @@ out=$("$build/src/mirukadora" --exit-at-title 2>&1) || fail "the build folder's 
 if [[ $(id -u) -eq 0 ]] && command -v setpriv >/dev/null && id nobody >/dev/null 2>&1; then
   copy="$work/readonly-build"
   mkdir -p "$copy"
-  cp "$build/src/mirukadora" "$build/src/mirukadora-exact.so" "$copy/"
+  cp "$build/src/mirukadora" "$build/src/"mirukadora-*.so "$copy/"
   for folder in DATA1 MAP1 MON11 MON12 MON13 GRA1 MCI HELP; do cp -r "$build/src/$folder" "$copy/"; done
   rm -f "$copy/DATA1/mirukadora.lock"
   chmod -R a+rX,a-w "$copy"

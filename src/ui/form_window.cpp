@@ -16,7 +16,7 @@
 #include <QStyleOptionButton>
 #include <QStyleOptionFrame>
 
-#include "ui/chart_widget.h"
+#include "ui/chart_module.h"
 #include "ui/key_mapping.h"
 #include "ui/picture_widget.h"
 #include "ui/screen_scale.h"
@@ -298,7 +298,7 @@ void FormWindow::build() {
         widget = new ShapeWidget(c, this);
         break;
       case ControlKind::chart:
-        widget = new ChartWidget(c, this);
+        widget = makeChartWidget(c, this);
         break;
       case ControlKind::timer: {
         auto* t = new QTimer(this);
@@ -489,7 +489,7 @@ void FormWindow::syncControl(const base::Control& c, QWidget* widget) {
       widget->update();
       break;
     case ControlKind::chart:
-      static_cast<ChartWidget*>(widget)->refresh();
+      refreshChartWidget(widget);
       break;
     case ControlKind::timer:
       break;
