@@ -15,9 +15,10 @@ QColor qtColour(base::Rgb colour) {
 }
 
 QFont qtFont(const base::Font& font) {
-  // The windows name the two gothic faces of the Japanese desktop; these are their stand-ins.
-  QString family = font.family == U"ＭＳ ゴシック" ? "IPAGothic" : "IPAPGothic";
-  QFont out(family);
+  // The windows name the two gothic faces of the Japanese desktop, the fixed one and the
+  // proportional one; both are set in the fixed IPA Gothic, which the desktop loads for Japanese
+  // anyway, so that the game holds one face, not two (the store's columns need the fixed one).
+  QFont out(gameFace);
   out.setStyleHint(QFont::SansSerif);
   out.setPixelSize(base::fontPixels(font.points) * screenScale());
   out.setBold(font.bold);

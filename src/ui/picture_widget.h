@@ -10,6 +10,8 @@
 namespace ui {
 
 QColor qtColour(base::Rgb colour);
+// The one face every text of the game is set in.
+inline constexpr char gameFace[] = "IPAGothic";
 // The font at the size the screen scale gives it.
 QFont qtFont(const base::Font& font);
 // A frame one game pixel wide (scale screen pixels) along the inside of box.
