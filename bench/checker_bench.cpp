@@ -1,8 +1,10 @@
 // What the teacher's checker costs: one answer typed into the formula routine, and the three
 // shipped monster folders checked whole, as `mirukadora-check data/MON11 data/MON12 data/MON13`
-// checks them (without printing).
+// checks them (without printing). The last line sets that time beside the one before the checker
+// kept its formula boxes.
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <filesystem>
 
 #include "checker/file_check.h"
@@ -29,6 +31,30 @@ void BM_CheckTheShippedFolders(benchmark::State& state) {
 }
 BENCHMARK(BM_CheckTheShippedFolders)->Unit(benchmark::kMillisecond);
 
+// Prints as usual and keeps the folders' time (the median when repeated), in ms.
+class KeepingReporter : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    for (const auto& run : runs) {
+      const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+      if (run.run_name.function_name == "BM_CheckTheShippedFolders" &&
+          (run.run_type == Run::RT_Iteration || median))
+        folders = run.GetAdjustedRealTime();
+    }
+    ConsoleReporter::ReportRuns(runs);
+  }
+  double folders = 0;
+};
+
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  KeepingReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  benchmark::Shutdown();
+  // Before, each typed code made and freed its boxes: 0.86 s for the three folders.
+  if (reporter.folders > 0)
+    std::printf("shipped folders %.2f s (before 0.86 s)\n", reporter.folders / 1000);
+  return 0;
+}
