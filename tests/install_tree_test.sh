@@ -76,6 +76,13 @@ check_module() {  # ROOT PROGRAM
   ! ldd "$2" | grep -qE 'libginac|libcln|libQt6Charts' || fail "$2 loads the maths or chart libraries at start-up"
 }
 check_module "$prefix" "$prefix/bin/mirukadora"
+# A program in the tree's bin/ finds them there: the module tests, run from beside the programs.
+mkdir -p "$work/tree/bin"
+ln -s "$prefix"/lib "$work/tree/lib"
+for tests in mirukadora_module_tests mirukadora_chart_module_tests; do
+  cp "$build/tests/$tests" "$work/tree/bin/"
+  "$work/tree/bin/$tests" >"$work/module.log" 2>&1 || fail "$tests in an installed tree: $(tail -n 5 "$work/module.log")"
+done
 
 # The installed program keeps the shipped slots as they are and seeds the user's folder.
 chmod -R a-w "$prefix"
