@@ -53,8 +53,8 @@ int main(int argc, char** argv) {
   KeepingReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
-  // Before, each typed code made and freed its boxes: 0.86 s for the three folders.
+  // Before, each typed code made and freed its boxes: 0.54 s for the three folders.
   if (reporter.folders > 0)
-    std::printf("shipped folders %.2f s (before 0.86 s)\n", reporter.folders / 1000);
+    std::printf("shipped folders %.2f s (before 0.54 s)\n", reporter.folders / 1000);
   return 0;
 }

@@ -67,5 +67,5 @@ awk -v cal="$calibration_ms" '
     m = median(er, n); printf "ratio %.2f\n", m
     printf "%d pairs, the calibration second left out of the game'"'"'s time\n", n
     m = median(tr, n); printf "startup ratio %.2f (%.2f-%.2f) ", m, lo, hi
-    m = median(mr, n); printf "rss ratio %.2f (%.2f-%.2f) (before: 1.62, 1.39)\n", m, lo, hi
+    m = median(mr, n); printf "rss ratio %.2f (%.2f-%.2f) (before: 1.59, 1.39)\n", m, lo, hi
   }' "$work/runs"
