@@ -3,8 +3,9 @@
 # (bench/memory_walk.cpp) against the bare program of bench/bare, both under Qt's offscreen
 # platform with SDL's dummy sound driver.
 #   bench/memory.sh [BUILD_DIR] [RUNS]      (defaults: build, 5 runs of each)
-# The two programs run in turn. Prints the medians with their min-max, then one line:
-#   memory ratio R (min-max)
+# The two programs run in turn. Prints the medians with their min-max, then one line, with the
+# figure of before the maths and charts were loaded at first use and the game held one face:
+#   memory ratio R (min-max) (before: 1.50)
 # For what grows on the way, run <build>/bench/memory_walk --trace.
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
@@ -43,5 +44,5 @@ awk '
   END {
     m = median(gm, n); printf "game after 10 maps and 5 battles: peak memory %5.1f MiB (%.1f-%.1f)\n", m, lo, hi
     m = median(bm, n); printf "bare program:                     peak memory %5.1f MiB (%.1f-%.1f)\n", m, lo, hi
-    m = median(r, n); printf "%d runs of each\nmemory ratio %.2f (%.2f-%.2f)\n", n, m, lo, hi
+    m = median(r, n); printf "%d runs of each\nmemory ratio %.2f (%.2f-%.2f) (before: 1.50)\n", n, m, lo, hi
   }' "$work/runs"

@@ -6,9 +6,9 @@ set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 build="${1:-$here/build-release}"
 [[ -f "$build/CMakeCache.txt" ]] || cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$build" --target field_bench formula_bench window_bench sound_bench memory_walk mirukadora bare_title >/dev/null
+cmake --build "$build" --target field_bench formula_bench checker_bench window_bench sound_bench memory_walk mirukadora bare_title >/dev/null
 export QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy
-for bench in field_bench formula_bench window_bench sound_bench; do
+for bench in field_bench formula_bench checker_bench window_bench sound_bench; do
   echo "== $bench"
   # Medians of several repetitions: the machines these run on are shared and noisy.
   "$build/bench/$bench" --benchmark_min_time=0.3 --benchmark_repetitions=5 \

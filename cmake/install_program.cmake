@@ -32,6 +32,20 @@ function(mirukadora_compress file compressed target)
   add_custom_target(${target} ALL DEPENDS ${compressed})
 endfunction()
 
+# The modules the game loads at first use (the weighing of answers, the charts), and the path to
+# them from the programs' folder. They are the game's own, loaded by their path, not libraries for
+# others: Debian keeps such files in the architecture's private folder (/usr/lib/<triplet>/<name>),
+# which the loader's cache does not cover.
+if(CMAKE_LIBRARY_ARCHITECTURE)
+  set(MIRUKADORA_MODULE_DIR lib/${CMAKE_LIBRARY_ARCHITECTURE}/mirukadora)
+else()
+  set(MIRUKADORA_MODULE_DIR ${CMAKE_INSTALL_LIBDIR}/mirukadora)
+endif()
+get_filename_component(programs_folder ${MIRUKADORA_INSTALL_GAMESDIR} ABSOLUTE
+                       BASE_DIR ${CMAKE_INSTALL_PREFIX})
+get_filename_component(modules_folder ${MIRUKADORA_MODULE_DIR} ABSOLUTE BASE_DIR ${CMAKE_INSTALL_PREFIX})
+file(RELATIVE_PATH MIRUKADORA_INSTALLED_MODULES ${programs_folder} ${modules_folder})
+
 function(mirukadora_install_program target)
   file(GLOB pages ${PROJECT_SOURCE_DIR}/docs/man/${target}.[1-8])
   list(LENGTH pages count)

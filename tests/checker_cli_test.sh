@@ -57,6 +57,11 @@ out=$("$check" --html "$work/book.html" "$fixtures/good" 2>&1); status=$?
 grep -q 'src="book_images/f1p1b.png"' "$work/book.html" || fail "the book shows no formula picture"
 [[ $(file -b "$work/book_images/f1p1b.png") == PNG* ]] || fail "the formula picture is no PNG"
 grep -q "真ん中の項を忘れていないか？" "$work/book.html" || fail "the book shows no remark"
+# Each picture is drawn in boxes that held the pictures before it: it shows its own formula alone.
+"$check" --html "$work/after.html" "$source_dir/data/MON13/MON34.DAT" "$fixtures/good" >/dev/null 2>&1
+for alone in "$work"/book_images/f1*.png; do
+  cmp -s "$alone" "$work/after_images/f2${alone##*/f1}" || fail "${alone##*/} differs after other pictures"
+done
 
 out=$("$check" judge "$fixtures/good/MON1.DAT" 1 x2j+5x+6 2>&1); status=$?
 [[ $status -eq 0 && "$out" == "right: 正解だ。 (experience 10, gold 10)" ]] || fail "judge right: $status $out"

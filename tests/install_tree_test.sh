@@ -77,6 +77,28 @@ if ! grep -q '<url type="homepage">' "${metainfo[0]}"; then
   appstreamcli validate --no-net "$web" || fail "appstreamcli validate with the web settings"
 fi
 
+# The weighing of answers and the charts are modules the game loads at first use: installed beside
+# the tree's libraries, each showing its one name, and not among what the game loads at start-up.
+check_module() {  # ROOT PROGRAM
+  local file entry module
+  for file in mirukadora-exact.so:mirukadora_weighed_equal mirukadora-charts.so:mirukadora_chart_functions; do
+    entry=${file#*:} file=${file%%:*}
+    module=$(find "$1"/lib* -path "*/mirukadora/$file" | head -n 1)
+    [[ -f "$module" ]] || { fail "no $file in $1/lib*/mirukadora"; continue; }
+    python3 -c 'import ctypes, sys; getattr(ctypes.CDLL(sys.argv[1]), sys.argv[2])' "$module" "$entry" ||
+      fail "$module cannot be loaded"
+  done
+  ! ldd "$2" | grep -qE 'libginac|libcln|libQt6Charts' || fail "$2 loads the maths or chart libraries at start-up"
+}
+check_module "$prefix" "$prefix/bin/mirukadora"
+# A program in the tree's bin/ finds them there: the module tests, run from beside the programs.
+mkdir -p "$work/tree/bin"
+ln -s "$prefix"/lib "$work/tree/lib"
+for tests in mirukadora_module_tests mirukadora_chart_module_tests; do
+  cp "$build/tests/$tests" "$work/tree/bin/"
+  "$work/tree/bin/$tests" >"$work/module.log" 2>&1 || fail "$tests in an installed tree: $(tail -n 5 "$work/module.log")"
+done
+
 # The installed program keeps the shipped slots as they are and seeds the user's folder.
 chmod -R a-w "$prefix"
 export HOME="$work/home" XDG_DATA_HOME="$work/home/data"
@@ -131,6 +153,7 @@ if command -v dpkg-shlibdeps >/dev/null; then
   out=$("$work/root/usr/games/mirukadora" --exit-at-title 2>&1) || fail "the packaged program: $out"
   [[ -f "$XDG_DATA_HOME/mirukadora/SAVE1.DAT" ]] || fail "the packaged program seeded no slots"
   [[ -f "$work/root/usr/share/applications/$id.desktop" ]] || fail "the package has no menu entry"
+  check_module "$work/root/usr" "$work/root/usr/bin/mirukadora"
 else
   echo "note: dpkg-shlibdeps is missing; the Debian package is not made"
 fi
@@ -148,7 +171,7 @@ out=$("$build/src/mirukadora" --exit-at-title 2>&1) || fail "the build folder's 
 if [[ $(id -u) -eq 0 ]] && command -v setpriv >/dev/null && id nobody >/dev/null 2>&1; then
   copy="$work/readonly-build"
   mkdir -p "$copy"
-  cp "$build/src/mirukadora" "$copy/"
+  cp "$build/src/mirukadora" "$build/src/"mirukadora-*.so "$copy/"
   for folder in DATA1 MAP1 MON11 MON12 MON13 GRA1 MCI HELP; do cp -r "$build/src/$folder" "$copy/"; done
   rm -f "$copy/DATA1/mirukadora.lock"
   chmod -R a+rX,a-w "$copy"

@@ -1,14 +1,16 @@
 // The bare program the game's start-up is measured against: a Qt window of the title screen's
 // size with one label, and SDL2_mixer opened as the game opens it. It ends the first time the
-// event loop has nothing left to do, as the game does with --exit-at-title.
+// event loop has nothing left to do after the window was painted, as the game does with
+// --exit-at-title.
 #include <SDL.h>
 #include <SDL_mixer.h>
 
-#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QLabel>
 #include <QVBoxLayout>
 #include <QWidget>
+
+#include "ui/title_idle.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
@@ -23,10 +25,7 @@ int main(int argc, char** argv) {
   layout->addWidget(new QLabel(QString::fromUtf8("ミルカドラ"), &window));
   window.show();
 
-  auto* dispatcher = QAbstractEventDispatcher::instance();
-  QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, dispatcher, [&window] {
-    if (window.isVisible()) QCoreApplication::exit(0);
-  });
+  ui::atFirstIdleAfterPaint(window, [] { QCoreApplication::exit(0); });
   int status = app.exec();
   if (sound) Mix_CloseAudio();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);

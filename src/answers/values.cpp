@@ -6,6 +6,7 @@
 
 #include "answers/answers.h"
 #include "answers/exact.h"
+#include "answers/exact_module.h"
 #include "answers/lines.h"
 
 namespace answers {
@@ -368,17 +369,12 @@ bool equalLines(const Node& a, const Node& b) {
 
 }  // namespace
 
-bool equalInValue(const Node& a, const Node& b) {
+bool weighedEqual(const Node& a, const Node& b) {
   try {
     return equalLines(a, b);
   } catch (const std::exception&) {
     return false;
   }
-}
-
-bool equalInValue(const base::Text& a, const base::Text& b) {
-  const Parsed pa = read(a), pb = read(b);
-  return pa && pb && equalInValue(*pa.tree, *pb.tree);
 }
 
 std::optional<std::vector<Assignment>> solutionsOf(const Node& answer) {

@@ -34,6 +34,8 @@ struct Chart {
   std::vector<Text> labels;
   std::vector<double> values;
   Text valueTitle;  // what the values count, along the value axis
+
+  friend bool operator==(const Chart&, const Chart&) = default;
 };
 
 enum class Alignment { left, right, centre };
@@ -42,11 +44,14 @@ struct Font {
   Text family = U"ＭＳ Ｐゴシック";
   double points = 9;
   bool bold = false;
+
+  friend bool operator==(const Font&, const Font&) = default;
 };
 
-struct Control {
-  std::string name;
-  ControlKind kind = ControlKind::label;
+// What a window shows of a control, but for a picture box's pixels (the picture tells itself where
+// it changed). A window keeps the look it showed last and updates only the controls whose look is
+// no longer the same.
+struct ControlLook {
   // Place and size in twips. For a line: the start (left, top) and the end (x2, y2).
   int left = 0, top = 0, width = 0, height = 0;
   int x2 = 0, y2 = 0;
@@ -72,13 +77,20 @@ struct Control {
   int maxLength = 0;  // 0: no limit
   // Scroll bar.
   int minimum = 0, maximum = 0, scrollValue = 0;
-  // Picture box pixels (also the sheets a window carries outside its visible area).
-  Picture picture;
   // Timer: enabled means running; interval in milliseconds.
   int interval = 0;
-  std::int64_t timerElapsedMs = 0;  // time since the last tick, kept by the driver
   // Chart: the figures; the caption is its title.
   Chart chart;
+
+  friend bool operator==(const ControlLook&, const ControlLook&) = default;
+};
+
+struct Control : ControlLook {
+  std::string name;
+  ControlKind kind = ControlKind::label;
+  // Picture box pixels (also the sheets a window carries outside its visible area).
+  Picture picture;
+  std::int64_t timerElapsedMs = 0;  // time since the last tick, kept by the driver
 };
 
 // Close request reasons, as the toolkit passes them.

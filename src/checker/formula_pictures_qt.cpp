@@ -23,6 +23,8 @@ namespace {
 struct GlyphStrip {
   base::Picture strip;
   std::array<std::int32_t, 41> x{}, y{};
+  // The three boxes; the one a formula is drawn in is cleared first rather than made anew.
+  base::Picture pracg1{369, 49}, pracg2{369, 81}, kaitouw{281, 89};
 };
 
 // Glyph g's cell, line g of numxy.dat, as the game reads it.
@@ -70,9 +72,10 @@ FormulaPainter pngPainter(const fs::path& gra1, const fs::path& folder, const st
   readGlyphTable(gra1, *glyphs);
   fs::create_directories(folder);
   return [glyphs, folder, link](const base::Text& code, int target, const std::string& name) {
-    base::Picture pracg1(369, 49), pracg2(369, 81), kaitouw(281, 89);
-    const formula::FormulaBoxes boxes{&pracg1,    &pracg2,    &kaitouw, &glyphs->strip,
-                                      &glyphs->x, &glyphs->y, nullptr};
+    const formula::FormulaBoxes boxes{&glyphs->pracg1, &glyphs->pracg2, &glyphs->kaitouw,
+                                      &glyphs->strip,  &glyphs->x,      &glyphs->y,
+                                      nullptr};
+    boxes.box(target).clear();
     formula::FormulaState state;
     for (char32_t c : code) formula::formulaInput(state, boxes, base::Text(1, c), target);
     if (code.empty() || code.back() != U'\r')

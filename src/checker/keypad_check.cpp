@@ -38,11 +38,18 @@ BoxSize boxSize(int target) {
 }
 
 Typing typeCode(const base::Text& code, int target) {
-  // The glyphs' pictures do not matter here, only where they go.
-  base::Picture pracg1(369, 49), pracg2(369, 81), kaitouw(281, 89), strip(8, 16);
-  std::array<std::int32_t, 41> sheet{};
-  std::vector<formula::DrawOp> trace;
-  const formula::FormulaBoxes boxes{&pracg1, &pracg2, &kaitouw, &strip, &sheet, &sheet, &trace};
+  // The glyphs' pictures do not matter here, only where they go: the routine only draws into the
+  // boxes, so one set of them serves every code the checker types.
+  struct Boxes {
+    base::Picture pracg1{369, 49}, pracg2{369, 81}, kaitouw{281, 89}, strip{8, 16};
+    std::array<std::int32_t, 41> sheet{};
+    std::vector<formula::DrawOp> trace;
+  };
+  thread_local Boxes kept;
+  kept.trace.clear();
+  const formula::FormulaBoxes boxes{&kept.pracg1, &kept.pracg2, &kept.kaitouw, &kept.strip,
+                                    &kept.sheet,  &kept.sheet,  &kept.trace};
+  const auto& trace = kept.trace;
   formula::FormulaState state;
   const BoxSize box = boxSize(target);
 

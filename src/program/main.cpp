@@ -1,8 +1,8 @@
 // ミルカドラ: the program. The game itself lives in the core library; this starts it on Qt.
 #include <QApplication>
-#include <QIcon>
 #include <QStandardPaths>
 #include <iostream>
+#include <map>
 
 #include "base/clock.h"
 #include "program/options.h"
@@ -11,6 +11,7 @@
 #include "shell/session.h"
 #include "sound/mixer_sdl.h"
 #include "sound/sound.h"
+#include "ui/lazy_icon.h"
 #include "ui/qt_windows.h"
 #include "ui/screen_scale.h"
 #include "world/rpgw.h"
@@ -46,11 +47,11 @@ int main(int argc, char** argv) {
 
   // The desktop finds the menu entry, and with it the icon, by this name.
   QGuiApplication::setDesktopFileName(MIRUKADORA_APP_ID);
-  QIcon icon;
+  std::map<int, QString> icons;
   for (int size : {16, 32, 48, 64, 128, 256, 512})
-    icon.addFile(QString::fromStdString((places->gameData / "GRA1").string()) +
-                 QString("/icon%1.png").arg(size));
-  QApplication::setWindowIcon(icon);
+    icons[size] = QString::fromStdString((places->gameData / "GRA1").string()) +
+                  QString("/icon%1.png").arg(size);
+  QApplication::setWindowIcon(ui::lazyIcon(icons));
 
   // A script waits for no one: what a message box would say goes to the terminal only.
   ui::QtWindows::Options options;

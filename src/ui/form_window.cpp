@@ -17,7 +17,7 @@
 #include <QStyleOptionButton>
 #include <QStyleOptionFrame>
 
-#include "ui/chart_widget.h"
+#include "ui/chart_module.h"
 #include "ui/key_mapping.h"
 #include "ui/picture_widget.h"
 #include "ui/screen_scale.h"
@@ -368,7 +368,7 @@ void FormWindow::build() {
         widget = new ShapeWidget(c, this);
         break;
       case ControlKind::chart:
-        widget = new ChartWidget(c, this);
+        widget = makeChartWidget(c, this);
         break;
       case ControlKind::timer: {
         auto* t = new QTimer(this);
@@ -376,12 +376,14 @@ void FormWindow::build() {
           if (form_[name].enabled) entry_([&] { form_.timer(name); });
         });
         timers_[name] = t;
+        timerControls_.emplace_back(owned.get(), t);
         continue;
       }
     }
     widget->setObjectName(QString::fromStdString(name));
     widget->installEventFilter(this);
     widgets_[name] = widget;
+    shown_.push_back({owned.get(), widget, {}});
   }
   // Later controls lie over earlier ones, as on the forms they come from; shapes stay behind.
   for (auto& [name, widget] : widgets_) {
@@ -392,24 +394,49 @@ void FormWindow::build() {
 
 void FormWindow::sync() {
   syncing_ = true;
-  setWindowTitle(qtText(form_.caption));
-  QPalette palette = this->palette();
-  palette.setColor(QPalette::Window, qtColour(form_.backColor));
-  if (wholeScreen_) {
-    ground_->setPalette(palette);
-    ground_->setGeometry(QRect(origin_, clientSize(form_)));
-    palette.setColor(QPalette::Window, Qt::black);
+  // A new screen scale, or the whole screen put on or off, places, sizes and fits every control
+  // again; a new ground colour colours them again (the focus mark is chosen to stand out from it).
+  const bool all = shownScale_ != screenScale() || shownBackColor_ != form_.backColor ||
+                   shownWholeScreen_ != wholeScreen_ || shownOrigin_ != origin_;
+  shownScale_ = screenScale();
+  shownWholeScreen_ = wholeScreen_;
+  shownOrigin_ = origin_;
+  if (all || shownCaption_ != form_.caption) {
+    shownCaption_ = form_.caption;
+    setWindowTitle(qtText(form_.caption));
   }
-  setPalette(palette);
-  setAutoFillBackground(true);
+  if (all) {
+    shownBackColor_ = form_.backColor;
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, qtColour(form_.backColor));
+    if (wholeScreen_) {
+      ground_->setPalette(palette);
+      ground_->setGeometry(QRect(origin_, clientSize(form_)));
+      palette.setColor(QPalette::Window, Qt::black);
+    }
+    setPalette(palette);
+    setAutoFillBackground(true);
+  }
   if (!form_.minimised && !wholeScreen_) {
     QSize size = clientSize(form_);
     if (!isMain_) size = size.expandedTo(QSize(captionRoom(form_), 1));
-    setFixedSize(size);
+    if (all || size != shownSize_) {
+      shownSize_ = size;
+      setFixedSize(size);
+    }
   }
-  for (auto& [name, widget] : widgets_) syncControl(form_[name], widget);
-  for (auto& [name, timer] : timers_) {
-    const auto& c = form_[name];
+  for (auto& shown : shown_) {
+    const base::Control& c = *shown.control;
+    if (all || !shown.synced || !(shown.look == c)) {
+      syncControl(c, shown.widget);
+      shown.look = c;
+      shown.synced = true;
+    } else {
+      syncOwnState(c, shown.widget);
+    }
+  }
+  for (auto& [control, timer] : timerControls_) {
+    const auto& c = *control;
     if (c.enabled && c.interval > 0) {
       if (!timer->isActive() || timer->interval() != c.interval) timer->start(c.interval);
     } else {
@@ -424,6 +451,36 @@ void FormWindow::sync() {
     }
   }
   syncing_ = false;
+}
+
+void FormWindow::syncOwnState(const base::Control& c, QWidget* widget) {
+  switch (c.kind) {
+    case ControlKind::optionButton: {
+      auto* r = static_cast<QRadioButton*>(widget);
+      if (r->isChecked() != c.value) r->setChecked(c.value);
+      break;
+    }
+    case ControlKind::listBox: {
+      auto* l = static_cast<QListWidget*>(widget);
+      if (l->currentRow() != c.listIndex) l->setCurrentRow(c.listIndex);
+      break;
+    }
+    case ControlKind::textBox: {
+      auto* e = static_cast<QLineEdit*>(widget);
+      if (e->text() != qtText(c.text)) e->setText(qtText(c.text));
+      break;
+    }
+    case ControlKind::hScrollBar: {
+      auto* s = static_cast<QScrollBar*>(widget);
+      if (s->value() != c.scrollValue) s->setValue(c.scrollValue);
+      break;
+    }
+    case ControlKind::pictureBox:
+      static_cast<PictureWidget*>(widget)->refresh();
+      break;
+    default:
+      break;
+  }
 }
 
 void FormWindow::syncControl(const base::Control& c, QWidget* widget) {
@@ -515,7 +572,7 @@ void FormWindow::syncControl(const base::Control& c, QWidget* widget) {
       widget->update();
       break;
     case ControlKind::chart:
-      static_cast<ChartWidget*>(widget)->refresh();
+      refreshChartWidget(widget);
       break;
     case ControlKind::timer:
       break;
@@ -524,11 +581,10 @@ void FormWindow::syncControl(const base::Control& c, QWidget* widget) {
 }
 
 void FormWindow::paintNow() {
-  for (auto& [name, widget] : widgets_) {
-    if (form_[name].kind != ControlKind::pictureBox) continue;
-    auto* picture = static_cast<PictureWidget*>(widget);
-    picture->refresh();
-    if (picture->isVisible()) picture->paintPending();
+  for (auto& shown : shown_) {
+    if (shown.control->kind != ControlKind::pictureBox) continue;
+    auto* picture = static_cast<PictureWidget*>(shown.widget);
+    picture->refresh(true);
   }
 }
 

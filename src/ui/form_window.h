@@ -6,6 +6,8 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "base/form.h"
 
@@ -61,6 +63,9 @@ class FormWindow : public QWidget {
  private:
   void build();
   void syncControl(const base::Control& control, QWidget* widget);
+  // What the player may change in the widget itself (a checked option, a list's row, a box's
+  // text, a scroll bar's value), and a picture's changed pixels: set again at every sync.
+  void syncOwnState(const base::Control& control, QWidget* widget);
   bool handleKey(QObject* watched, QKeyEvent* event, bool press);
   std::string controlOf(QObject* object) const;
 
@@ -69,6 +74,23 @@ class FormWindow : public QWidget {
   bool isMain_;
   std::map<std::string, QWidget*> widgets_;
   std::map<std::string, QTimer*> timers_;
+  std::vector<std::pair<const base::Control*, QTimer*>> timerControls_;
+  // Each control with its widget, in the form's order, and the look the widget showed at the last
+  // sync: a control whose look is the same is not set again.
+  struct Shown {
+    const base::Control* control;
+    QWidget* widget;
+    base::ControlLook look;
+    bool synced = false;
+  };
+  std::vector<Shown> shown_;
+  // The window's own look at the last sync; the screen scale it was shown at (0: never shown).
+  base::Text shownCaption_;
+  base::Rgb shownBackColor_ = 0;
+  QSize shownSize_;
+  int shownScale_ = 0;
+  bool shownWholeScreen_ = false;
+  QPoint shownOrigin_;
   std::string shownFocus_;
   FocusMark* focusMark_ = nullptr;
   bool syncing_ = false;

@@ -8,6 +8,7 @@
 #include <QUrl>
 #include <algorithm>
 
+#include "ui/picture_widget.h"
 #include "ui/screen_scale.h"
 
 namespace ui {
@@ -77,7 +78,7 @@ void HelpViewer::showPage(const QString& file) {
     // The help opens at the size the game is shown at.
     browser_->resize(560 * screenScale(), 480 * screenScale());
     placeBesideTheGame();
-    QFont font("IPAPGothic");
+    QFont font(gameFace);
     font.setPixelSize(facePixels * screenScale());
     browser_->setFont(font);
     shownAt_ = screenScale();

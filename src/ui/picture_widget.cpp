@@ -15,9 +15,10 @@ QColor qtColour(base::Rgb colour) {
 }
 
 QFont qtFont(const base::Font& font) {
-  // The windows name the two gothic faces of the Japanese desktop; these are their stand-ins.
-  QString family = font.family == U"ＭＳ ゴシック" ? "IPAGothic" : "IPAPGothic";
-  QFont out(family);
+  // The windows name the two gothic faces of the Japanese desktop, the fixed one and the
+  // proportional one; both are set in the fixed IPA Gothic, which the desktop loads for Japanese
+  // anyway, so that the game holds one face, not two (the store's columns need the fixed one).
+  QFont out(gameFace);
   out.setStyleHint(QFont::SansSerif);
   out.setPixelSize(base::fontPixels(font.points) * screenScale());
   out.setBold(font.bold);
@@ -37,7 +38,7 @@ PictureWidget::PictureWidget(base::Control& control, QWidget* parent)
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void PictureWidget::refresh() {
+void PictureWidget::refresh(bool now) {
   base::PixelRect changed = control_.picture.takeChanged();
   // The printed lines' colour and the border are the box's own: a change shows all over.
   if (control_.foreColor != shownForeColor_ || control_.border != shownBorder_) {
@@ -46,13 +47,16 @@ void PictureWidget::refresh() {
     changed = base::PixelRect{0, 0, width(), height()};
   }
   // A hidden box is painted whole when it shows again.
-  if (changed.empty() || !isVisible()) return;
-  // Painting is clipped to the area, so the border and the printed lines over it come out as in a
-  // whole repaint.
-  const int scale = screenScale();
-  QRect area(changed.x * scale, changed.y * scale, changed.width * scale, changed.height * scale);
-  pending_ += area;
-  update(area);
+  if (!isVisible()) return;
+  if (!changed.empty()) {
+    // Painting is clipped to the area, so the border and the printed lines over it come out as in
+    // a whole repaint.
+    const int scale = screenScale();
+    QRect area(changed.x * scale, changed.y * scale, changed.width * scale, changed.height * scale);
+    pending_ += area;
+    if (!now) update(area);
+  }
+  if (now) paintPending();
 }
 
 void PictureWidget::paintPending() {
@@ -69,7 +73,10 @@ void PictureWidget::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   const QRect area = event->rect();
   const int scale = screenScale();
-  painter.fillRect(area, qtColour(picture.backColor()));
+  // The back colour shows where the picture has no pixels (none at all, or past its edge).
+  const QRect covered(0, 0, picture.width() * scale, picture.height() * scale);
+  if (picture.screen().empty() || !covered.contains(area))
+    painter.fillRect(area, qtColour(picture.backColor()));
   if (!picture.screen().empty()) {
     // A view of the picture's own pixels, made at each paint: the picture may have been given
     // new pixels since the last one. The pixels are 0x00RRGGBB, which the 32-bit RGB format reads

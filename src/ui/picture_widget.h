@@ -10,6 +10,8 @@
 namespace ui {
 
 QColor qtColour(base::Rgb colour);
+// The one face every text of the game is set in.
+inline constexpr char gameFace[] = "IPAGothic";
 // The font at the size the screen scale gives it.
 QFont qtFont(const base::Font& font);
 // A frame one game pixel wide (scale screen pixels) along the inside of box.
@@ -21,8 +23,9 @@ class PictureWidget : public QWidget {
   Q_OBJECT
  public:
   PictureWidget(base::Control& control, QWidget* parent);
-  // Asks for the parts of the picture that changed to be shown again.
-  void refresh();
+  // Asks for the parts of the picture that changed to be shown again; now: shows them at once,
+  // with whatever refresh asked for before, without waiting for the event loop.
+  void refresh(bool now = false);
   // Shows what refresh asked for now, without waiting for the event loop.
   void paintPending();
   // The font a printed line is drawn in: the box's own, narrowed when the line is wider.

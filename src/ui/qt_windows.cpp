@@ -1,6 +1,5 @@
 #include "ui/qt_windows.h"
 
-#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QFontMetrics>
@@ -18,6 +17,7 @@
 #include "ui/picture_widget.h"
 #include "ui/scaled_style.h"
 #include "ui/screen_scale.h"
+#include "ui/title_idle.h"
 
 namespace ui {
 
@@ -276,20 +276,15 @@ int runGame(base::Form& mainWindow, QtWindows& windows, bool exitAtTitle) {
     windows.showMain(mainWindow);
   });
   if (windows.ending()) return windows.exitStatus();
-  // The dispatcher outlives this run (a process may run the game more than once): the watch goes
-  // when the run ends.
-  QMetaObject::Connection watch;
   if (exitAtTitle) {
-    // The first time the event loop has nothing left to do, the title screen stands waiting.
-    auto* dispatcher = QAbstractEventDispatcher::instance();
-    watch = QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, dispatcher,
-                             [&windows, &mainWindow] {
-                               FormWindow* window = windows.windowOf(mainWindow);
-                               if (window && window->isVisible()) QCoreApplication::exit(0);
-                             });
+    // The first time the event loop has nothing left to do after the title screen was painted,
+    // it stands waiting.
+    if (FormWindow* window = windows.windowOf(mainWindow))
+      atFirstIdleAfterPaint(*window, [] { QCoreApplication::exit(0); });
   }
+  // The idle watch belongs to the main window and goes with it, so a process may run the game
+  // more than once.
   int status = QApplication::exec();
-  QObject::disconnect(watch);
   return windows.ending() ? windows.exitStatus() : status;
 }
 

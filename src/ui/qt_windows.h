@@ -87,7 +87,7 @@ class QtWindows : public base::Windows {
 QFont messageBoxFont();
 
 // Starts the game: the main window's start-up, then the event loop. Returns the exit status.
-// exitAtTitle: end with status 0 as soon as the event loop waits with the title screen shown.
+// exitAtTitle: end with status 0 as soon as the event loop waits with the title screen painted.
 int runGame(base::Form& mainWindow, QtWindows& windows, bool exitAtTitle = false);
 
 }  // namespace ui

@@ -20,7 +20,7 @@ namespace {
 using Program = testing_support::RealGame;
 using testing_support::later;
 
-TEST(BinderTest, TitleWindowOpensWithItsControlsInTheGothicFace) {
+TEST(BinderTest, TitleWindowOpensWithItsControlsInTheOneGothicFace) {
   Program p;
   bool checked = false;
   later([&] {
@@ -31,7 +31,7 @@ TEST(BinderTest, TitleWindowOpensWithItsControlsInTheGothicFace) {
     auto* label = qobject_cast<QLabel*>(p.widget(*p.game.rpgw, "Label3"));
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->geometry(), QRect(3960 / 15, 120 / 15, 1455 / 15, 255 / 15));
-    EXPECT_EQ(QFontInfo(label->font()).family(), "IPAPGothic");
+    EXPECT_EQ(QFontInfo(label->font()).family(), "IPAGothic");
     auto* status = p.widget(*p.game.rpgw, "Label1");
     EXPECT_EQ(QFontInfo(status->font()).family(), "IPAGothic");
     auto* list = qobject_cast<QListWidget*>(p.widget(*p.game.rpgw, "List1"));

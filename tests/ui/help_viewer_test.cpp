@@ -35,7 +35,7 @@ TEST_F(HelpTest, ContentsAndMapTopicOpenInTheGothicFaceOnTheScreen) {
   EXPECT_EQ(browser()->source().fileName(), "index.html");
   EXPECT_EQ(browser()->documentTitle(), QString::fromUtf8("ミルカドラ ヘルプ"));
   EXPECT_TRUE(browser()->toPlainText().contains(QString::fromUtf8("答えの入力のしかた")));
-  EXPECT_EQ(QFontInfo(browser()->font()).family(), "IPAPGothic");
+  EXPECT_EQ(QFontInfo(browser()->font()).family(), "IPAGothic");
   QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
   EXPECT_TRUE(screen.contains(browser()->pos())) << "the help window opens on the screen";
   EXPECT_LE(browser()->x() + browser()->width(), screen.right() + 1) << "and fits into it across";
