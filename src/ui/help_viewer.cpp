@@ -8,6 +8,7 @@
 #include <QUrl>
 #include <algorithm>
 
+#include "ui/help_browser.h"
 #include "ui/picture_widget.h"
 #include "ui/screen_scale.h"
 
@@ -71,7 +72,7 @@ void HelpViewer::placeBesideTheGame() {
 
 void HelpViewer::showPage(const QString& file) {
   if (!browser_) {
-    browser_ = std::make_unique<QTextBrowser>();
+    browser_ = std::make_unique<HelpBrowser>();
     browser_->setWindowTitle(QString::fromUtf8("ミルカドラ ヘルプ"));
     browser_->setOpenLinks(true);
     browser_->setSearchPaths({folder_});

@@ -1,5 +1,5 @@
-// The help viewer: the contents and the map topic in the gothic face, a notice for a missing page,
-// usable beside an open modal window, and closed by the quit paths.
+// The help viewer: the contents and the map topic in the gothic face, a notice for a missing page
+// or one that is no sane file, usable beside an open modal window, and closed by the quit paths.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -97,6 +97,38 @@ TEST_F(HelpTest, AMissingPageShowsANoticeAndTheGameGoesOn) {
   EXPECT_TRUE(browser()->toPlainText().contains(QString::fromUtf8("見つかりませんでした")));
   EXPECT_TRUE(windows.messages().empty());
   EXPECT_FALSE(windows.ending());
+}
+
+// A page grown huge by accident, or a folder in a page's place, is told as the missing page is, and
+// nothing of it is loaded.
+TEST_F(HelpTest, APageThatIsNoSaneFileShowsANoticeAndTheGameGoesOn) {
+  const std::filesystem::path page =
+      std::filesystem::path(install.appDir()) / "HELP/topic1002.html";
+  const struct {
+    const char* what;
+    void (*make)(const std::filesystem::path&);
+    const char* told;
+  } cases[] = {
+      {"a 2 GB page",
+       [](const std::filesystem::path& p) { std::filesystem::resize_file(p, 2ull << 30); },
+       "大きすぎます"},
+      {"a folder",
+       [](const std::filesystem::path& p) {
+         std::filesystem::remove(p);
+         std::filesystem::create_directory(p);
+       },
+       "ファイルではありません"},
+  };
+  for (const auto& c : cases) {
+    c.make(page);
+    windows.helpTopic(1002);
+    ASSERT_NE(browser(), nullptr) << c.what;
+    EXPECT_TRUE(browser()->toPlainText().contains(QString::fromUtf8(c.told)))
+        << c.what << ": " << browser()->toPlainText().toStdString();
+    EXPECT_TRUE(windows.messages().empty()) << c.what;
+    EXPECT_FALSE(windows.ending()) << c.what;
+    windows.helpQuit();
+  }
 }
 
 TEST_F(HelpTest, HelpStaysUsableWhileAModalWindowIsOpenAndEndingClosesIt) {
