@@ -80,23 +80,27 @@ fi
 # The weighing of answers and the charts are modules the game loads at first use: installed beside
 # the tree's libraries, each showing its one name, and not among what the game loads at start-up.
 check_module() {  # ROOT PROGRAM
-  local file entry module
+  local file entry module libs preload
   for file in mirukadora-exact.so:mirukadora_weighed_equal mirukadora-charts.so:mirukadora_chart_functions; do
     entry=${file#*:} file=${file%%:*}
     module=$(find "$1"/lib* -path "*/mirukadora/$file" | head -n 1)
     [[ -f "$module" ]] || { fail "no $file in $1/lib*/mirukadora"; continue; }
-    python3 -c 'import ctypes, sys; getattr(ctypes.CDLL(sys.argv[1]), sys.argv[2])' "$module" "$entry" ||
+    # A sanitized build's module needs its runtime loaded first, as the sanitized game has it.
+    preload=$(ldd "$module" | awk '/libasan|libubsan/ { printf "%s ", $3 }')
+    LD_PRELOAD="$preload" ASAN_OPTIONS=detect_leaks=0 \
+      python3 -c 'import ctypes, sys; getattr(ctypes.CDLL(sys.argv[1]), sys.argv[2])' "$module" "$entry" ||
       fail "$module cannot be loaded"
   done
-  ! ldd "$2" | grep -qE 'libginac|libcln|libQt6Charts' || fail "$2 loads the maths or chart libraries at start-up"
+  libs=$(ldd "$2") || { fail "ldd cannot read $2"; return; }
+  ! grep -qE 'libginac|libcln|libQt6Charts' <<<"$libs" || fail "$2 loads the maths or chart libraries at start-up"
 }
-check_module "$prefix" "$prefix/bin/mirukadora"
-# A program in the tree's bin/ finds them there: the module tests, run from beside the programs.
-mkdir -p "$work/tree/bin"
+check_module "$prefix" "$prefix/games/mirukadora"
+# A program in the tree's games/ finds them there: the module tests, run from beside the programs.
+mkdir -p "$work/tree/games"
 ln -s "$prefix"/lib "$work/tree/lib"
 for tests in mirukadora_module_tests mirukadora_chart_module_tests; do
-  cp "$build/tests/$tests" "$work/tree/bin/"
-  "$work/tree/bin/$tests" >"$work/module.log" 2>&1 || fail "$tests in an installed tree: $(tail -n 5 "$work/module.log")"
+  cp "$build/tests/$tests" "$work/tree/games/"
+  "$work/tree/games/$tests" >"$work/module.log" 2>&1 || fail "$tests in an installed tree: $(tail -n 5 "$work/module.log")"
 done
 
 # The installed program keeps the shipped slots as they are and seeds the user's folder.
@@ -153,7 +157,7 @@ if command -v dpkg-shlibdeps >/dev/null; then
   out=$("$work/root/usr/games/mirukadora" --exit-at-title 2>&1) || fail "the packaged program: $out"
   [[ -f "$XDG_DATA_HOME/mirukadora/SAVE1.DAT" ]] || fail "the packaged program seeded no slots"
   [[ -f "$work/root/usr/share/applications/$id.desktop" ]] || fail "the package has no menu entry"
-  check_module "$work/root/usr" "$work/root/usr/bin/mirukadora"
+  check_module "$work/root/usr" "$work/root/usr/games/mirukadora"
 else
   echo "note: dpkg-shlibdeps is missing; the Debian package is not made"
 fi
