@@ -34,7 +34,7 @@ out=$("$check" "$fixtures/model_good" 2>&1); status=$?
 
 for fault in malformed untypeable too_wide formula_too_wide wrong_right_answer incomplete_solutions \
   unfactored wrong_answer_right unfinished_untold nine_problems model_refutes_right model_rights_wrong \
-  model_unusable model_twice; do
+  model_unusable model_twice damage_not_a_number numbers_cut_short fraction_numerator_first; do
   out=$("$check" "$fixtures/$fault/MON1.DAT" 2>&1); status=$?
   [[ $status -eq 1 ]] || fail "$fault ended with status $status, not 1: $out"
   grep -qE "^$fixtures/$fault/MON1.DAT line [0-9]+: まちがい：.+ / wrong: " <<<"$out" ||

@@ -8,6 +8,7 @@
 
 #include "base/files.h"
 #include "base/records.h"
+#include "checker/answer_check.h"
 #include "checker/file_check.h"
 #include "checker/finished_form.h"
 #include "checker/judge_command.h"
@@ -60,6 +61,13 @@ TEST(CheckerFindsEachFault, AtItsLine) {
       {"unfinished_untold", "2(x2j-4),5,符号を確かめよう。", "its remark does not say so"},
       {"value_at_unequal", "5x,-1,正解だ。", "the right answer \"5x\" is not equal to the problem"},
       {"other_solution_wrong", "a=1[x=4,-1,正解だ。", "is not the complete solution set"},
+      // A teacher writing alone: a comma not written q, a line cut short, a fraction upside down.
+      {"damage_not_a_number", "x=6,y=4,8,真ん中の項を忘れていないか？",
+       "found \"y=4\" after the answer \"x=6\" (a comma inside an answer is written q: "
+       "\"x=6qy=4\")"},
+      {"numbers_cut_short", "30,5,10", "found the end of the line"},
+      {"fraction_numerator_first", "k1k2k,-1,正解だ。",
+       "a fraction is written denominator first: \"k2k1k\" would be right"},
   };
   for (const auto& fault : faults) {
     SCOPED_TRACE(fault.folder);
@@ -103,6 +111,10 @@ TEST(CheckerOnTheGoodFile, FindsNothingWrongAndProvesAllButTheWordProblem) {
   for (const auto& f : report.all()) {
     if (f.kind == Kind::notProved) {
       EXPECT_EQ(f.problem, 9) << f.en;
+      // The teacher learns what the checker reads and how to prove a word problem.
+      EXPECT_NE(f.en.find("\"次の式を因数分解しなさい\" (factorise)"), std::string::npos) << f.en;
+      EXPECT_NE(f.en.find("write a #model line before the start line m"), std::string::npos);
+      EXPECT_NE(f.ja.find("#model"), std::string::npos);
     }
   }
   EXPECT_EQ(report.problems[8].task.task, checker::Task::unread);
@@ -192,6 +204,37 @@ TEST(CheckerTask, ReadFromTheWording) {
   EXPECT_EQ(
       checker::readTask(U"x=-9.8、b=-1/2、a=10/3のとき、次の式の値を求めなさい。", U"").values,
       named);
+}
+
+// Every wording the checker lists for a teacher is one it reads.
+TEST(CheckerTask, ReadsEveryWordingItLists) {
+  const std::string& list = checker::understoodWordings().ja;
+  int wordings = 0;
+  for (std::size_t at = list.find("「"); at != std::string::npos; at = list.find("「", at)) {
+    at += std::string("「").size();
+    const std::string wording = list.substr(at, list.find("」", at) - at);
+    SCOPED_TRACE(wording);
+    EXPECT_NE(checker::readTask(base::fromUtf8(wording), U"").task, checker::Task::unread);
+    ++wordings;
+  }
+  EXPECT_GE(wordings, 10);
+}
+
+// A task read from the wording with no formula of its kind says what is missing.
+TEST(CheckerTask, AReadTaskWithoutItsFormulaNamesWhatIsMissing) {
+  checker::Problem problem;
+  problem.number = 4;
+  problem.line = 30;
+  problem.head[2] = U"次の方程式を解きなさい。";
+  problem.body[1] = U"2x+3\r";
+  problem.answers.push_back({U"x=1", -1, U"正解", 36});
+  checker::checkProblem(problem);
+  ASSERT_FALSE(problem.findings.empty());
+  const auto& f = problem.findings.back();
+  EXPECT_EQ(f.kind, Kind::notProved);
+  EXPECT_NE(f.en.find("reads as \"solve\" but has no formula to check: write an equation"),
+            std::string::npos)
+      << f.en;
 }
 
 TEST(CheckerOtherSolution, ProvesTheCoefficientAndTheOtherSolution) {

@@ -108,6 +108,9 @@ FAULTS = {
     "wrong_answer_right": ("x=2,5,解はもう1つあるぞ。", "x=3q2,5,解はもう1つあるぞ。"),
     "unfinished_untold": ("2(x2j-4),5,まだ因数分解できるぞ。", "2(x2j-4),5,符号を確かめよう。"),
     "nine_problems": ("m\nt次の計算をしなさい。\np\ng3x+2x", "#\nt次の計算をしなさい。\np\ng3x+2x"),
+    "damage_not_a_number": ("x2j+6,5,真ん中の項を忘れていないか？", "x=6,y=4,8,真ん中の項を忘れていないか？"),
+    "numbers_cut_short": ("30,5,10,10\nx2j+5x+6,", "30,5,10\nx2j+5x+6,"),
+    "fraction_numerator_first": ("k2k1k,-1,正解だ。", "k1k2k,-1,正解だ。"),
     "value_at_unequal": ("t次の計算をしなさい。\np\ng3x+2x", "tx=-2のとき、次の式の値を求めなさい。\np\ng3x+2x"),
 }
 
