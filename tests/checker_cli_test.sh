@@ -41,6 +41,11 @@ for fault in malformed untypeable too_wide formula_too_wide wrong_right_answer i
     fail "$fault has no finding line: $out"
 done
 
+# A problem asked twice in a folder is a note: it names the first and fails nothing.
+out=$("$check" "$fixtures/repeated" 2>&1); status=$?
+[[ $status -eq 0 && $(grep -c "注意：この問題はMON1.DATの問題[0-9]*（[0-9]*行目）と同じです.* / note: this problem repeats problem [0-9]* of MON1.DAT" <<<"$out") -eq 10 ]] ||
+  fail "the repeated fixture ended with status $status: $out"
+
 out=$("$check" --json "$fixtures/good" "$fixtures/malformed" 2>&1); status=$?
 [[ $status -eq 1 ]] || fail "--json ended with status $status"
 python3 - "$out" <<'PY' || fail "--json is not the report: $out"

@@ -11,6 +11,7 @@
 
 #include "base/data_error.h"
 #include "checker/file_check.h"
+#include "checker/folder_check.h"
 #include "checker/formula_pictures_qt.h"
 #include "checker/judge_command.h"
 #include "checker/model_command.h"
@@ -131,12 +132,13 @@ int main(int argc, char** argv) {
   const QStringList paths = parser.positionalArguments();
   if (paths.isEmpty()) return usageError("name at least one folder or monster file");
 
-  std::vector<checker::FileReport> reports;
+  std::vector<fs::path> named;
   for (const QString& path : paths) {
     const auto files = checker::monsterFiles(path.toStdString());
     if (files.empty()) return usageError("no monster file (MON<n>.DAT) at " + path.toStdString());
-    for (const auto& file : files) reports.push_back(checker::checkFile(file));
+    named.insert(named.end(), files.begin(), files.end());
   }
+  auto reports = checker::checkFiles(named);
   std::cout << (parser.isSet(json) ? checker::jsonReport(reports) : checker::textReport(reports));
   if (parser.isSet(html)) {
     if (const int status = writeBook(reports, parser.value(html).toStdString(), argv[0]))

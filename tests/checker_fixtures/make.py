@@ -185,14 +185,17 @@ g3x+2x
 }
 
 
-def write(folder, text):
+def write(folder, text, name="MON1.DAT"):
     os.makedirs(folder, exist_ok=True)
-    with open(os.path.join(folder, "MON1.DAT"), "wb") as f:
+    with open(os.path.join(folder, name), "wb") as f:
         f.write(text.replace("\n", "\r\n").encode("cp932"))
 
 
 here = os.path.dirname(os.path.abspath(__file__))
 write(os.path.join(here, "good"), GOOD)
+# A folder that asks the good file's problems twice: ten notes of repeats, nothing wrong.
+write(os.path.join(here, "repeated"), GOOD)
+write(os.path.join(here, "repeated"), GOOD, "MON2.DAT")
 # name: (the variant, its line, the line that replaces it): one fault in a variant
 VARIANT_FAULTS = {
     "other_solution_wrong": ("other_solution", "a=1[x=-4,-1,正解だ。", "a=1[x=4,-1,正解だ。"),
