@@ -91,6 +91,15 @@ $expected"
 out=$("$check" model </dev/null 2>&1); status=$?
 [[ $status -eq 0 && -z "$out" ]] || fail "model without questions: $status $out"
 
+# The worked example of docs/problems.md, made as that page says (iconv, CR LF), passes whole.
+mkdir -p "$work/example"
+awk '/<!-- worked example: MON1.txt -->/ {on = 1; getline; next} on && /^```/ {exit} on' \
+  "$source_dir/docs/problems.md" >"$work/example/MON1.txt"
+iconv -f UTF-8 -t CP932 "$work/example/MON1.txt" | sed 's/$/\r/' >"$work/example/MON1.DAT"
+out=$("$check" "$work/example/MON1.DAT" 2>&1); status=$?
+[[ $status -eq 0 && "$out" == "1ファイル、10問：まちがい0、未確認0、注意0 / 1 files, 10 problems: 0 wrong, 0 not proved, 0 notes" ]] ||
+  fail "the worked example of docs/problems.md ended with status $status: $out"
+
 # The shipped folders pass, in the checker's format.
 for folder in MON11 MON12 MON13; do
   out=$("$check" "$source_dir/data/$folder" 2>&1); status=$?
