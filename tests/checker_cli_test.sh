@@ -34,7 +34,8 @@ out=$("$check" "$fixtures/model_good" 2>&1); status=$?
 
 for fault in malformed untypeable too_wide formula_too_wide wrong_right_answer incomplete_solutions \
   unfactored wrong_answer_right unfinished_untold nine_problems model_refutes_right model_rights_wrong \
-  model_unusable model_twice damage_not_a_number numbers_cut_short fraction_numerator_first; do
+  model_unusable model_twice damage_not_a_number numbers_cut_short fraction_numerator_first \
+  fraction_problem_turned; do
   out=$("$check" "$fixtures/$fault/MON1.DAT" 2>&1); status=$?
   [[ $status -eq 1 ]] || fail "$fault ended with status $status, not 1: $out"
   grep -qE "^$fixtures/$fault/MON1.DAT line [0-9]+: まちがい：.+ / wrong: " <<<"$out" ||
@@ -45,6 +46,8 @@ done
 out=$("$check" "$fixtures/repeated" 2>&1); status=$?
 [[ $status -eq 0 && $(grep -c "注意：この問題はMON1.DATの問題[0-9]*（[0-9]*行目）と同じです.* / note: this problem repeats problem [0-9]* of MON1.DAT" <<<"$out") -eq 10 ]] ||
   fail "the repeated fixture ended with status $status: $out"
+out=$("$check" "$fixtures/good" "$fixtures/good/MON1.DAT" 2>&1)
+[[ "$out" != *"repeats"* ]] || fail "a file named twice repeats itself: $out"
 
 out=$("$check" --json "$fixtures/good" "$fixtures/malformed" 2>&1); status=$?
 [[ $status -eq 1 ]] || fail "--json ended with status $status"

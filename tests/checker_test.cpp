@@ -69,6 +69,8 @@ TEST(CheckerFindsEachFault, AtItsLine) {
       {"numbers_cut_short", "30,5,10", "found the end of the line"},
       {"fraction_numerator_first", "k1k2k,-1,正解だ。",
        "a fraction is written denominator first: \"k2k1k\" would be right"},
+      {"fraction_problem_turned", "k2k1k,-1,正解だ。",
+       "the problem's fractions look written numerator first"},
   };
   for (const auto& fault : faults) {
     SCOPED_TRACE(fault.folder);

@@ -1,6 +1,7 @@
 #include "checker/folder_check.h"
 
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -109,7 +110,10 @@ void noteRepeats(std::vector<FileReport>& reports) {
     const Problem* problem;
   };
   std::map<std::pair<fs::path, ProblemText>, First> seen;
+  std::set<fs::path> files;
   for (std::size_t r = 0; r < reports.size(); ++r) {
+    // A file named twice (in its folder and on its own) is one file, not a repeat of itself.
+    if (!files.insert(fs::absolute(fs::path(reports[r].file)).lexically_normal()).second) continue;
     const fs::path folder = folderOf(reports[r].file);
     for (auto& problem : reports[r].problems) {
       const ProblemText text = problemText(problem);

@@ -111,6 +111,7 @@ FAULTS = {
     "damage_not_a_number": ("x2j+6,5,真ん中の項を忘れていないか？", "x=6,y=4,8,真ん中の項を忘れていないか？"),
     "numbers_cut_short": ("30,5,10,10\nx2j+5x+6,", "30,5,10\nx2j+5x+6,"),
     "fraction_numerator_first": ("k2k1k,-1,正解だ。", "k1k2k,-1,正解だ。"),
+    "fraction_problem_turned": ("gk6k1k+k3k1k", "gk1k6k+k1k3k"),
     "value_at_unequal": ("t次の計算をしなさい。\np\ng3x+2x", "tx=-2のとき、次の式の値を求めなさい。\np\ng3x+2x"),
 }
 
