@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "checker/file_check.h"
+#include "checker/folder_check.h"
 #include "checker/keypad_check.h"
 
 namespace {
@@ -25,7 +26,7 @@ void BM_CheckTheShippedFolders(benchmark::State& state) {
   std::size_t problems = 0;
   for (auto _ : state) {
     problems = 0;
-    for (const auto& file : files) problems += checker::checkFile(file).problems.size();
+    for (const auto& report : checker::checkFiles(files)) problems += report.problems.size();
   }
   state.counters["problems"] = static_cast<double>(problems);
 }

@@ -107,9 +107,26 @@ TEST(MonsterFile, BrokenFilesNameTheirLine) {
     std::string message;  // the whole message, where it matters
   };
   const Case cases[] = {
-      {head + "60,7\n", 6, ""},                      // the four numbers
-      {head + "60,7,5,12\nx=1 no commas\n", 7, ""},  // an answer without two commas
-      {"m\ntx\np\ntx\n", 5, ""},                     // cut off by the end of the file
+      // A line that ends early says so, not that the file ended.
+      {head + "60,7\n", 6,
+       "MON7.DAT line 6: expected the time limit, the damage, the experience and the gold: "
+       "expected another field, found the end of the line"},
+      {head + "60,7,5,12\nx=1 no commas\n", 7,
+       "MON7.DAT line 7: expected an answer, a comma, the damage, a comma and the remark, found "
+       "the end of the line after the answer"},
+      {head + "60,7,5,12\nx=1,-1\n", 7,
+       "MON7.DAT line 7: expected an answer, a comma, the damage, a comma and the remark, found "
+       "the end of the line after the damage"},
+      // A comma of the answer not written q leaves a damage that is no number: never damage 0.
+      {head + "60,7,5,12\nx=6,y=4,-1,right\nend\n", 7,
+       "MON7.DAT line 7: expected -1 for the right answer or a damage from 0 to 32767, found "
+       "\"y=4\" after the answer \"x=6\" (a comma inside an answer is written q: \"x=6qy=4\")"},
+      {head + "60,7,5,12\nx=6,-1,right\nx=6,y=4,8,close\nend\n", 8, ""},
+      {head + "60,7,5,12\nx=1,-1,\nx=2,,empty damage\nend\n", 8, ""},
+      {head + "60,7,5,12\nx=1,-1,\nx=2,2.5,half\nend\n", 8,
+       "MON7.DAT line 8: expected -1 for the right answer or a damage from 0 to 32767, found "
+       "\"2.5\""},
+      {"m\ntx\np\ntx\n", 5, ""},  // cut off by the end of the file
       {head + "-5,7,5,12\nx=1,-1,\nend\n", 6,
        "MON7.DAT line 6: expected the time limit, the damage, the experience and the gold: "
        "expected a time limit from 0 to 32767, found -5"},

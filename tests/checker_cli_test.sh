@@ -34,12 +34,20 @@ out=$("$check" "$fixtures/model_good" 2>&1); status=$?
 
 for fault in malformed untypeable too_wide formula_too_wide wrong_right_answer incomplete_solutions \
   unfactored wrong_answer_right unfinished_untold nine_problems model_refutes_right model_rights_wrong \
-  model_unusable model_twice; do
+  model_unusable model_twice damage_not_a_number numbers_cut_short fraction_numerator_first \
+  fraction_problem_turned; do
   out=$("$check" "$fixtures/$fault/MON1.DAT" 2>&1); status=$?
   [[ $status -eq 1 ]] || fail "$fault ended with status $status, not 1: $out"
   grep -qE "^$fixtures/$fault/MON1.DAT line [0-9]+: まちがい：.+ / wrong: " <<<"$out" ||
     fail "$fault has no finding line: $out"
 done
+
+# A problem asked twice in a folder is a note: it names the first and fails nothing.
+out=$("$check" "$fixtures/repeated" 2>&1); status=$?
+[[ $status -eq 0 && $(grep -c "注意：この問題はMON1.DATの問題[0-9]*（[0-9]*行目）と同じです.* / note: this problem repeats problem [0-9]* of MON1.DAT" <<<"$out") -eq 10 ]] ||
+  fail "the repeated fixture ended with status $status: $out"
+out=$("$check" "$fixtures/good" "$fixtures/good/MON1.DAT" 2>&1)
+[[ "$out" != *"repeats"* ]] || fail "a file named twice repeats itself: $out"
 
 out=$("$check" --json "$fixtures/good" "$fixtures/malformed" 2>&1); status=$?
 [[ $status -eq 1 ]] || fail "--json ended with status $status"
@@ -85,6 +93,15 @@ not:
 $expected"
 out=$("$check" model </dev/null 2>&1); status=$?
 [[ $status -eq 0 && -z "$out" ]] || fail "model without questions: $status $out"
+
+# The worked example of docs/problems.md, made as that page says (iconv, CR LF), passes whole.
+mkdir -p "$work/example"
+awk '/<!-- worked example: MON1.txt -->/ {on = 1; getline; next} on && /^```/ {exit} on' \
+  "$source_dir/docs/problems.md" >"$work/example/MON1.txt"
+iconv -f UTF-8 -t CP932 "$work/example/MON1.txt" | sed 's/$/\r/' >"$work/example/MON1.DAT"
+out=$("$check" "$work/example/MON1.DAT" 2>&1); status=$?
+[[ $status -eq 0 && "$out" == "1ファイル、10問：まちがい0、未確認0、注意0 / 1 files, 10 problems: 0 wrong, 0 not proved, 0 notes" ]] ||
+  fail "the worked example of docs/problems.md ended with status $status: $out"
 
 # The shipped folders pass, in the checker's format.
 for folder in MON11 MON12 MON13; do

@@ -8,8 +8,10 @@
 
 #include "base/files.h"
 #include "base/records.h"
+#include "checker/answer_check.h"
 #include "checker/file_check.h"
 #include "checker/finished_form.h"
+#include "checker/folder_check.h"
 #include "checker/judge_command.h"
 #include "checker/keypad_check.h"
 #include "checker/model.h"
@@ -60,6 +62,15 @@ TEST(CheckerFindsEachFault, AtItsLine) {
       {"unfinished_untold", "2(x2j-4),5,符号を確かめよう。", "its remark does not say so"},
       {"value_at_unequal", "5x,-1,正解だ。", "the right answer \"5x\" is not equal to the problem"},
       {"other_solution_wrong", "a=1[x=4,-1,正解だ。", "is not the complete solution set"},
+      // A teacher writing alone: a comma not written q, a line cut short, a fraction upside down.
+      {"damage_not_a_number", "x=6,y=4,8,真ん中の項を忘れていないか？",
+       "found \"y=4\" after the answer \"x=6\" (a comma inside an answer is written q: "
+       "\"x=6qy=4\")"},
+      {"numbers_cut_short", "30,5,10", "found the end of the line"},
+      {"fraction_numerator_first", "k1k2k,-1,正解だ。",
+       "a fraction is written denominator first: \"k2k1k\" would be right"},
+      {"fraction_problem_turned", "k2k1k,-1,正解だ。",
+       "the problem's fractions look written numerator first"},
   };
   for (const auto& fault : faults) {
     SCOPED_TRACE(fault.folder);
@@ -103,6 +114,10 @@ TEST(CheckerOnTheGoodFile, FindsNothingWrongAndProvesAllButTheWordProblem) {
   for (const auto& f : report.all()) {
     if (f.kind == Kind::notProved) {
       EXPECT_EQ(f.problem, 9) << f.en;
+      // The teacher learns what the checker reads and how to prove a word problem.
+      EXPECT_NE(f.en.find("\"次の式を因数分解しなさい\" (factorise)"), std::string::npos) << f.en;
+      EXPECT_NE(f.en.find("write a #model line before the start line m"), std::string::npos);
+      EXPECT_NE(f.ja.find("#model"), std::string::npos);
     }
   }
   EXPECT_EQ(report.problems[8].task.task, checker::Task::unread);
@@ -192,6 +207,37 @@ TEST(CheckerTask, ReadFromTheWording) {
   EXPECT_EQ(
       checker::readTask(U"x=-9.8、b=-1/2、a=10/3のとき、次の式の値を求めなさい。", U"").values,
       named);
+}
+
+// Every wording the checker lists for a teacher is one it reads.
+TEST(CheckerTask, ReadsEveryWordingItLists) {
+  const std::string& list = checker::understoodWordings().ja;
+  int wordings = 0;
+  for (std::size_t at = list.find("「"); at != std::string::npos; at = list.find("「", at)) {
+    at += std::string("「").size();
+    const std::string wording = list.substr(at, list.find("」", at) - at);
+    SCOPED_TRACE(wording);
+    EXPECT_NE(checker::readTask(base::fromUtf8(wording), U"").task, checker::Task::unread);
+    ++wordings;
+  }
+  EXPECT_GE(wordings, 10);
+}
+
+// A task read from the wording with no formula of its kind says what is missing.
+TEST(CheckerTask, AReadTaskWithoutItsFormulaNamesWhatIsMissing) {
+  checker::Problem problem;
+  problem.number = 4;
+  problem.line = 30;
+  problem.head[2] = U"次の方程式を解きなさい。";
+  problem.body[1] = U"2x+3\r";
+  problem.answers.push_back({U"x=1", -1, U"正解", 36});
+  checker::checkProblem(problem);
+  ASSERT_FALSE(problem.findings.empty());
+  const auto& f = problem.findings.back();
+  EXPECT_EQ(f.kind, Kind::notProved);
+  EXPECT_NE(f.en.find("reads as \"solve\" but has no formula to check: write an equation"),
+            std::string::npos)
+      << f.en;
 }
 
 TEST(CheckerOtherSolution, ProvesTheCoefficientAndTheOtherSolution) {
@@ -445,6 +491,104 @@ TEST(CheckerModel, AModelThatCannotBeUsedSaysWhy) {
   }
 }
 
+TEST(CheckerShape, LeavesOutNumbersAndSigns) {
+  struct Case {
+    std::u32string a, b;
+    bool code, same;
+  };
+  const Case cases[] = {
+      // Other numbers and signs, a coefficient 1 that is not written, decimals: one shape.
+      {U"x2j+5x+6", U"2x2j-3x-10", true, true},
+      {U"x2j+x-1=0", U"3x2j-7x+2=0", true, true},
+      {U"(x+3)(x+2)", U"(3x-1)(3x+1)", true, true},
+      {U"0.3x+0.2y=1.2", U"3x-2y=-12", true, true},
+      {U"2r3r*r6r", U"r5r*3r10r", true, true},
+      {U"x=pr3r", U"x=-r7r", true, true},
+      {U"五角形の内角の和は何度か。", U"十二角形の内角の和は何度か。", false, true},
+      {U"x=-3のとき、次の式の値を求めなさい。", U"x=12のとき、次の式の値を求めなさい。", false,
+       true},
+      // Another form is another shape: a term more or less, a power, a bracket, a fraction, a root.
+      {U"x2j+5x+6", U"x2j+7x", true, false},
+      {U"x2j+5x+6", U"x2j-36", true, false},
+      {U"(x+5)2j", U"(x+5)(x+2)", true, false},
+      {U"k3k2kx", U"2x", true, false},
+      {U"r12r", U"12", true, false},
+      {U"五角形の内角の和は何度か。", U"五角形の外角の和は何度か。", false, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(base::toUtf8(c.a) + " / " + base::toUtf8(c.b));
+    EXPECT_EQ(checker::shapeOf(c.a, c.code) == checker::shapeOf(c.b, c.code), c.same)
+        << base::toUtf8(checker::shapeOf(c.a, c.code)) << " / "
+        << base::toUtf8(checker::shapeOf(c.b, c.code));
+  }
+}
+
+checker::Problem problemOf(int number, std::u32string text, std::u32string formula) {
+  checker::Problem problem;
+  problem.number = number;
+  problem.line = number * 10;
+  problem.head[2] = std::move(text);
+  problem.body[1] = std::move(formula) + U"\r";
+  return problem;
+}
+
+// Three of one shape are allowed; the fourth is noted, naming them all, and fails nothing.
+TEST(CheckerShape, NotesAMonsterOverThreeOfOneShape) {
+  const char32_t* formulas[] = {U"x2j+5x+6", U"x2j-5x+4",  U"2x2j+3x-10", U"x2j-36",
+                                U"x2j+7x",   U"x2j-4x-21", U"(x+2)2j"};
+  for (const bool fourth : {false, true}) {
+    checker::FileReport report;
+    report.file = "MON2.DAT";
+    // Problem 6 is the fourth of the shape of 1, 2 and 3; 4, 5 and 7 have shapes of their own.
+    for (int n = 1; n <= (fourth ? 7 : 5); ++n)
+      report.problems.push_back(problemOf(n, U"次の式を因数分解しなさい。", formulas[n - 1]));
+    checker::noteShapes(report);
+    const auto found = report.all();
+    SCOPED_TRACE(fourth ? "four of one shape" : "three of one shape");
+    ASSERT_EQ(found.size(), fourth ? 1u : 0u) << allFindings(report);
+    if (!fourth) continue;
+    EXPECT_EQ(found[0].kind, Kind::note);
+    EXPECT_EQ(found[0].problem, 6);
+    EXPECT_EQ(found[0].line, 60);
+    EXPECT_NE(found[0].en.find("problems 1, 2, 3, 6 are 4 of one shape"), std::string::npos)
+        << found[0].en;
+    EXPECT_EQ(checker::tally({report}).wrong, 0);
+  }
+}
+
+// A problem asked again in the same folder is noted at its line, naming the first; another
+// folder, or another text, is no repeat.
+TEST(CheckerRepeats, NotesAProblemAskedTwiceInAFolder) {
+  const auto fileOf = [](std::string name, std::vector<checker::Problem> problems) {
+    checker::FileReport report;
+    report.file = std::move(name);
+    report.problems = std::move(problems);
+    return report;
+  };
+  const auto dice = [](int n) {
+    return problemOf(n, U"大小2つのさいころを同時に投げるとき、同じ目が出る確率を求めなさい。",
+                     U"");
+  };
+  std::vector<checker::FileReport> reports{
+      fileOf("set/MON22.DAT", {dice(2), problemOf(3, U"次の計算をしなさい。", U"3+4")}),
+      fileOf("set/MON32.DAT", {problemOf(1, U"次の計算をしなさい。", U"3+5"), dice(2)}),
+      fileOf("other/MON34.DAT", {dice(4), dice(5)}),
+  };
+  checker::noteRepeats(reports);
+  EXPECT_TRUE(reports[0].all().empty()) << allFindings(reports[0]);
+  const auto inFolder = reports[1].all();
+  ASSERT_EQ(inFolder.size(), 1u) << allFindings(reports[1]);
+  EXPECT_EQ(inFolder[0].kind, Kind::note);
+  EXPECT_EQ(inFolder[0].line, 20);
+  EXPECT_EQ(inFolder[0].en,
+            "this problem repeats problem 2 of MON22.DAT (line 20): a folder asks "
+            "each problem once");
+  const auto inFile = reports[2].all();
+  ASSERT_EQ(inFile.size(), 1u) << allFindings(reports[2]);
+  EXPECT_EQ(inFile[0].problem, 5);
+  EXPECT_NE(inFile[0].en.find("repeats problem 4 (line 40)"), std::string::npos) << inFile[0].en;
+}
+
 // Every shipped file is read and every finding is in the checker's format with its line.
 TEST(CheckerOnShippedFolders, ReportsInItsFormat) {
   const std::regex format(
@@ -453,8 +597,7 @@ TEST(CheckerOnShippedFolders, ReportsInItsFormat) {
     SCOPED_TRACE(folder);
     const auto files = checker::monsterFiles(fs::path(MIRUKADORA_SOURCE_DIR) / "data" / folder);
     EXPECT_EQ(files.size(), 34u);
-    for (const auto& file : files) {
-      const auto report = checker::checkFile(file);
+    for (const auto& report : checker::checkFiles(files)) {
       EXPECT_EQ(report.problems.size(), 10u) << allFindings(report);
       for (const auto& f : report.all()) {
         EXPECT_GT(f.line, 0);
@@ -470,10 +613,8 @@ TEST(CheckerOnShippedFolders, ReportsInItsFormat) {
 // problem unproved, is seen here first.
 TEST(CheckerOnShippedFolders, FindsNothingWrongAndLeavesNoProblemUnproved) {
   for (const char* folder : {"MON11", "MON12", "MON13"}) {
-    std::vector<checker::FileReport> reports;
-    for (const auto& file :
-         checker::monsterFiles(fs::path(MIRUKADORA_SOURCE_DIR) / "data" / folder))
-      reports.push_back(checker::checkFile(file));
+    const auto reports = checker::checkFiles(
+        checker::monsterFiles(fs::path(MIRUKADORA_SOURCE_DIR) / "data" / folder));
     std::string found;
     for (const auto& report : reports)
       for (const auto& f : report.all())

@@ -21,6 +21,13 @@ RecordReader RecordReader::open(const std::filesystem::path& dir, const std::str
 RecordReader::RecordReader(Text content, std::string fileName)
     : content_(std::move(content)), fileName_(std::move(fileName)) {}
 
+RecordReader RecordReader::ofLine(Text line, std::string fileName, int lineNo) {
+  RecordReader reader(std::move(line), std::move(fileName));
+  reader.line_ = reader.fieldLine_ = lineNo;
+  reader.endName_ = "the end of the line";
+  return reader;
+}
+
 bool RecordReader::atEnd() const {
   for (std::size_t i = pos_; i < content_.size(); ++i) {
     char32_t c = content_[i];
@@ -83,7 +90,7 @@ Text RecordReader::rawField(bool& quoted) {
     break;
   }
   fieldLine_ = line_;
-  if (pos_ >= content_.size()) fail("expected another field, found the end of the file");
+  if (pos_ >= content_.size()) fail(std::string("expected another field, found ") + endName_);
   Text field;
   quoted = content_[pos_] == U'"';
   if (quoted) {
@@ -188,7 +195,7 @@ Text RecordReader::readStorableText(std::size_t maxLength, const char* what) {
 Text RecordReader::readLine() {
   afterComma_ = false;
   fieldLine_ = line_;
-  if (pos_ >= content_.size()) fail("expected another line, found the end of the file");
+  if (pos_ >= content_.size()) fail(std::string("expected another line, found ") + endName_);
   Text out;
   while (pos_ < content_.size() && content_[pos_] != U'\r' && content_[pos_] != U'\n') {
     out += content_[pos_++];

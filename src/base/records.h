@@ -16,6 +16,9 @@ class RecordReader {
   static RecordReader open(const std::filesystem::path& dir, const std::string& name);
   // Reads text already decoded; fileName names it in errors.
   RecordReader(Text content, std::string fileName);
+  // Reads the fields of one line of a file, numbered lineNo: where it runs out, an error says
+  // "the end of the line", not "the end of the file".
+  static RecordReader ofLine(Text line, std::string fileName, int lineNo);
 
   // True when nothing but line ends and blanks is left.
   bool atEnd() const;
@@ -55,6 +58,7 @@ class RecordReader {
   int line_ = 1;
   int fieldLine_ = 1;
   bool afterComma_ = false;
+  const char* endName_ = "the end of the file";
 };
 
 class RecordWriter {

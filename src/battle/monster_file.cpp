@@ -38,7 +38,7 @@ void readPart(base::RecordReader& in, std::array<Text, 3>& part, char32_t endLet
 void readNumbers(base::RecordReader& in, world::ProblemTables& t, int p, int s) {
   int lineNo = in.line();
   Text line = in.readLine();
-  base::RecordReader numbers(line, in.fileName());
+  base::RecordReader numbers = base::RecordReader::ofLine(line, in.fileName(), lineNo);
   auto read = [&](const char* what) {
     std::int16_t n = numbers.readI2();
     if (n < 0)
@@ -58,15 +58,32 @@ void readNumbers(base::RecordReader& in, world::ProblemTables& t, int p, int s) 
   }
 }
 
-// -1 marks the right answer; any other damage comes off the hero's hit points.
-std::int16_t answerDamage(const base::RecordReader& in, int lineNo, const Text& field) {
-  double d = base::numericValue(field);
-  if (d < -1 || d > 32767) {
-    throw base::DataError(in.fileName(), lineNo,
-                          "expected -1 for the right answer or a damage from 0 to 32767, found \"" +
-                              base::toUtf8(field) + "\"");
+// -1 marks the right answer; any other damage comes off the hero's hit points. The damage is a
+// whole number as it stands: a field such as "y=4" is no damage 0 but, most likely, a comma of the
+// answer that was not written q, so that the answer was cut short before it.
+std::int16_t answerDamage(const base::RecordReader& in, int lineNo, const Text& code,
+                          const Text& field) {
+  const auto from = field.find_first_not_of(U" \t");
+  const Text d =
+      from == Text::npos ? Text() : field.substr(from, field.find_last_not_of(U" \t") + 1 - from);
+  const std::size_t sign = !d.empty() && (d[0] == U'-' || d[0] == U'+') ? 1 : 0;
+  bool whole = d.size() > sign && d.size() <= sign + 5;
+  bool numeric = true;
+  for (std::size_t i = sign; i < d.size(); ++i) {
+    whole = whole && d[i] >= U'0' && d[i] <= U'9';
+    numeric = numeric && ((d[i] >= U'0' && d[i] <= U'9') || d[i] == U'.');
   }
-  return static_cast<std::int16_t>(base::wholeValue(field));
+  const std::int32_t value = whole ? base::wholeValue(d) : 0;
+  if (whole && value >= -1 && value <= 32767) return static_cast<std::int16_t>(value);
+  std::string problem = "expected -1 for the right answer or a damage from 0 to 32767, found \"" +
+                        base::toUtf8(field) + "\"";
+  // Only the first q of an answer is a comma, so the hint fits an answer without one.
+  if (!numeric && code.find(U'q') == Text::npos) {
+    problem += " after the answer \"" + base::toUtf8(code) +
+               "\" (a comma inside an answer is written q: \"" + base::toUtf8(code) + "q" +
+               base::toUtf8(field) + "\")";
+  }
+  throw base::DataError(in.fileName(), lineNo, problem);
 }
 
 void readAnswers(base::RecordReader& in, world::ProblemTables& t, int p, int s,
@@ -84,7 +101,9 @@ void readAnswers(base::RecordReader& in, world::ProblemTables& t, int p, int s,
     auto second = first == Text::npos ? Text::npos : line.find(U',', first + 1);
     if (second == Text::npos) {
       throw base::DataError(in.fileName(), lineNo,
-                            "expected an answer, a comma, the damage, a comma and the remark");
+                            std::string("expected an answer, a comma, the damage, a comma and the "
+                                        "remark, found the end of the line after ") +
+                                (first == Text::npos ? "the answer" : "the damage"));
     }
     t.answerCode[s][p][e] = firstQToComma(line.substr(0, first));
     // No typed answer is empty, so an empty code could never be matched.
@@ -92,7 +111,8 @@ void readAnswers(base::RecordReader& in, world::ProblemTables& t, int p, int s,
       throw base::DataError(in.fileName(), lineNo,
                             "expected an answer code before the first comma, found none");
     }
-    t.answerDamage[s][p][e] = answerDamage(in, lineNo, line.substr(first + 1, second - first - 1));
+    t.answerDamage[s][p][e] =
+        answerDamage(in, lineNo, line.substr(0, first), line.substr(first + 1, second - first - 1));
     t.answerRemark[s][p][e] = line.substr(second + 1);
     right = right || t.answerDamage[s][p][e] == -1;
     if (e == 10) break;

@@ -82,8 +82,7 @@ int main(int argc, char** argv) {
     std::cerr << "mirukadora-bot: " << stuck.what() << "\n";
     status = 1;
   } catch (const base::DataError& error) {
-    std::cerr << "mirukadora-bot: " << error.file() << " line " << error.line() << ": "
-              << error.what() << "\n";
+    std::cerr << "mirukadora-bot: " << error.what() << "\n";  // what() names the file and line
     status = 1;
   } catch (const std::exception& error) {
     std::cerr << "mirukadora-bot: " << error.what() << "\n";

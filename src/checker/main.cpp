@@ -11,6 +11,7 @@
 
 #include "base/data_error.h"
 #include "checker/file_check.h"
+#include "checker/folder_check.h"
 #include "checker/formula_pictures_qt.h"
 #include "checker/judge_command.h"
 #include "checker/model_command.h"
@@ -29,7 +30,9 @@ constexpr const char* usage =
     "well formed, typeable on the keypad and within the answer box, every problem formula within\n"
     "its box, and, where the task can be read (from the wording, or for a word problem from the\n"
     "#model line before it), the right answers right and finished and the known wrong answers\n"
-    "not right. One line a finding, in Japanese and English, then a summary.\n"
+    "not right. Across the files, a problem asked twice in a folder and a monster of more than\n"
+    "three problems of one shape are notes. One line a finding, in Japanese and English, then a\n"
+    "summary.\n"
     "  --json      the findings as JSON on standard output\n"
     "  --html OUT  also writes a problem book to the file OUT, its pictures to OUT's name + "
     "_images\n"
@@ -131,12 +134,13 @@ int main(int argc, char** argv) {
   const QStringList paths = parser.positionalArguments();
   if (paths.isEmpty()) return usageError("name at least one folder or monster file");
 
-  std::vector<checker::FileReport> reports;
+  std::vector<fs::path> named;
   for (const QString& path : paths) {
     const auto files = checker::monsterFiles(path.toStdString());
     if (files.empty()) return usageError("no monster file (MON<n>.DAT) at " + path.toStdString());
-    for (const auto& file : files) reports.push_back(checker::checkFile(file));
+    named.insert(named.end(), files.begin(), files.end());
   }
+  auto reports = checker::checkFiles(named);
   std::cout << (parser.isSet(json) ? checker::jsonReport(reports) : checker::textReport(reports));
   if (parser.isSet(html)) {
     if (const int status = writeBook(reports, parser.value(html).toStdString(), argv[0]))

@@ -7,6 +7,7 @@
 #include "answers/answers.h"
 #include "checker/answer_check.h"
 #include "checker/finished_form.h"
+#include "checker/fraction_order.h"
 #include "checker/refused_forms.h"
 
 namespace checker {
@@ -134,6 +135,35 @@ class Prover {
   const answers::Node& formula_;
 };
 
+// A right answer that is not right, told why when its fractions, or the problem's, read as written
+// numerator first: the same answer with them turned over would be right.
+struct Hint {
+  std::string ja, en;
+};
+Hint fractionHint(const Problem& problem, const answers::Node& formula,
+                  const answers::Node& answer) {
+  const auto meets = [](const Prover& prover, const answers::Node& tree) {
+    const Standing s = prover.weigh(tree).standing;
+    return s == Standing::right || s == Standing::unfinished;
+  };
+  const auto turned = withFractionsTurned(answer);
+  if (turned && meets(Prover(problem, formula), *turned)) {
+    const std::string code = shownCode(answers::codeOf(*turned));
+    return {"（分数は分母を先に書きます：「" + code + "」なら合っています）",
+            " (a fraction is written denominator first: \"" + code + "\" would be right)"};
+  }
+  const auto turnedFormula =
+      problem.task.task == Task::model ? std::nullopt : withFractionsTurned(formula);
+  if (!turnedFormula) return {};
+  const Prover turnedProblem(problem, *turnedFormula);
+  if (meets(turnedProblem, answer) || (turned && meets(turnedProblem, *turned))) {
+    return {"（分数は分母を先に書きます：問題の式の分数が分子から書かれていないか確かめよう）",
+            " (a fraction is written denominator first: the problem's fractions look written "
+            "numerator first)"};
+  }
+  return {};
+}
+
 void proveAnswers(Problem& problem, const answers::Node& formula) {
   const Prover prover(problem, formula);
   const std::string task = taskJa(problem.task.task), taskEnglish = taskEn(problem.task.task);
@@ -152,15 +182,18 @@ void proveAnswers(Problem& problem, const answers::Node& formula) {
                    modelled = problem.task.task == Task::model;
         const std::string given =
             modelled ? shownCode(modelAnswer(*problem.model.model)) : std::string();
+        const Hint hint = fractionHint(problem, formula, *parsed.tree);
         add(problem, Kind::wrong, answer.line,
             "正解とされた" + quoted(answer) +
                 (modelled  ? "はモデルの答え「" + given + "」と合いません"
                  : solving ? "は解の全体ではありません（解が欠けているか、解でないものがあります）"
-                           : "は問題の式と等しくありません"),
+                           : "は問題の式と等しくありません") +
+                hint.ja,
             "the right answer " + quotedEn(answer) +
                 (modelled  ? " is not what the model gives, \"" + given + "\""
                  : solving ? " is not the complete solution set (a solution is missing or false)"
-                           : " is not equal to the problem"));
+                           : " is not equal to the problem") +
+                hint.en);
       } else if (w.standing == Standing::unfinished) {
         add(problem, Kind::wrong, answer.line,
             "正解とされた" + quoted(answer) + "は最後まで" + task + "されていません：" + w.why->ja,
@@ -201,6 +234,30 @@ void proveByModel(Problem& problem) {
   listRefusedForms(problem);
 }
 
+// Why a problem is not proved, and what the teacher can write so that it is.
+void addUnproved(Problem& problem) {
+  const std::string n = std::to_string(problem.number);
+  if (problem.task.task != Task::unread) {
+    const std::string wanted = solving(problem.task.task) ? "方程式か不等式" : "式";
+    const std::string wantedEn =
+        solving(problem.task.task) ? "an equation or inequality" : "an expression, not a relation";
+    add(problem, Kind::notProved, problem.line,
+        "問題" + n + "は「" + taskJa(problem.task.task) + "」と読めますが、確かめる" + wanted +
+            "がありません：上か下のどちらか一方だけにgの行で" + wanted + "を書こう",
+        "problem " + n + " is not proved: it reads as \"" + taskEn(problem.task.task) +
+            "\" but has no formula to check: write " + wantedEn + " on a g line of one part only");
+    return;
+  }
+  const Wordings& wordings = understoodWordings();
+  add(problem, Kind::notProved, problem.line,
+      "問題" + n + "は何を問うのか読めないので、確かめていません。読める問い方（tの行に書き、式は" +
+          "gの行に1つ）：" + wordings.ja + "。文章題なら、開始行mの前に「#model」の行で答えを" +
+          "書こう",
+      "problem " + n + " is not proved: the checker cannot read what it asks. It reads a t line " +
+          "such as " + wordings.en + ", with the formula on one g line; for a word problem, " +
+          "write a #model line before the start line m");
+}
+
 }  // namespace
 
 bool remarkNamesUnfinished(const base::Text& remark) {
@@ -228,10 +285,7 @@ void prove(Problem& problem) {
             " is proved from its wording, so its model is not used");
   }
   if (!formula) {
-    add(problem, Kind::notProved, problem.line,
-        "問題" + std::to_string(problem.number) + "は何を問うのか読めないので、確かめていません",
-        "problem " + std::to_string(problem.number) +
-            " is not proved: the checker cannot read what it asks");
+    addUnproved(problem);
     return;
   }
   proveAnswers(problem, *formula);

@@ -153,6 +153,23 @@ const char* taskJa(Task task) {
   return "読めない";
 }
 
+const Wordings& understoodWordings() {
+  static const Wordings wordings{
+      "「次の式を展開しなさい」「次の式を因数分解しなさい」「次の計算をしなさい」「次の式を簡単に"
+      "しなさい」「分母を有理化しなさい」「次の数を√aの形にしなさい」「次の方程式を解きなさい」"
+      "（連立方程式・不等式・比例式も）「次の式をyについて解きなさい」「a=2、b=-1/2のとき、次の式の"
+      "値を求めなさい」「xの方程式の解の1つが3のとき、aの値ともう1つの解を求めなさい」",
+      "\"次の式を展開しなさい\" (expand), \"次の式を因数分解しなさい\" (factorise), "
+      "\"次の計算をしなさい\" (calculate), \"次の式を簡単にしなさい\", \"分母を有理化しなさい\" "
+      "(simplify), \"次の数を√aの形にしなさい\" (one root), \"次の方程式を解きなさい\" (also "
+      "連立方程式, 不等式, 比例式: solve), \"次の式をyについて解きなさい\" (solve for a letter), "
+      "\"a=2、b=-1/2のとき、次の式の値を求めなさい\" (a value), "
+      "\"xの方程式の解の1つが3のとき、aの値ともう1つの解を求めなさい\" (a coefficient and the "
+      "other "
+      "solution)"};
+  return wordings;
+}
+
 TaskReading readTask(const base::Text& headText, const base::Text& bodyText) {
   const base::Text text = headText + U"\n" + bodyText;
   TaskReading reading;

@@ -2,6 +2,8 @@
 // everything else (a word problem, a question about a graph) left unread.
 #pragma once
 
+#include <string>
+
 #include "answers/answers.h"
 #include "base/text.h"
 
@@ -34,6 +36,13 @@ struct TaskReading {
   // The letters' values, with valueAt ("1/2" read as k2k1k); the solution given, otherSolution.
   answers::Assignment values;
 };
+
+// The wordings readTask understands, for a teacher whose task it could not read: a list in
+// Japanese and one in English, each on one line.
+struct Wordings {
+  std::string ja, en;
+};
+const Wordings& understoodWordings();
 
 // Reads the task from the text forms of the two parts of a problem (either may hold it).
 TaskReading readTask(const base::Text& headText, const base::Text& bodyText);

@@ -108,6 +108,10 @@ FAULTS = {
     "wrong_answer_right": ("x=2,5,解はもう1つあるぞ。", "x=3q2,5,解はもう1つあるぞ。"),
     "unfinished_untold": ("2(x2j-4),5,まだ因数分解できるぞ。", "2(x2j-4),5,符号を確かめよう。"),
     "nine_problems": ("m\nt次の計算をしなさい。\np\ng3x+2x", "#\nt次の計算をしなさい。\np\ng3x+2x"),
+    "damage_not_a_number": ("x2j+6,5,真ん中の項を忘れていないか？", "x=6,y=4,8,真ん中の項を忘れていないか？"),
+    "numbers_cut_short": ("30,5,10,10\nx2j+5x+6,", "30,5,10\nx2j+5x+6,"),
+    "fraction_numerator_first": ("k2k1k,-1,正解だ。", "k1k2k,-1,正解だ。"),
+    "fraction_problem_turned": ("gk6k1k+k3k1k", "gk1k6k+k1k3k"),
     "value_at_unequal": ("t次の計算をしなさい。\np\ng3x+2x", "tx=-2のとき、次の式の値を求めなさい。\np\ng3x+2x"),
 }
 
@@ -182,14 +186,17 @@ g3x+2x
 }
 
 
-def write(folder, text):
+def write(folder, text, name="MON1.DAT"):
     os.makedirs(folder, exist_ok=True)
-    with open(os.path.join(folder, "MON1.DAT"), "wb") as f:
+    with open(os.path.join(folder, name), "wb") as f:
         f.write(text.replace("\n", "\r\n").encode("cp932"))
 
 
 here = os.path.dirname(os.path.abspath(__file__))
 write(os.path.join(here, "good"), GOOD)
+# A folder that asks the good file's problems twice: ten notes of repeats, nothing wrong.
+write(os.path.join(here, "repeated"), GOOD)
+write(os.path.join(here, "repeated"), GOOD, "MON2.DAT")
 # name: (the variant, its line, the line that replaces it): one fault in a variant
 VARIANT_FAULTS = {
     "other_solution_wrong": ("other_solution", "a=1[x=-4,-1,正解だ。", "a=1[x=4,-1,正解だ。"),
