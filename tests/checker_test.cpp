@@ -289,11 +289,11 @@ TEST(CheckerJudge, GivesTheGamesVerdict) {
   // The comma may be typed as the file writes it.
   EXPECT_TRUE(checker::judgeTyped(file, 3, U"x=2q3").right);
   EXPECT_TRUE(checker::judgeTyped(file, 3, U"x=2,3").right);
-  // The judge takes the same answer in another order, and names a right value left unfinished.
+  // The judge takes the same answer in another order, and names what a right value's form lacks.
   EXPECT_TRUE(checker::judgeTyped(file, 1, U"6+5x+x2j").right);
   EXPECT_TRUE(checker::judgeTyped(file, 3, U"x=3,2").right);
   EXPECT_EQ(checker::judgeTyped(file, 4, U"0.5").verdict,
-            "wrong: 答えの値は合っています。もっと簡単な形にしよう。 (damage 5)");
+            "wrong: 答えの値は合っています。分数で答えよう。 (damage 5)");
   EXPECT_EQ(checker::judgeTyped(file, 1, U"x2j+5x+7").verdict,
             "wrong: 残念だがまちがってるぞ！！ (damage 5)");
   // A key the keypad refuses is left out, as in the battle.

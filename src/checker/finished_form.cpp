@@ -84,6 +84,20 @@ std::vector<base::Text> kindOfTerm(const Node& term) {
   return factors;
 }
 
+bool groupsNothing(const Node& inside) {
+  switch (inside.kind) {
+    case Kind::number:
+    case Kind::letter:
+    case Kind::root:
+    case Kind::fraction:
+    case Kind::power:
+    case Kind::group:
+      return true;
+    default:
+      return false;
+  }
+}
+
 struct Walker {
   bool bracketsAllowed;
   std::optional<Unfinished> found;
@@ -96,10 +110,12 @@ struct Walker {
     if (found) return;
     switch (n.kind) {
       case Kind::quotient:
-      case Kind::times:
         say("×や÷が残っています", "a multiplication or division sign is left");
         break;
       case Kind::group:
+        // Brackets around one number, letter, root, fraction or power group nothing: the judge
+        // reads them as not written.
+        if (groupsNothing(n.children[0])) break;
         if (!bracketsAllowed || n.children[0].kind != Kind::sum)
           say("かっこが残っています", "a bracket is left");
         else if (content(n.children[0]) > 1)
@@ -120,6 +136,7 @@ struct Walker {
           say("累乗が計算されていません", "a power is left to work out");
         break;
       case Kind::product:
+      case Kind::times:  // × between factors is the same form as writing them side by side
         product(n);
         break;
       case Kind::sum:
