@@ -294,8 +294,7 @@ TEST(CheckerRefusedForms, TheOtherWritingOfAFractionOrADecimal) {
   struct Case {
     std::u32string code, other;
   };
-  const Case cases[] = {
-      {U"k2k1kx", U"k2kxk"}, {U"k2k3xk", U"k2k3kx"}, {U"k4k1k", U"0.25"}, {U"0.5", U"k2k1k"}};
+  const Case cases[] = {{U"k4k1k", U"0.25"}, {U"0.5", U"k2k1k"}, {U"k2k1kx", U"0.5x"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(base::toUtf8(c.code));
     const auto parsed = answers::read(c.code);
