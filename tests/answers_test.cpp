@@ -182,6 +182,7 @@ TEST(SameForm, TakesExactlyTheReorderingsAsOne) {
       {U"k2k1kx", U"k2kxk", true},
       {U"k3k2k(x+1)", U"k3k2(x+1)k", true},
       {U"k2k1kr3r", U"k2kr3rk", true},
+      {U"(k2k1k)x", U"k2kxk", true},
       {U"k2k1kx", U"k2k1xk", false},
       {U"k4k2kx", U"k2kxk", false},
       // Nothing else.

@@ -89,7 +89,11 @@ bool numberFraction(const Node& n) {
 std::optional<Node> coefficientInNumerator(const Node& product) {
   const Node* coefficient = nullptr;
   std::vector<Node> factors;
-  for (const Node& f : product.children) {
+  for (const Node& factor : product.children) {
+    const Node* inside = &factor;
+    while (inside->kind == Kind::group && groupsNothing(inside->children[0]))
+      inside = &inside->children[0];
+    const Node& f = *inside;
     if (f.kind == Kind::fraction) {
       if (coefficient || !numberFraction(f)) return std::nullopt;
       coefficient = &f;
