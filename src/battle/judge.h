@@ -22,8 +22,9 @@ Attempt attemptOf(const base::Text& typed);
 enum class Outcome { goesOn, won, lost };
 
 // How an answered attempt met the listed answers: character for character, as the same answer
-// written in another order (terms, factors, sides, solutions, the place of a minus sign), or only
-// in value (a right answer left in an unfinished form, judged wrong).
+// written in another way (terms, factors, sides, solutions, the place of a minus sign or of a
+// fraction's coefficient, brackets that group nothing, ×, a leading +), or only in value (a right
+// value in another form, or its bare value without "x=", judged wrong).
 enum class Match { none, exact, sameForm, valueOnly };
 
 // What one attempt brings: the effect to play, the monster's remark, the result line, the hit
