@@ -25,6 +25,7 @@ struct Problem {
   const char* source;
   int wrongDamage;
   std::vector<Listed> answers;
+  const char32_t* wording = U"次の式を計算しなさい。";
 };
 
 // The shipped problems the cases come from (folder/file #problem).
@@ -89,7 +90,8 @@ const Problem commonFactor{"MON13/MON28.DAT #4 2x2j+2x-84",
                             {U"2(x-6)(x+7)", -1, U"正解！順番はどちらでもよい。"},
                             {U"2(x2j+x-42)", 27, U"まだ因数分解できるぞ。"},
                             {U"(x+7)(x-6)", 27, U"共通な因数をくくり出すのを忘れたな。"},
-                            {U"2(x-7)(x+6)", 27, U"符号が逆だ。展開して確かめよう。"}}};
+                            {U"2(x-7)(x+6)", 27, U"符号が逆だ。展開して確かめよう。"}},
+                           U"次の式を因数分解しなさい。"};
 const Problem fourthPower{"MON13/MON31.DAT #3 x4j-1",
                           25,
                           {{U"(x2j+1)(x+1)(x-1)", -1, U"正解！やるじゃないか。"},
@@ -97,13 +99,40 @@ const Problem fourthPower{"MON13/MON31.DAT #3 x4j-1",
                            {U"(x+1)(x-1)(x2j+1)", -1, U"正解！順番はどちらでもよい。"},
                            {U"(x-1)(x+1)(x2j+1)", -1, U"正解！それでもよい。"},
                            {U"(x2j+1)(x2j-1)", 30, U"まだ因数分解できるぞ。"},
-                           {U"(x+1)2j(x-1)2j", 30, U"展開して確かめよう。"}}};
+                           {U"(x+1)2j(x-1)2j", 30, U"展開して確かめよう。"}},
+                          U"次の式を因数分解しなさい。"};
 const Problem twoRoots{"MON13/MON30.DAT #3 3x2j-5x-2=0",
                        24,
                        {{U"x=2,-k3k1k", -1, U"正解！やるじゃないか。"},
                         {U"x=-k3k1k,2", -1, U"正解！それでもよい。"},
                         {U"x=-2,k3k1k", 28, U"符号をよく確かめよう。"},
                         {U"x=2,-1", 28, U"3x+1=0からxを求めよう。"}}};
+
+const Problem lastMaster{
+    "MON12/MON34.DAT #1 -4a-4b+(-4a+4b-9)/2-(5a-4b-7)/6",
+    34,
+    {{U"k6k-41a-8b-20k", -1, U"その通りだ。まいった！"},
+     {U"-k6k41ka-k3k4kb-k3k10k", -1, U"正解！その形でも同じ式だ。"},
+     {U"-k3k4kb-k6k41ka-k3k10k", -1, U"正解！その形でも同じ式だ。"},
+     {U"k6k-41a-16b-34k", 34, U"分子の-は、ひく式のすべての項にかかるぞ。"},
+     {U"-41a-8b-20", 34, U"分母の6を忘れているぞ。分母をはらうのは方程式だけだ。"}}};
+const Problem fractionTerms{"MON11/MON31.DAT #7 (x+3)/4-(3x-5)/8-(x-1)/2",
+                            22,
+                            {{U"k8k-5x+15k", -1, U"見事な計算だ！"},
+                             {U"-k8k5kx+k8k15k", -1, U"正解！同じ式だ。"},
+                             {U"k8k15-5xk", -1, U"正解！同じ式だ。"},
+                             {U"-k8k5x-15k", -1, U"正解！同じ式だ。"},
+                             {U"k8k-5x+7k", 22, U"最後の-(x-1)は-x+1だ。"}}};
+const Problem firstFactorisation{"MON13/MON2.DAT #1 x2j+5x+6",
+                                 5,
+                                 {{U"(x+2)(x+3)", -1, U"正解！やるじゃないか。"},
+                                  {U"(x-2)(x-3)", 5, U"符号が逆だ。展開して確かめよう。"}},
+                                 U"次の式を因数分解しなさい。"};
+const Problem firstExpansion{
+    "MON13/MON1.DAT #1 (x+3)(x+2)",
+    5,
+    {{U"x2j+5x+6", -1, U"正解！やるじゃないか。"}, {U"x2j+5x-6", 5, U"符号をよく確かめよう。"}},
+    U"次の式を展開しなさい。"};
 
 world::GameState facing(const Problem& problem) {
   world::GameState game;
@@ -122,6 +151,7 @@ world::GameState facing(const Problem& problem) {
     t.answerDamage[1][1][e] = static_cast<std::int16_t>(a.damage);
     t.answerRemark[1][1][e] = a.remark;
   }
+  t.problemHead[1][1][2] = problem.wording;
   t.answerCount[1][1] = static_cast<std::int16_t>(e + 1);  // the answers and their end line
   return game;
 }
@@ -131,6 +161,8 @@ struct Case {
   const char32_t* typed;
   int entry;  // the listed answer met, 0 for none
   Match match;
+  // The monster's remark to a value in another form, or to an answer met by no listed one.
+  std::u32string_view remark = {};
 };
 
 void expectVerdicts(const std::vector<Case>& cases) {
@@ -143,8 +175,10 @@ void expectVerdicts(const std::vector<Case>& cases) {
       EXPECT_EQ(v.effect, U"24");
       EXPECT_EQ(v.damage, c.problem->wrongDamage);
       EXPECT_EQ(v.outcome, Outcome::goesOn);
-      EXPECT_EQ(v.remark, c.match == Match::none ? Text(U"残念だがまちがってるぞ！！")
-                                                 : Text(battle::unfinishedRemark));
+      const std::u32string_view expected = !c.remark.empty() ? c.remark
+                                           : c.match == Match::none ? U"残念だがまちがってるぞ！！"
+                                                                    : battle::unfinishedRemark;
+      EXPECT_EQ(v.remark, Text(expected));
       continue;
     }
     const Listed& met = c.problem->answers[static_cast<std::size_t>(c.entry - 1)];
@@ -249,13 +283,78 @@ TEST(JudgeForms, AnUnfinishedFormOfTheRightValueStaysWrongWithItsOwnRemark) {
       {&expansion, U"2(x-5)", 1, Match::valueOnly},
       // A factorisation not complete.
       {&commonFactor, U"(2x+14)(x-6)", 1, Match::valueOnly},
-      {&fourthPower, U"(x4j-1)", 1, Match::valueOnly},
       {&fourthPower, U"(x2j+1)(x2j-1)(1)", 1, Match::valueOnly},
       // A minus sign carried into a bracket is a step of working, not a place of the sign.
       {&expansion, U"-(10-2x)", 1, Match::valueOnly},
-      {&decimalTerms, U"+0.5-0.8x", 1, Match::valueOnly},
-      // A redundant bracket.
-      {&linearEquation, U"x=(5)", 1, Match::valueOnly},
+      {&fractionTerms, U"k8k-(5x-15)+0k", 1, Match::valueOnly},
+  });
+}
+
+TEST(JudgeForms, TheTextbookWritingsOfACoefficientBracketsSignsAndTimesAreOneForm) {
+  using battle::Match;
+  expectVerdicts({
+      // A fraction's coefficient before the letter or in the numerator, either way round.
+      {&lastMaster, U"-k6k41ak-k3k4bk-k3k10k", 2, Match::sameForm},
+      {&lastMaster, U"-k3k4bk-k6k41ak-k3k10k", 2, Match::sameForm},
+      {&fractionTerms, U"-k8k5xk+k8k15k", 2, Match::sameForm},
+      {&fractionTerms, U"k8k-5xk+k8k15k", 2, Match::sameForm},
+      {&fractionTerms, U"-k8k5kx+k8k15k", 2, Match::exact},
+      {&decimalTerms, U"-k5k4xk+k2k1k", 3, Match::sameForm},
+      // A minus before a fraction whose numerator is a bracket; the bracket expanded is the
+      // listed first form, a minus carried into it.
+      {&fractionTerms, U"k8k-(5x-15)k", 4, Match::sameForm},
+      {&fractionTerms, U"-k8k(5x-15)k", 4, Match::sameForm},
+      {&fractionTerms, U"k8k(-5x+15)k", 1, Match::sameForm},
+      // Brackets that group nothing, ×, and a leading +.
+      {&linearEquation, U"x=(5)", 1, Match::sameForm},
+      {&linearEquation, U"x=+5", 1, Match::sameForm},
+      {&linearEquation, U"(x)=5", 1, Match::sameForm},
+      {&decimalTerms, U"+0.5-0.8x", 1, Match::sameForm},
+      {&decimalTerms, U"0.5-0.8*x", 1, Match::sameForm},
+      {&expansion, U"2*x-(10)", 1, Match::sameForm},
+      {&commonFactor, U"2*(x+7)*(x-6)", 1, Match::sameForm},
+      // A system's solution on one line is the brace.
+      {&simultaneous, U"x=1,y=4", 1, Match::sameForm},
+      {&simultaneous, U"y=4,x=1", 1, Match::sameForm},
+      {&simultaneous, U"x=4,y=1", 3, Match::sameForm},
+      // A slip keeps its form: the coefficient moved is still that slip.
+      {&lastMaster, U"-k6k41ak-k6k16bk-k6k34k", 0, Match::none},
+      {&fractionTerms, U"-k8k5kx+k8k7k", 0, Match::none},
+  });
+}
+
+TEST(JudgeForms, TheValueRemarkSaysWhatTheTypedFormLacks) {
+  expectVerdicts({
+      // A sum where a factorisation is asked: the expansion, or the problem typed back.
+      {&firstFactorisation, U"x2j+5x+6", 1, Match::valueOnly, battle::factoriseRemark},
+      {&commonFactor, U"2x2j+2x-84", 1, Match::valueOnly, battle::factoriseRemark},
+      {&fourthPower, U"(x4j-1)", 1, Match::valueOnly, battle::factoriseRemark},
+      // A product left unfinished is no sum: it is to be taken further.
+      {&commonFactor, U"(2x+14)(x-6)", 1, Match::valueOnly},
+      // Brackets left where an expansion is asked.
+      {&firstExpansion, U"(x+2)(x+3)", 1, Match::valueOnly, battle::expandRemark},
+      {&firstExpansion, U"x2j+3x+2x+6", 1, Match::valueOnly},
+      // The bare value where the letter's value is asked.
+      {&linearEquation, U"5", 1, Match::valueOnly, battle::letterRemark},
+      {&linearEquation, U"k2k10k", 1, Match::valueOnly, battle::letterRemark},
+      {&twoRoots, U"2,-k3k1k", 1, Match::valueOnly, battle::letterRemark},
+      {&squareRoots, U"pr5r", 1, Match::valueOnly, battle::letterRemark},
+      {&linearEquation, U"6", 0, Match::none},
+      // A decimal where the right answer is written in fractions; not where it is in decimals.
+      {&fractionTerms, U"-0.625x+1.875", 1, Match::valueOnly, battle::fractionsRemark},
+      {&inequality, U"x>2.125", 1, Match::valueOnly, battle::fractionsRemark},
+      {&decimalTerms, U"0.50-0.8x", 1, Match::valueOnly},
+  });
+}
+
+TEST(JudgeForms, OneSolutionWrittenTwiceIsWrongAndSaysSo) {
+  expectVerdicts({
+      {&linearEquation, U"x=5,5", 0, Match::none, battle::repeatedRemark},
+      {&linearEquation, U"x=5,x=5", 0, Match::none, battle::repeatedRemark},
+      {&twoRoots, U"x=2,2,-k3k1k", 0, Match::none, battle::repeatedRemark},
+      {&squareRoots, U"x=pr5r,r5r", 0, Match::none, battle::repeatedRemark},
+      // Two solutions that only look alike are not one written twice.
+      {&twoRoots, U"x=2,-2", 0, Match::none},
   });
 }
 

@@ -58,8 +58,11 @@ TEST(CheckerFindsEachFault, AtItsLine) {
       {"wrong_right_answer", "x2j+5x+5,-1,正解だ。", "is not equal to the problem"},
       {"incomplete_solutions", "x=3,-1,正解だ。", "is not the complete solution set"},
       {"unfactored", "2(x2j-4),-1,正解だ。", "the factorisation is not complete"},
-      {"wrong_answer_right", "x=3q2,5,解はもう1つあるぞ。", "the wrong answer \"x=3q2\" is right"},
+      {"wrong_answer_right", "x=3q2,5,解はもう1つあるぞ。",
+       "the wrong answer \"x=3q2\" is the same form as the right answer \"x=2q3\""},
       {"unfinished_untold", "2(x2j-4),5,符号を確かめよう。", "its remark does not say so"},
+      {"wrong_answer_same_form", "(k2k1k),5,分母をそろえよう。",
+       "is the same form as the right answer \"k2k1k\" of line 35, which the judge takes as right"},
       {"value_at_unequal", "5x,-1,正解だ。", "the right answer \"5x\" is not equal to the problem"},
       {"other_solution_wrong", "a=1[x=4,-1,正解だ。", "is not the complete solution set"},
       // A teacher writing alone: a comma not written q, a line cut short, a fraction upside down.
@@ -135,6 +138,20 @@ TEST(CheckerOnTheGoodFile, NotesAnUnfinishedWrongAnswerItsRemarkNamesAndARefused
   }
   EXPECT_TRUE(unfinished) << allFindings(report);
   EXPECT_TRUE(decimal) << allFindings(report);
+}
+
+// A right value listed as wrong in a form the judge refuses (x=2.0) is a slip a teacher may list.
+TEST(CheckerWeighsAsTheJudge, ARightValueInAFormTheJudgeRefusesMayBeListedWrong) {
+  const auto file = fixture("wrong_answer_decimal");
+  const auto report = checker::checkFile(file);
+  EXPECT_EQ(checker::tally({report}).wrong, 0) << allFindings(report);
+  const int line = lineOf(file, "x=2.0q3,5,小数で書かなくてよいぞ。");
+  bool noted = false;
+  for (const auto& f : report.all())
+    noted =
+        noted || (f.kind == Kind::note && f.line == line &&
+                  f.en.find("has the value of the right answer \"x=2q3\"") != std::string::npos);
+  EXPECT_TRUE(noted) << allFindings(report);
 }
 
 TEST(CheckerKeypad, TypesAsTheFormulaRoutineDoes) {
@@ -292,6 +309,18 @@ TEST(CheckerFinishedForm, NamesWhatIsLeftToDo) {
       {U"(2x+6)(2x-6)", true, "common factor"},
       {U"3a(b+2)(b-2)", true, ""},
       {U"x=k4k2k", false, "reduced"},
+      // The forms the judge takes as one with the finished form are finished too.
+      {U"x=(7)", false, ""},
+      {U"x=+7", false, ""},
+      {U"(a+b)", false, ""},
+      {U"k8k-(5x-15)k", false, ""},
+      {U"-k8k(5x-15)k", false, ""},
+      {U"k6k19kx", false, ""},
+      {U"2*x+3", false, ""},
+      {U"2*3x", false, "numbers are left to multiply"},
+      {U"2(-3)", false, "multiply"},
+      {U"k8k(10x-30)k", false, "reduced"},
+      {U"-(x-3)", false, "bracket"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(base::toUtf8(c.code));
@@ -311,8 +340,7 @@ TEST(CheckerRefusedForms, TheOtherWritingOfAFractionOrADecimal) {
   struct Case {
     std::u32string code, other;
   };
-  const Case cases[] = {
-      {U"k2k1kx", U"k2kxk"}, {U"k2k3xk", U"k2k3kx"}, {U"k4k1k", U"0.25"}, {U"0.5", U"k2k1k"}};
+  const Case cases[] = {{U"k4k1k", U"0.25"}, {U"0.5", U"k2k1k"}, {U"k2k1kx", U"0.5x"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(base::toUtf8(c.code));
     const auto parsed = answers::read(c.code);
@@ -335,11 +363,11 @@ TEST(CheckerJudge, GivesTheGamesVerdict) {
   // The comma may be typed as the file writes it.
   EXPECT_TRUE(checker::judgeTyped(file, 3, U"x=2q3").right);
   EXPECT_TRUE(checker::judgeTyped(file, 3, U"x=2,3").right);
-  // The judge takes the same answer in another order, and names a right value left unfinished.
+  // The judge takes the same answer in another order, and names what a right value's form lacks.
   EXPECT_TRUE(checker::judgeTyped(file, 1, U"6+5x+x2j").right);
   EXPECT_TRUE(checker::judgeTyped(file, 3, U"x=3,2").right);
   EXPECT_EQ(checker::judgeTyped(file, 4, U"0.5").verdict,
-            "wrong: 答えの値は合っています。もっと簡単な形にしよう。 (damage 5)");
+            "wrong: 答えの値は合っています。分数で答えよう。 (damage 5)");
   EXPECT_EQ(checker::judgeTyped(file, 1, U"x2j+5x+7").verdict,
             "wrong: 残念だがまちがってるぞ！！ (damage 5)");
   // A key the keypad refuses is left out, as in the battle.

@@ -73,7 +73,7 @@ TEST_F(LogBattleTest, EveryAnswerOfABattleIsARowAsItHappened) {
   });
   answer(U"x=5", 7);
   okNotice();
-  answer(U"x=(3)", 11);  // the right value in a bracket it does not need
+  answer(U"x=k2k6k", 11);  // the right value as a fraction not reduced
   okNotice();
   answer(U"", 2);
   okNotice();
@@ -110,7 +110,7 @@ TEST_F(LogBattleTest, EveryAnswerOfABattleIsARowAsItHappened) {
   } expected[] = {
       {LogVerdict::listedWrong, "x=12", 2, "don't multiply", 1, 4, 40, 36, 1},
       {LogVerdict::unknown, "x=5", 0, "", 2, 7, 36, 29, 1},
-      {LogVerdict::unfinished, "x=(3)", 1, unfinished.c_str(), 3, 11, 29, 22, 1},
+      {LogVerdict::unfinished, "x=k2k6k", 1, unfinished.c_str(), 3, 11, 29, 22, 1},
       {LogVerdict::noAnswer, "", 0, "", 4, 2, 22, 22, 1},
       {LogVerdict::timeUp, "", 0, "", 5, 12, 22, 15, 1},
       {LogVerdict::right, "x=3", 1, "right you are", 6, 9, 15, 15, 1},

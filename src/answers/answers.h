@@ -18,9 +18,14 @@
 // product, joins it); the two sides of a relation, the relation turned ("x<3" and "3>x"); the order
 // of the solutions of a list and of the two lines of a brace; "x=±a" against "x=a,-a" and
 // "x=a,x=-a" (a bare value after a relation keeps its letter and relation); a minus sign before a
-// fraction, on its numerator or on its denominator. Nothing else: an unreduced fraction, a root
-// that can still be simplified, an unfinished expansion or factorisation, a redundant bracket or a
-// leading "+" are other forms.
+// fraction, on its numerator or on its denominator (a numerator "-(5x-15)" gives its minus to the
+// fraction as "5x-15" would); a fraction's coefficient before the letter or in the numerator
+// ("k6k19kx" and "k6k19xk", "k2k1kx" and "k2kxk"); brackets that group nothing ("x=(7)",
+// "2x+(3)", "k8k(5x-15)k"); × between factors written side by side ("2*x" and "2x"); a leading
+// "+"; and a system's solution on one line, "x=2,y=1", against the brace "x=2[y=1". Nothing else:
+// an unreduced fraction, a root that can still be simplified, an unfinished expansion or
+// factorisation, a minus carried into a bracket ("k8k-5x+15k" against "-k8k5x-15k") are other
+// forms.
 #pragma once
 
 #include <cstdint>
@@ -89,6 +94,9 @@ base::Text codeOf(const Node& tree);
 // the same only when they are the same text.
 bool sameForm(const Node& a, const Node& b);
 bool sameForm(const base::Text& a, const base::Text& b);
+
+// Whether a line of the answer gives one solution twice, in the same form ("x=7,7", "x=7,x=7").
+bool repeatsASolution(const Node& answer);
 
 // Equal in value, exactly (rationals and radicals, letters as unknowns): two expressions with the
 // same value for every value of the letters; two relations with the same relation and sides of

@@ -42,11 +42,24 @@ std::vector<Node> itemsOf(const Node& line) {
   return items;
 }
 
+// The letter a solution gives a value to ("x=2" or "2=x"), or 0.
+char32_t letterGiven(const Node& item) {
+  if (item.kind != Kind::relation || item.text != U"=" || item.children.size() != 2) return 0;
+  for (const Node& side : item.children)
+    if (side.kind == Kind::letter) return side.text[0];
+  return 0;
+}
+
 }  // namespace
 
 std::vector<std::vector<Node>> linesOf(const Node& answer) {
   if (answer.kind == Kind::brace) return {itemsOf(answer.children[0]), itemsOf(answer.children[1])};
-  return {itemsOf(answer)};
+  std::vector<Node> items = itemsOf(answer);
+  // "x=2,y=1", a system's solution on one line, stands for the brace "x=2[y=1".
+  if (answer.kind == Kind::list && items.size() == 2 && letterGiven(items[0]) != 0 &&
+      letterGiven(items[1]) != 0 && letterGiven(items[0]) != letterGiven(items[1]))
+    return {{items[0]}, {items[1]}};
+  return {std::move(items)};
 }
 
 }  // namespace answers

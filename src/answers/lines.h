@@ -9,7 +9,8 @@ namespace answers {
 
 // The lines of an answer (one, or two for a brace), each as its items: a bare value after a
 // relation of two sides takes that relation's first side and relation ("x=2,3" is x=2 and x=3),
-// and an item holding ± stands as two items, all its ± taken as + and then as -.
+// and an item holding ± stands as two items, all its ± taken as + and then as -. One line of two
+// values of two letters ("x=2,y=1") is the two lines of a brace.
 std::vector<std::vector<Node>> linesOf(const Node& answer);
 
 // Whether a tree holds a ± anywhere.

@@ -22,8 +22,9 @@ Attempt attemptOf(const base::Text& typed);
 enum class Outcome { goesOn, won, lost };
 
 // How an answered attempt met the listed answers: character for character, as the same answer
-// written in another order (terms, factors, sides, solutions, the place of a minus sign), or only
-// in value (a right answer left in an unfinished form, judged wrong).
+// written in another way (terms, factors, sides, solutions, the place of a minus sign or of a
+// fraction's coefficient, brackets that group nothing, ×, a leading +), or only in value (a right
+// value in another form, or its bare value without "x=", judged wrong).
 enum class Match { none, exact, sameForm, valueOnly };
 
 // What one attempt brings: the effect to play, the monster's remark, the result line, the hit
@@ -41,9 +42,20 @@ struct Verdict {
   Match match = Match::none;
 };
 
-// The monster's word for an answer equal in value to a right one but not in its finished form.
+// The monster's words for an answer equal in value to a right one but not in its form: left
+// unfinished; a sum where a factorisation is asked; brackets left where an expansion is asked; the
+// bare value where the letter's value is asked ("7" for "x=7"); a decimal where the right answer
+// is written in fractions.
 inline constexpr std::u32string_view unfinishedRemark =
     U"答えの値は合っています。もっと簡単な形にしよう。";
+inline constexpr std::u32string_view factoriseRemark = U"答えの値は合っています。因数分解しよう。";
+inline constexpr std::u32string_view expandRemark = U"答えの値は合っています。展開しよう。";
+inline constexpr std::u32string_view letterRemark =
+    U"答えの値は合っています。x=7 のように答えよう。";
+inline constexpr std::u32string_view fractionsRemark = U"答えの値は合っています。分数で答えよう。";
+
+// The monster's word for one solution written twice ("x=7,7"), a wrong answer.
+inline constexpr std::u32string_view repeatedRemark = U"同じ解を2回書いているよ。";
 
 // The verdict on an attempt at problem problemSet of slot monsterSlot for the hero as he stands.
 Verdict judge(const world::GameState& game, Attempt attempt, const base::Text& typed = {});

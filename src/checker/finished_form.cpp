@@ -84,6 +84,20 @@ std::vector<base::Text> kindOfTerm(const Node& term) {
   return factors;
 }
 
+bool groupsNothing(const Node& inside) {
+  switch (inside.kind) {
+    case Kind::number:
+    case Kind::letter:
+    case Kind::root:
+    case Kind::fraction:
+    case Kind::power:
+    case Kind::group:
+      return true;
+    default:
+      return false;
+  }
+}
+
 struct Walker {
   bool bracketsAllowed;
   std::optional<Unfinished> found;
@@ -96,10 +110,12 @@ struct Walker {
     if (found) return;
     switch (n.kind) {
       case Kind::quotient:
-      case Kind::times:
         say("×や÷が残っています", "a multiplication or division sign is left");
         break;
       case Kind::group:
+        // Brackets around one number, letter, root, fraction or power group nothing: the judge
+        // reads them as not written.
+        if (groupsNothing(n.children[0])) break;
         if (!bracketsAllowed || n.children[0].kind != Kind::sum)
           say("かっこが残っています", "a bracket is left");
         else if (content(n.children[0]) > 1)
@@ -120,6 +136,7 @@ struct Walker {
           say("累乗が計算されていません", "a power is left to work out");
         break;
       case Kind::product:
+      case Kind::times:  // × between factors is the same form as writing them side by side
         product(n);
         break;
       case Kind::sum:
@@ -128,12 +145,30 @@ struct Walker {
       default:
         break;
     }
-    for (const auto& child : n.children) walk(child);
+    const bool slots = n.kind == Kind::relation || n.kind == Kind::list || n.kind == Kind::brace ||
+                       n.kind == Kind::fraction || n.kind == Kind::root;
+    for (const auto& child : n.children) {
+      if (!slots) {
+        walk(child);
+      } else if (n.kind == Kind::fraction && child.kind == Kind::negative) {
+        walk(whole(child.children[0]));  // "-(5x-15)" over 8 is "-" before (5x-15)/8
+      } else {
+        walk(whole(child));
+      }
+    }
+  }
+
+  // Brackets around the whole of a side, a part, a solution or an answer group nothing.
+  static const Node& whole(const Node& n) {
+    const Node* inside = &n;
+    while (inside->kind == Kind::group) inside = &inside->children[0];
+    return *inside;
   }
 
   void fraction(const Node& n) {
-    const Node& top = n.children[0];
-    const Node& bottom = n.children[1];
+    const Node& numerator = n.children[0];
+    const Node& top = whole(numerator.kind == Kind::negative ? numerator.children[0] : numerator);
+    const Node& bottom = whole(n.children[1]);
     if (holdsRoot(bottom)) say("分母に根号が残っています", "a root is left in a denominator");
     if (auto d = answers::wholeNumber(bottom); d && *d == 1)
       say("分母が1です", "a denominator of 1");
@@ -156,10 +191,23 @@ struct Walker {
     }
   }
 
+  // The factors of a product, those of a product joined to it by × taken in ("2×3x" is 2, 3, x).
+  static void gatherFactors(const Node& n, std::vector<const Node*>& factors) {
+    for (const auto& f : n.children) {
+      if (f.kind == Kind::product || f.kind == Kind::times)
+        gatherFactors(f, factors);
+      else
+        factors.push_back(&f);
+    }
+  }
+
   void product(const Node& n) {
     int numbers = 0, roots = 0;
     std::vector<base::Text> letters;
-    for (const auto& f : n.children) {
+    std::vector<const Node*> factors;
+    gatherFactors(n, factors);
+    for (const Node* factor : factors) {
+      const Node& f = *factor;
       if (numeric(f)) ++numbers;
       if (f.kind == Kind::root) ++roots;
       if (auto v = answers::wholeNumber(f); v && *v == 1)
@@ -193,7 +241,7 @@ struct Walker {
 
 std::optional<Unfinished> unfinishedWork(const Node& tree, bool bracketsAllowed) {
   Walker walker{bracketsAllowed, std::nullopt};
-  walker.walk(tree);
+  walker.walk(Walker::whole(tree));
   return walker.found;
 }
 

@@ -164,6 +164,29 @@ Hint fractionHint(const Problem& problem, const answers::Node& formula,
   return {};
 }
 
+// The judge's view of a known wrong answer, were it not listed: the first right answer it is the
+// same form as (the judge would take it as right), or else the first right answer of its value
+// (the judge would refuse it with the remark on its form).
+struct JudgesView {
+  const ListedAnswer* sameForm = nullptr;
+  const ListedAnswer* sameValue = nullptr;
+};
+
+JudgesView judgesView(const Problem& problem, const answers::Node& wrong) {
+  JudgesView view;
+  for (const auto& right : problem.answers) {
+    if (!right.right()) continue;
+    const auto parsed = answers::read(right.code);
+    if (!parsed) continue;
+    if (answers::sameForm(wrong, *parsed.tree)) {
+      view.sameForm = &right;
+      return view;
+    }
+    if (!view.sameValue && answers::equalInValue(wrong, *parsed.tree)) view.sameValue = &right;
+  }
+  return view;
+}
+
 void proveAnswers(Problem& problem, const answers::Node& formula) {
   const Prover prover(problem, formula);
   const std::string task = taskJa(problem.task.task), taskEnglish = taskEn(problem.task.task);
@@ -171,7 +194,30 @@ void proveAnswers(Problem& problem, const answers::Node& formula) {
   for (const auto& answer : problem.answers) {
     const auto parsed = answers::read(answer.code);
     if (!parsed) continue;  // already reported as not well formed
-    const Weighed w = prover.weigh(*parsed.tree);
+    const JudgesView view = answer.right() ? JudgesView{} : judgesView(problem, *parsed.tree);
+    if (view.sameForm) {
+      add(problem, Kind::wrong, answer.line,
+          "まちがいとされた" + quoted(answer) + "は" + std::to_string(view.sameForm->line) +
+              "行目の正解" + quoted(*view.sameForm) + "と同じ形で、判定は正解にします",
+          "the wrong answer " + quotedEn(answer) + " is the same form as the right answer " +
+              quotedEn(*view.sameForm) + " of line " + std::to_string(view.sameForm->line) +
+              ", which the judge takes as right");
+      continue;
+    }
+    Weighed w = prover.weigh(*parsed.tree);
+    // A right value in a form the judge refuses is a slip a teacher may list with its own remark.
+    if (w.standing == Standing::right && view.sameValue) {
+      add(problem, Kind::note, answer.line,
+          "まちがいとされた" + quoted(answer) + "は" + std::to_string(view.sameValue->line) +
+              "行目の正解" + quoted(*view.sameValue) +
+              "と同じ値で別の形です（判定も、ここになければ形についてのひとことでまちがいにします"
+              "）",
+          "the wrong answer " + quotedEn(answer) + " has the value of the right answer " +
+              quotedEn(*view.sameValue) + " of line " + std::to_string(view.sameValue->line) +
+              " in another form (the judge, were it not listed, would refuse it with a remark on "
+              "its form)");
+      continue;
+    }
     if (w.standing == Standing::unknown) {
       allProved = false;
       continue;

@@ -38,33 +38,6 @@ bool rewrite(Node& n, const std::function<bool(Node&)>& rule) {
   return rule(n) || changed;
 }
 
-// ½x as x/2 and x/2 as ½x.
-bool moveCoefficient(Node& n) {
-  if (n.kind == Kind::product && numberFraction(n.children[0])) {
-    const Node fraction = n.children[0];
-    std::vector<Node> rest(n.children.begin() + 1, n.children.end());
-    if (*answers::wholeNumber(fraction.children[0]) != 1)
-      rest.insert(rest.begin(), fraction.children[0]);
-    Node top = rest.size() == 1 ? rest[0] : make(Kind::product, rest);
-    n = make(Kind::fraction, {top, fraction.children[1]});
-    return true;
-  }
-  if (n.kind == Kind::fraction && answers::wholeNumber(n.children[1])) {
-    const Node& top = n.children[0];
-    if (top.kind == Kind::letter || top.kind == Kind::power) {
-      n = make(Kind::product, {make(Kind::fraction, {number(1), n.children[1]}), top});
-      return true;
-    }
-    if (top.kind == Kind::product && answers::wholeNumber(top.children[0])) {
-      std::vector<Node> rest(top.children.begin() + 1, top.children.end());
-      rest.insert(rest.begin(), make(Kind::fraction, {top.children[0], n.children[1]}));
-      n = make(Kind::product, rest);
-      return true;
-    }
-  }
-  return false;
-}
-
 // 0.5 as ½, and a fraction whose decimal ends (denominators of 2s and 5s) as that decimal.
 bool decimalOrFraction(Node& n) {
   if (n.kind == Kind::number) {
@@ -121,11 +94,8 @@ bool mixed(const Node& n) {
 
 std::vector<Node> otherWritings(const Node& answer) {
   std::vector<Node> out;
-  for (const auto& rule : {std::function<bool(Node&)>(moveCoefficient),
-                           std::function<bool(Node&)>(decimalOrFraction)}) {
-    Node other = answer;
-    if (rewrite(other, rule) && !mixed(other)) out.push_back(std::move(other));
-  }
+  Node other = answer;
+  if (rewrite(other, decimalOrFraction) && !mixed(other)) out.push_back(std::move(other));
   return out;
 }
 

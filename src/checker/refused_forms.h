@@ -1,6 +1,7 @@
-// Reasonable ways of writing a right answer that the judge would still call wrong: the other way
-// of writing a fractional coefficient (½x and x/2) and a decimal for a fraction (0.5 and ½). They
-// are listed so that the teacher can add the ones pupils will type.
+// Reasonable ways of writing a right answer that the judge would still call wrong: a decimal for a
+// fraction and a fraction for a decimal (0.5 and ½). They are listed so that the teacher can add
+// the ones pupils will type. (The two writings of a fractional coefficient, ½x and x/2, the judge
+// takes as one form.)
 #pragma once
 
 #include <vector>
@@ -10,7 +11,7 @@
 
 namespace checker {
 
-// The other writings of an answer by the rules above, each one rule applied everywhere it can be.
+// The other writing of an answer by the rule above, applied everywhere it can be.
 std::vector<answers::Node> otherWritings(const answers::Node& answer);
 
 // Adds a note for every other writing of a right answer that no listed answer matches.

@@ -107,6 +107,8 @@ FAULTS = {
     "unfactored": ("2(x+2)(x-2),-1,正解だ。", "2(x2j-4),-1,正解だ。"),
     "wrong_answer_right": ("x=2,5,解はもう1つあるぞ。", "x=3q2,5,解はもう1つあるぞ。"),
     "unfinished_untold": ("2(x2j-4),5,まだ因数分解できるぞ。", "2(x2j-4),5,符号を確かめよう。"),
+    "wrong_answer_same_form": ("k9k2k,5,分母をそろえよう。", "(k2k1k),5,分母をそろえよう。"),
+    "wrong_answer_decimal": ("x=2,5,解はもう1つあるぞ。", "x=2.0q3,5,小数で書かなくてよいぞ。"),
     "nine_problems": ("m\nt次の計算をしなさい。\np\ng3x+2x", "#\nt次の計算をしなさい。\np\ng3x+2x"),
     "damage_not_a_number": ("x2j+6,5,真ん中の項を忘れていないか？", "x=6,y=4,8,真ん中の項を忘れていないか？"),
     "numbers_cut_short": ("30,5,10,10\nx2j+5x+6,", "30,5,10\nx2j+5x+6,"),
