@@ -209,10 +209,21 @@ def also(wrongs, rights, code, remark):
         wrongs.append((code, remark))
 
 
+def spoken(value):
+    """A number as a sentence writes it: a fraction is read denominator first ("-3/4" as
+    "-4分の3"), since a slash belongs to answer code, not to a text."""
+    text = str(value)
+    if "/" not in text:
+        return text
+    sign = "-" if text.startswith("-") else ""
+    num, den = text.lstrip("-").split("/")
+    return "%s%s分の%s" % (sign, den, num)
+
+
 def proportional(m, x0, y0, ask=None, head=None, wrong_extra=()):
     """y is proportional to x through (x0, y0); ask None: the formula, ('x', v): y at x, ('y', v): x at y."""
     a = F(y0) / F(x0)
-    head = head or "yはxに比例し、x=%sのときy=%sです。" % (x0, y0)
+    head = head or "yはxに比例し、x=%sのときy=%sです。" % (spoken(x0), spoken(y0))
     wrongs = list(wrong_extra)
     if ask is None:
         rights = y_forms(a)
@@ -245,7 +256,7 @@ def proportional(m, x0, y0, ask=None, head=None, wrong_extra=()):
 
 def inverse(m, x0, y0, ask=None, head=None, wrong_extra=()):
     a = F(x0) * F(y0)
-    head = head or "yはxに反比例し、x=%sのときy=%sです。" % (x0, y0)
+    head = head or "yはxに反比例し、x=%sのときy=%sです。" % (spoken(x0), spoken(y0))
     wrongs = list(wrong_extra)
     if ask is None:
         rights = inv_forms(a)

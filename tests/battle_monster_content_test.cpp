@@ -1,0 +1,158 @@
+// What the shipped monsters tell a pupil: no problem is asked twice in a folder, a remark names
+// the slip its answer comes from, a story's mistakes are numbers a pupil would believe, and the
+// texts speak as a junior-high book does.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "base/records.h"
+#include "battle/monster_file.h"
+#include "world/problem_tables.h"
+
+namespace {
+
+using base::Text;
+
+const std::filesystem::path kData = std::filesystem::path(MIRUKADORA_SOURCE_DIR) / "data";
+
+struct Answer {
+  Text code;
+  bool right;
+  Text remark;
+};
+
+struct Problem {
+  std::string where;  // "MON12/MON21.DAT problem 4"
+  Text head, body;    // the formula and text of each part, "|" between
+  Text headText, bodyText;
+  std::vector<Answer> answers;
+};
+
+std::vector<Problem> folder(const std::string& name) {
+  std::vector<Problem> out;
+  for (int n = 1; n <= 34; ++n) {
+    const std::string file = "MON" + std::to_string(n) + ".DAT";
+    world::ProblemTables t;
+    base::RecordReader in = base::RecordReader::open(kData / name, file);
+    battle::readMonsterRecords(t, 1, in);
+    for (int p = 1; p <= 10; ++p) {
+      Problem pr{name + "/" + file + " problem " + std::to_string(p),
+                 t.problemHead[1][p][1] + U"|" + t.problemHead[1][p][2],
+                 t.problemBody[1][p][1] + U"|" + t.problemBody[1][p][2],
+                 t.problemHead[1][p][2],
+                 t.problemBody[1][p][2],
+                 {}};
+      for (int e = 1; e < t.answerCount[1][p]; ++e)
+        pr.answers.push_back(
+            {t.answerCode[1][p][e], t.answerDamage[1][p][e] == -1, t.answerRemark[1][p][e]});
+      out.push_back(pr);
+    }
+  }
+  return out;
+}
+
+const Problem& find(const std::vector<Problem>& all, const std::string& where) {
+  for (const auto& p : all)
+    if (p.where == where) return p;
+  throw std::runtime_error("no " + where);
+}
+
+bool holds(const Text& text, const char32_t* part) {
+  return text.find(part) != Text::npos;
+}
+
+TEST(MonsterContent, NoProblemIsAskedTwiceInAFolder) {
+  for (const std::string name : {"MON11", "MON12", "MON13"}) {
+    std::map<Text, std::string> first;
+    for (const auto& p : folder(name)) {
+      auto [at, fresh] = first.emplace(p.head + U"#" + p.body, p.where);
+      if (!fresh) ADD_FAILURE() << p.where << " repeats " << at->second;
+    }
+  }
+}
+
+// Each of these mistakes once had a remark naming a slip it does not come from.
+TEST(MonsterContent, ARemarkNamesTheSlipItsAnswerComesFrom) {
+  struct Case {
+    const char* folder;
+    const char* where;
+    const char32_t* code;
+    const char32_t* remark;  // a piece of the remark the code must have
+  };
+  const Case cases[] = {
+      // 2(x+2)2j expanded as 2x2j+8x+4 leaves x2j-5x+2=0.
+      {"MON13", "MON13/MON34.DAT problem 10", U"x=k2k5pr17rk", U"定数項の4にも2を"},
+      // The 1 on the right not multiplied by 6 leaves x2j-5x-7=0.
+      {"MON13", "MON13/MON34.DAT problem 10", U"x=k2k5pr53rk", U"右辺の1にも6を"},
+      // (2y)2j read as 2y2j: 6x/(2y2j)*2y2j.
+      {"MON12", "MON12/MON18.DAT problem 8", U"6x", U"係数にもかかる"},
+      // 3/√3 taken as 3√3: 1-√3+3√3.
+      {"MON13", "MON13/MON26.DAT problem 8", U"1+2r3r", U"3√3ではなく√3"},
+  };
+  for (const auto& c : cases) {
+    const auto all = folder(c.folder);
+    const Problem& p = find(all, c.where);
+    bool listed = false;
+    for (const auto& a : p.answers)
+      if (a.code == c.code) {
+        listed = true;
+        EXPECT_TRUE(holds(a.remark, c.remark)) << c.where << ": " << base::toUtf8(a.remark);
+      }
+    EXPECT_TRUE(listed) << c.where << " lists no " << base::toUtf8(c.code);
+  }
+  // 360 for a pentagon's interior sum is the exterior sum, whatever 180×(5-3) also gives.
+  for (const auto& p : folder("MON12"))
+    if (holds(p.body, U"|五角形の内角の和は"))
+      for (const auto& a : p.answers) {
+        if (a.code == U"360") {
+          EXPECT_TRUE(holds(a.remark, U"外角の和")) << p.where;
+        }
+      }
+}
+
+// A story counts people, animals, coins or money: a negative count is a slip no pupil writes.
+TEST(MonsterContent, AStorysMistakesAreCountsAPupilWouldBelieve) {
+  int stories = 0;
+  for (const auto& p : folder("MON12")) {
+    if (!holds(p.head, U"とする。")) continue;
+    ++stories;
+    for (const auto& a : p.answers) {
+      if (!a.right) {
+        EXPECT_EQ(a.code.find(U'-'), Text::npos) << p.where << ": " << base::toUtf8(a.code);
+      }
+    }
+  }
+  EXPECT_GE(stories, 20);
+}
+
+TEST(MonsterContent, TextsSpeakAsAJuniorHighBookDoes) {
+  for (const std::string name : {"MON11", "MON12", "MON13"})
+    for (const auto& p : folder(name)) {
+      // One counter for cranes and tortoises together.
+      EXPECT_FALSE(holds(p.body, U"つるとかめが合わせて")) << p.where;
+      // A fraction in a story is written in words; only the values the checker reads from
+      // "x=-1/2のとき、次の式の値" keep their slash.
+      if (holds(p.headText, U"次の式の値")) continue;
+      for (const Text* part : {&p.headText, &p.bodyText}) {
+        for (std::size_t i = part->find(U'/'); i != Text::npos; i = part->find(U'/', i + 1)) {
+          EXPECT_FALSE(i > 0 && (*part)[i - 1] >= U'0' && (*part)[i - 1] <= U'9')
+              << p.where << ": " << base::toUtf8(*part);
+        }
+      }
+    }
+  // The villagers speak to a pupil who learns 数学.
+  for (const auto& entry :
+       std::filesystem::directory_iterator(std::filesystem::path(MIRUKADORA_SOURCE_DIR) / "maps")) {
+    std::ifstream in(entry.path());
+    std::stringstream source;
+    source << in.rdbuf();
+    EXPECT_EQ(source.str().find("算数"), std::string::npos) << entry.path().filename();
+  }
+}
+
+}  // namespace
