@@ -28,7 +28,8 @@ struct Answer {
 
 struct Problem {
   std::string where;  // "MON12/MON21.DAT problem 4"
-  Text head, body;    // the formula and text of each part, "|" between
+  int monster;
+  Text head, body;  // the formula and text of each part, "|" between
   Text headText, bodyText;
   std::vector<Answer> answers;
 };
@@ -42,6 +43,7 @@ std::vector<Problem> folder(const std::string& name) {
     battle::readMonsterRecords(t, 1, in);
     for (int p = 1; p <= 10; ++p) {
       Problem pr{name + "/" + file + " problem " + std::to_string(p),
+                 n,
                  t.problemHead[1][p][1] + U"|" + t.problemHead[1][p][2],
                  t.problemBody[1][p][1] + U"|" + t.problemBody[1][p][2],
                  t.problemHead[1][p][2],
@@ -128,6 +130,21 @@ TEST(MonsterContent, AStorysMistakesAreCountsAPupilWouldBelieve) {
     }
   }
   EXPECT_GE(stories, 20);
+}
+
+// A remark that names no slip ("check it again") teaches nothing; the monsters 7..34 are drawn
+// with the slip behind each mistake.
+TEST(MonsterContent, EveryRemarkOfADrawnMonsterNamesItsSlip) {
+  const char32_t* vague[] = {U"もう一度代入して確かめよう", U"答えが負の数になることはない",
+                             U"もとの式に代入して検算だ"};
+  for (const std::string name : {"MON11", "MON12", "MON13"})
+    for (const auto& p : folder(name)) {
+      if (p.monster < 7) continue;
+      for (const auto& a : p.answers)
+        for (const char32_t* v : vague) {
+          EXPECT_FALSE(holds(a.remark, v)) << p.where << ": " << base::toUtf8(a.remark);
+        }
+    }
 }
 
 TEST(MonsterContent, TextsSpeakAsAJuniorHighBookDoes) {

@@ -195,6 +195,10 @@ def linfunc(rng, step, kind=None):
         check_system(code, truth)
         pr = Problem(("t", "2直線の交点の座標を求めよう。x、yの値を答えなさい。"), ("g", code), truth)
         pair_answers(pr, (F(xv), F(yv)))
+        # The two right sides set equal and a term moved without its sign turned: x comes out
+        # with the wrong sign, and y is worked out from it on the first line.
+        slip = ("x=%d[y=%d" % (-xv, -m * xv + b1), "2つの式を等しいとおいて移項するとき、符号が変わるぞ。")
+        pr.wrong_later = pr.wrong_later[:1] + [slip]
         return pr
     raise ValueError(kind)
 
