@@ -147,6 +147,28 @@ TEST(MonsterContent, EveryRemarkOfADrawnMonsterNamesItsSlip) {
     }
 }
 
+// "左辺の+5を移項すると-5になるぞ。" names a term the equation shows on that side, and the
+// listed solution is the one that term moved with its sign kept gives.
+TEST(MonsterContent, AMovedTermNamedInARemarkStandsInTheEquation) {
+  int named = 0;
+  for (const auto& p : folder("MON11")) {
+    const Text formula = p.body.substr(0, p.body.find(U'|'));
+    const auto eq = formula.find(U'=');
+    if (eq == Text::npos) continue;
+    for (const auto& a : p.answers) {
+      for (const auto& [side, at] : {std::pair{U"左辺の", 0}, std::pair{U"右辺の", 1}}) {
+        if (a.remark.rfind(side, 0) != 0 || !holds(a.remark, U"を移項すると")) continue;
+        Text term = a.remark.substr(3, a.remark.find(U"を移項") - 3);
+        Text shown = at == 0 ? formula.substr(0, eq) : formula.substr(eq + 1);
+        if (term[0] == U'+' && !shown.empty() && shown[0] != U'-') shown = U"+" + shown;
+        EXPECT_NE(shown.find(term), Text::npos) << p.where << ": " << base::toUtf8(a.remark);
+        ++named;
+      }
+    }
+  }
+  EXPECT_GE(named, 5);
+}
+
 TEST(MonsterContent, TextsSpeakAsAJuniorHighBookDoes) {
   for (const std::string name : {"MON11", "MON12", "MON13"})
     for (const auto& p : folder(name)) {
