@@ -169,6 +169,42 @@ TEST(MonsterContent, AMovedTermNamedInARemarkStandsInTheEquation) {
   EXPECT_GE(named, 5);
 }
 
+// A formula with its numbers and signs left out: "(2x+1)(x+3)" and "(x-4)(x+5)" share one shape.
+// A coefficient goes altogether, a number standing alone or as an exponent becomes N, a sign
+// between terms becomes ±, and a sign that opens a term goes.
+Text shapeOf(const Text& formula) {
+  const auto digit = [](char32_t c) { return c >= U'0' && c <= U'9'; };
+  Text out;
+  for (std::size_t i = 0; i < formula.size(); ++i) {
+    const char32_t c = formula[i];
+    if (digit(c)) {
+      while (i + 1 < formula.size() && digit(formula[i + 1])) ++i;
+      const bool coefficient =
+          i + 1 < formula.size() && Text(U"xyab(r").find(formula[i + 1]) != Text::npos;
+      if (!coefficient) out += U'N';
+    } else if (c == U'+' || c == U'-') {
+      if (!out.empty() && Text(U"(=[").find(out.back()) == Text::npos) out += U'±';
+    } else {
+      out += c;
+    }
+  }
+  return out;
+}
+
+// The monsters that asked one thing eight or ten times now ask it in at most three shapes alike.
+TEST(MonsterContent, AMonsterAsksAtMostThreeProblemsOfOneShape) {
+  EXPECT_EQ(shapeOf(U"(2x+1)(x+3)"), shapeOf(U"(x-4)(x+5)"));
+  EXPECT_NE(shapeOf(U"x2j-5x+3=0"), shapeOf(U"x2j+3=5x"));
+  const auto all = folder("MON13");
+  for (const int monster : {1, 2, 16}) {
+    std::map<Text, int> shapes;
+    for (const auto& p : all)
+      if (p.monster == monster) ++shapes[p.head + U"#" + shapeOf(p.body)];
+    for (const auto& [shape, count] : shapes)
+      EXPECT_LE(count, 3) << "MON13/MON" << monster << ": " << base::toUtf8(shape);
+  }
+}
+
 TEST(MonsterContent, TextsSpeakAsAJuniorHighBookDoes) {
   for (const std::string name : {"MON11", "MON12", "MON13"})
     for (const auto& p : folder(name)) {

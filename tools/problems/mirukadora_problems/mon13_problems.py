@@ -212,16 +212,16 @@ M15 = Monster(15, "いろいろな因数分解", [
 
 M16 = Monster(16, "解の公式", [
     S("x2j+3x+1=0", ["x=k2k-3pr5rk"], [("x=k2k3pr5rk", FORMULA_B), ("x=k2k-3pr13rk", "b2乗-4acは9-4=5だ。")]),
-    S("x2j-5x+3=0", ["x=k2k5pr13rk"], [("x=k2k-5pr13rk", FORMULA_B), ("x=k2k5pr37rk", "4acの符号を確かめよう。")]),
+    S("x2j+3=5x", ["x=k2k5pr13rk"], [("x=k2k-5pr13rk", FORMULA_B), ("x=k2k5pr37rk", "4acの符号を確かめよう。")]),
     S("2x2j+5x+1=0", ["x=k4k-5pr17rk"], [("x=k2k-5pr17rk", "分母は2aだから4だ。"), ("x=k4k5pr17rk", FORMULA_B)]),
-    S("x2j+x-1=0", ["x=k2k-1pr5rk"], [("x=k2k1pr5rk", FORMULA_B), ("x=k2k-1pr3rk", "-4acは+4になるぞ。")]),
-    S("3x2j-7x+2=0", two(2, "k3k1k"), [("x=k6k7p5k", "√25は5だ。計算を最後までしよう。"), ("x=2", ONE_MORE),
+    S("x2j+x=1", ["x=k2k-1pr5rk"], [("x=k2k1pr5rk", FORMULA_B), ("x=k2k-1pr3rk", "-4acは+4になるぞ。")]),
+    S("3x2j+2=7x", two(2, "k3k1k"), [("x=k6k7p5k", "√25は5だ。計算を最後までしよう。"), ("x=2", ONE_MORE),
                                        ("x=-2q-k3k1k", FORMULA_B)]),
-    S("x2j-6x+4=0", ["x=3pr5r"], [("x=k2k6p2r5rk", REDUCE), ("x=-3pr5r", FORMULA_B), ("x=k2k6pr20rk", SIMPLER)]),
-    S("2x2j-3x-1=0", ["x=k4k3pr17rk"], [("x=k4k-3pr17rk", FORMULA_B), ("x=k4k3pr1rk", "-4acは+8になるぞ。")]),
-    S("x2j+4x-3=0", ["x=-2pr7r"], [("x=k2k-4p2r7rk", REDUCE), ("x=2pr7r", FORMULA_B), ("x=-2pr1r", "-4acは+12になるぞ。")]),
+    S("x2j-6x=-4", ["x=3pr5r"], [("x=k2k6p2r5rk", REDUCE), ("x=-3pr5r", FORMULA_B), ("x=k2k6pr20rk", SIMPLER)]),
+    S("2x2j=3x+1", ["x=k4k3pr17rk"], [("x=k4k-3pr17rk", FORMULA_B), ("x=k4k3pr1rk", "-4acは+8になるぞ。")]),
+    S("x2j+4x=3", ["x=-2pr7r"], [("x=k2k-4p2r7rk", REDUCE), ("x=2pr7r", FORMULA_B), ("x=-2pr1r", "-4acは+12になるぞ。")]),
     S("3x2j+2x-2=0", ["x=k3k-1pr7rk"], [("x=k6k-2p2r7rk", REDUCE), ("x=k3k1pr7rk", FORMULA_B)]),
-    S("5x2j-3x-1=0", ["x=k10k3pr29rk"], [("x=k10k-3pr29rk", FORMULA_B), ("x=k5k3pr29rk", "分母は2aだから10だ。")]),
+    S("5x2j=3x+1", ["x=k10k3pr29rk"], [("x=k10k-3pr29rk", FORMULA_B), ("x=k5k3pr29rk", "分母は2aだから10だ。")]),
 ])
 
 M17 = Monster(17, "式を整理して解く二次方程式", [
