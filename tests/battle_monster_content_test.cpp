@@ -191,12 +191,12 @@ Text shapeOf(const Text& formula) {
   return out;
 }
 
-// The monsters that asked one thing eight or ten times now ask it in at most three shapes alike.
+// The monsters that asked one shape four to ten times now ask at most three of each.
 TEST(MonsterContent, AMonsterAsksAtMostThreeProblemsOfOneShape) {
   EXPECT_EQ(shapeOf(U"(2x+1)(x+3)"), shapeOf(U"(x-4)(x+5)"));
   EXPECT_NE(shapeOf(U"x2j-5x+3=0"), shapeOf(U"x2j+3=5x"));
   const auto all = folder("MON13");
-  for (const int monster : {1, 2, 16}) {
+  for (const int monster : {1, 2, 5, 7, 12, 16, 21, 30}) {
     std::map<Text, int> shapes;
     for (const auto& p : all)
       if (p.monster == monster) ++shapes[p.head + U"#" + shapeOf(p.body)];

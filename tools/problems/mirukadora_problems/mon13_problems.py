@@ -65,7 +65,7 @@ M7 = Monster(7, "2つの文字の式の展開", [
                                                                     "2xの2乗は4xの2乗だ。")]),
     E("(4a+3b)(4a-3b)", [("16a2j+9b2j", "和と差の積は2乗の差になる。"),
                          ("4a2j-3b2j", "4aも3bも2乗しよう。")]),
-    E("(x-6y)(x+2y)", [("x2j+4xy-12y2j", SIGN), ("x2j-12y2j", MIDDLE)]),
+    E("2x(x-3y)", [("2x2j-3y", "2xはかっこの中の-3yにもかけよう。"), ("2x2j+6xy", SIGN)]),
 ])
 
 M8 = Monster(8, "共通因数と因数分解", [
@@ -142,7 +142,7 @@ M12 = Monster(12, "平方根の考えを使う二次方程式", [
     S("4x2j=7", ["x=pk2kr7rk"], [("x=pk4kr7rk", "√4は2だ。"), ("x=pk4k7k", "ルートを忘れていないか？"),
                                 ("x=k2kr7rk", MINUS_TOO)]),
     S("(x+5)2j=16", two(-1, -9), [("x=1q9", "x+5=±4だから、x=-5±4だ。"), ("x=-1", ONE_MORE)]),
-    S("(x-4)2j=5", ["x=4pr5r"], [("x=-4pr5r", "x-4=±√5だから、x=4±√5だ。"), ("x=4+r5r", MINUS_TOO)]),
+    S("(x-4)2j-5=0", ["x=4pr5r"], [("x=-4pr5r", "x-4=±√5だから、x=4±√5だ。"), ("x=4+r5r", MINUS_TOO)]),
     S("(2x-1)2j=9", two(2, -1), [("x=2", ONE_MORE), ("x=-2q1", SIGN),
                                  ("x=4q-2", "2x-1=±3から、2xを求めてから2でわろう。")]),
     S("(x+3)2j-8=0", ["x=-3p2r2r"], [("x=-3pr8r", SIMPLER), ("x=3p2r2r", "x+3=±2√2だから、x=-3±2√2だ。")]),
@@ -284,16 +284,16 @@ M20 = Monster(20, "いろいろな平方根の計算", [
 ])
 
 M21 = Monster(21, "二次方程式いろいろ", [
-    S("x2j-x-56=0", two(8, -7), [("x=-8q7", SIGN), ("x=8", ONE_MORE)]),
+    S("x2j=x+56", two(8, -7), [("x=-8q7", SIGN), ("x=8", ONE_MORE)]),
     S("(x-3)2j=12", ["x=3p2r3r"], [("x=3pr12r", SIMPLER), ("x=-3p2r3r", "x-3=±2√3だから、x=3±2√3だ。")]),
     S("x2j+7x+3=0", ["x=k2k-7pr37rk"], [("x=k2k7pr37rk", FORMULA_B), ("x=k2k-7pr61rk", "4acはひくのだ。")]),
-    S("4x2j-12x+9=0", ["x=k2k3k"], [("x=-k2k3k", SIGN), ("x=pk2k3k", "(2x-3)の2乗=0だから解は1つだ。")]),
+    S("4x2j+9=12x", ["x=k2k3k"], [("x=-k2k3k", SIGN), ("x=pk2k3k", "(2x-3)の2乗=0だから解は1つだ。")]),
     S("x2j=3(x+6)", two(6, -3), [("x=-6q3", SIGN), ("x=6", ONE_MORE)]),
     S("2x2j-x-3=0", two("k2k3k", -1), [("x=-k2k3kq1", SIGN), ("x=3q-1", "(2x-3)(x+1)=0だから、2x=3だ。")]),
     S("(x+4)2j=7", ["x=-4pr7r"], [("x=4pr7r", "x+4=±√7だから、x=-4±√7だ。"), ("x=-4+r7r", MINUS_TOO)]),
     S("x2j-2x-4=0", ["x=1pr5r"], [("x=k2k2p2r5rk", REDUCE), ("x=-1pr5r", FORMULA_B)]),
-    S("6x2j-x-2=0", two("k3k2k", "-k2k1k"), [("x=-k3k2kqk2k1k", SIGN), ("x=k3k2k", ONE_MORE)]),
-    S("x2j+10x+21=0", two(-3, -7), [("x=3q7", SIGN), ("x=-3", ONE_MORE)]),
+    S("6x2j=x+2", two("k3k2k", "-k2k1k"), [("x=-k3k2kqk2k1k", SIGN), ("x=k3k2k", ONE_MORE)]),
+    S("x2j+10x=-21", two(-3, -7), [("x=3q7", SIGN), ("x=-3", ONE_MORE)]),
 ])
 
 
@@ -450,13 +450,13 @@ M29 = Monster(29, "平方根のまとめ", [
 ])
 
 M30 = Monster(30, "二次方程式のまとめ", [
-    S("x2j-13x+40=0", two(5, 8), [("x=-5q-8", SIGN), ("x=5", ONE_MORE)]),
+    S("x2j+40=13x", two(5, 8), [("x=-5q-8", SIGN), ("x=5", ONE_MORE)]),
     S("(x+6)2j=20", ["x=-6p2r5r"], [("x=-6pr20r", SIMPLER), ("x=6p2r5r", "x+6=±2√5だから、x=-6±2√5だ。")]),
     S("3x2j-5x-2=0", two(2, "-k3k1k"), [("x=-2qk3k1k", SIGN), ("x=2q-1", "3x+1=0からxを求めよう。")]),
     S("x2j+5x+2=0", ["x=k2k-5pr17rk"], [("x=k2k5pr17rk", FORMULA_B), ("x=k2k-5pr33rk", "-4acは-8だ。")]),
     S("(x-5)(x+5)=24", pm(7), [("x=7", MINUS_TOO), ("x=pr24r", "展開すると-25がある。")]),
     S("2x(x-3)=x2j-9", ["x=3"], [("x=p3", "整理すると(x-3)の2乗=0になる。"), ("x=-3", SIGN)]),
-    S("x2j-4x-1=0", ["x=2pr5r"], [("x=k2k4p2r5rk", REDUCE), ("x=-2pr5r", FORMULA_B), ("x=2pr3r", "-4acは+4だ。")]),
+    S("x2j-4x=1", ["x=2pr5r"], [("x=k2k4p2r5rk", REDUCE), ("x=-2pr5r", FORMULA_B), ("x=2pr3r", "-4acは+4だ。")]),
     S("k4kx2jk=x+3", two(6, -2), [("x=-6q2", SIGN), ("x=6", ONE_MORE)]),
     S("4x2j+4x-1=0", ["x=k2k-1pr2rk"], [("x=k8k-4p4r2rk", REDUCE), ("x=k2k1pr2rk", FORMULA_B)]),
     S("(2x+1)2j=(x+2)2j", pm(1), [("x=1", "2x+1=-(x+2)の場合も考えよう。"), ("x=1q-3", SIGN)]),
