@@ -191,15 +191,18 @@ Text shapeOf(const Text& formula) {
   return out;
 }
 
-// No monster of the 上級 asks more than three problems of one shape.
+// No monster of the 初級 or the 上級 asks more than three problems of one shape.
 TEST(MonsterContent, AMonsterAsksAtMostThreeProblemsOfOneShape) {
   EXPECT_EQ(shapeOf(U"(2x+1)(x+3)"), shapeOf(U"(x-4)(x+5)"));
   EXPECT_EQ(shapeOf(U"r18r*r8r"), shapeOf(U"3r2r*2r6r"));
   EXPECT_NE(shapeOf(U"x2j-5x+3=0"), shapeOf(U"x2j+3=5x"));
-  std::map<std::pair<int, Text>, int> shapes;
-  for (const auto& p : folder("MON13")) ++shapes[{p.monster, p.head + U"#" + shapeOf(p.body)}];
-  for (const auto& [shape, count] : shapes)
-    EXPECT_LE(count, 3) << "MON13/MON" << shape.first << ": " << base::toUtf8(shape.second);
+  for (const std::string name : {"MON11", "MON13"}) {
+    std::map<std::pair<int, Text>, int> shapes;
+    for (const auto& p : folder(name))
+      ++shapes[{p.monster, shapeOf(p.head) + U"#" + shapeOf(p.body)}];
+    for (const auto& [shape, count] : shapes)
+      EXPECT_LE(count, 3) << name << "/MON" << shape.first << ": " << base::toUtf8(shape.second);
+  }
 }
 
 TEST(MonsterContent, TextsSpeakAsAJuniorHighBookDoes) {
