@@ -263,11 +263,11 @@ TEST(ReportTest, TheProgramWritesOneSelfContainedPageOfSeveralLogs) {
                                              "3_よくまちがえる問題.csv", "4_よく入力された誤答.csv",
                                              "5_解答時間.csv", "6_日ごとの進み具合.csv"}));
   EXPECT_EQ(r.read("tables/1_クラスの一覧.csv"),
-            "\xEF\xBB\xBF児童,解答,戦闘,はじめで正解,正答率（%）,1解答あたりの秒\r\n"
+            "\xEF\xBB\xBF生徒,解答,戦闘,はじめで正解,正答率（%）,1解答あたりの秒\r\n"
             "たろう,9,5,2,40,13\r\nはなこ,3,1,0,0,5\r\nクラス全体,12,6,2,33,11\r\n");
   const std::string days = r.read("tables/6_日ごとの進み具合.csv");
   for (const char* line :
-       {"児童,日付,解答,正解,1解答あたりの秒\r\n", "クラス全体,2026-04-01,6,3,16\r\n",
+       {"生徒,日付,解答,正解,1解答あたりの秒\r\n", "クラス全体,2026-04-01,6,3,16\r\n",
         "たろう,2026-04-02,3,2,7\r\n", "はなこ,2026-04-02,3,1,5\r\n"})
     EXPECT_NE(days.find(line), std::string::npos) << line << days;
   // A file where the folder should go is refused, and nothing is written.

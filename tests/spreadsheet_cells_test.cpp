@@ -201,7 +201,7 @@ TEST_F(SpreadsheetCellsTest, TheReportsTablesHaveTextNumbersAndDates) {
   // The mistakes: the pupil's name, the problem and the answers typed are text.
   const Sheet& mistakes = sheets["4_よく入力された誤答.csv"];
   ASSERT_GE(mistakes.size(), 2u);
-  EXPECT_EQ(mistakes[0][0].text, "児童");
+  EXPECT_EQ(mistakes[0][0].text, "生徒");
   int typedCells = 0;
   for (std::size_t r = 1; r < mistakes.size(); ++r) {
     if (mistakes[r].size() < 5 || mistakes[r][0].text.empty()) continue;

@@ -120,7 +120,7 @@ std::vector<Table> tablesOf(const std::vector<LogRow>& rows) {
 
 Table classOverview(const std::vector<Pupil>& pupils) {
   Table t{"クラスの一覧",
-          {"児童", "解答", "戦闘", "はじめで正解", "正答率", "1解答あたりの秒"},
+          {"生徒", "解答", "戦闘", "はじめで正解", "正答率", "1解答あたりの秒"},
           {},
           {4}};
   auto row = [&](const std::string& name, const std::vector<LogRow>& rows) {
@@ -190,7 +190,7 @@ std::vector<CsvFile> csvReport(const std::vector<Pupil>& pupils) {
     const std::vector<Table> some = tablesOf(rows);
     if (tables.size() == 1) {
       for (Table t : some) {
-        t.heads.insert(t.heads.begin(), "児童");
+        t.heads.insert(t.heads.begin(), "生徒");
         for (auto& c : t.rateColumns) ++c;
         t.rows.clear();
         tables.push_back(t);

@@ -1,6 +1,8 @@
 """Problem builders for the 初級 sets: each works out the right answers, their equal forms and the
 answers of the typical mistakes it is given."""
 
+import re
+
 from .mon11_forms import F, constant, decimal, fnum, lin_forms, linear, solve
 from .records import Record
 from .rewards import reward
@@ -39,7 +41,9 @@ RIGHT = [
     "くっ、正解だ……。", "なかなかやるな！", "ぐぬぬ、その通りだ。", "見事な計算だ！",
     "うむ、正しい。", "やられた！正解だ。", "ふむ、おまえの勝ちだ。", "正解！腕を上げたな。",
 ]
+
 SIGN = ["符号をもう一度確かめよう。", "答えの符号が逆だぞ。", "絶対値は合っている。符号に注意。"]
+
 
 class Monster:
     def __init__(self, n, title):
@@ -123,10 +127,57 @@ def calc(m, code, wrongs=(), head="次の計算をしなさい。", dec=False, p
         return fnum(constant(w)) if not (dec and decimal(constant(w))) else decimal(constant(w))
 
     mistake(m, p, form, wrongs)
-    if sign and v != 0 and fnum(-v) not in [a[0] for a in p.answers]:
-        p.wrong(fnum(-v) if not dec or not decimal(-v) else decimal(-v), m.known,
-                SIGN[len(m.problems) % len(SIGN)])
+    remark = sign_slip(code, v) if sign and v != 0 else None
+    for w, why in chain_slips(code, v):
+        if sum(1 for a in p.answers if a[1] != -1) < 2:
+            p.add(form(w) if "=" not in w else w[1:], m.known, why)
+    if sign and v != 0 and not remark and sum(1 for a in p.answers if a[1] != -1) < 2:
+        remark = SIGN[len(m.problems) % len(SIGN)]
+    if remark and fnum(-v) not in [a[0] for a in p.answers]:
+        p.wrong(fnum(-v) if not dec or not decimal(-v) else decimal(-v), m.known, remark)
     return m.push(p)
+
+
+def chain_slips(code, v):
+    """The slip of a chain of additions and subtractions: what follows a minus sign taken away
+    as a whole ("7-3+2" worked as 7-(3+2))."""
+    plain = re.sub(r"k[0-9]+k-?[0-9]+k", lambda f: "N" * len(f.group(0)), code)
+    if any(ch in code for ch in "*/j") or "(" in re.sub(r"\([+-]?[0-9.N]+\)", "", plain):
+        return []
+    binary = [i for i, ch in enumerate(plain) if ch in "+-" and i > 0 and (plain[i - 1].isdigit() or plain[i - 1] in "N.)")]
+    out = []
+    for n, i in enumerate(binary[:-1]):
+        if plain[i] == "-":
+            w = code[:i + 1] + "(" + code[i + 1:] + ")"
+            if constant(w) != F(v):
+                out.append((w, "-のあとの項までまとめてひいてはいけない。左から順に計算しよう。"))
+            break
+    return out
+
+
+def sign_slip(code, v):
+    """The remark to the answer of the wrong sign where that is a slip of its own: the sign of a
+    product or quotient from the number of negative factors, or the sum of two numbers of
+    different signs given the sign of the smaller. Elsewhere a turned sign is no slip a pupil
+    makes, and None is returned."""
+    if "j" in code:
+        return None
+    fractions = re.findall(r"k[0-9]+k-?[0-9]+k", code)
+    plain = re.sub(r"k[0-9]+k-?[0-9]+k", "N", code)
+    binary = [i for i, ch in enumerate(plain) if ch in "+-" and i > 0 and (plain[i - 1].isdigit() or plain[i - 1] in ")N")]
+    if not binary:
+        negatives = plain.count("-") + sum(f.count("-") for f in fractions)
+        if negatives == 0 or (negatives % 2 == 1) != (v < 0):
+            return None
+        return "負の数が%d個あるから、答えの符号は%sになるぞ。" % (negatives, "-" if v < 0 else "+")
+    if len(binary) == 1 and not any(ch in plain for ch in "*/"):
+        # The place in code of the one binary sign: the fractions before it are as long as before.
+        i = binary[0] + sum(len(f) - 1 for f in fractions[:plain[:binary[0]].count("N")])
+        first = constant(code[:i])
+        second = F(v) - first
+        if first * second < 0:
+            return "符号のちがう2数の和は、絶対値の大きい方の符号になるぞ。"
+    return None
 
 
 def expr(m, code, wrongs=(), head="次の式を計算しなさい。", order=None, forms=None):
@@ -154,9 +205,41 @@ def eq(m, code, wrongs=(), head="次の方程式を解きなさい。", dec=Fals
         return eqcode(*solve(w), dec=dec)
 
     mistake(m, p, form, wrongs)
-    if sign and v != 0:
-        p.add(eqcode(x, -v, dec=dec), m.known, sign_remark(code))
+    if sign:
+        slips = moving_slips(code, x, v)
+        for w, remark in slips:
+            p.add(eqcode(x, w, dec=dec), m.known, remark)
+        if v != 0 and sum(1 for a in p.answers if a[1] != -1) < 2:
+            p.add(eqcode(x, -v, dec=dec), m.known, sign_remark(code))
     return m.push(p)
+
+
+def signed(c, letter=""):
+    """A term as the pupil sees it moved: +5, -3x."""
+    c = F(c)
+    mag = "" if letter and abs(c) == 1 else str(abs(c).numerator)
+    return ("+" if c > 0 else "-") + mag + letter
+
+
+def moving_slips(code, x, v):
+    """The solutions of an equation with one term moved across without its sign turned: the
+    number of the left side, or the letter's term of the right side. A term is named in the
+    remark where the equation shows it as it is (no brackets, no fractions)."""
+    left, right = code.split("=")
+    lhs, rhs = linear(left), linear(right)
+    a, b = lhs.get(x, F(0)), lhs.get("", F(0))
+    c, d = rhs.get(x, F(0)), rhs.get("", F(0))
+    plain = not any(ch in code for ch in "(k.")
+    out = []
+    if b and a != c:
+        w = (d + b) / (a - c)
+        out.append((w, "左辺の%sを移項すると%sになるぞ。" % (signed(b), signed(-b)) if plain and b.denominator == 1
+                    else "数の項を移項すると符号が変わるぞ。"))
+    if c and a + c:
+        w = (d - b) / (a + c)
+        out.append((w, "右辺の%sを移項すると%sになるぞ。" % (signed(c, x), signed(-c, x))
+                    if plain and c.denominator == 1 else "%sの項を移項すると符号が変わるぞ。" % x))
+    return [(w, r) for w, r in out if w != v and w.denominator <= 10]
 
 
 def sign_remark(code):
@@ -209,10 +292,21 @@ def also(wrongs, rights, code, remark):
         wrongs.append((code, remark))
 
 
+def spoken(value):
+    """A number as a sentence writes it: a fraction is read denominator first ("-3/4" as
+    "-4分の3"), since a slash belongs to answer code, not to a text."""
+    text = str(value)
+    if "/" not in text:
+        return text
+    sign = "-" if text.startswith("-") else ""
+    num, den = text.lstrip("-").split("/")
+    return "%s%s分の%s" % (sign, den, num)
+
+
 def proportional(m, x0, y0, ask=None, head=None, wrong_extra=()):
     """y is proportional to x through (x0, y0); ask None: the formula, ('x', v): y at x, ('y', v): x at y."""
     a = F(y0) / F(x0)
-    head = head or "yはxに比例し、x=%sのときy=%sです。" % (x0, y0)
+    head = head or "yはxに比例し、x=%sのときy=%sです。" % (spoken(x0), spoken(y0))
     wrongs = list(wrong_extra)
     if ask is None:
         rights = y_forms(a)
@@ -245,7 +339,7 @@ def proportional(m, x0, y0, ask=None, head=None, wrong_extra=()):
 
 def inverse(m, x0, y0, ask=None, head=None, wrong_extra=()):
     a = F(x0) * F(y0)
-    head = head or "yはxに反比例し、x=%sのときy=%sです。" % (x0, y0)
+    head = head or "yはxに反比例し、x=%sのときy=%sです。" % (spoken(x0), spoken(y0))
     wrongs = list(wrong_extra)
     if ask is None:
         rights = inv_forms(a)

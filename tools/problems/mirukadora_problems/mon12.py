@@ -11,6 +11,7 @@ written before them."""
 import random
 import re
 
+from . import DATA_DIR
 from .answer_code import columns
 from .mon12_angles import angles
 from .mon12_chance import chance
@@ -193,14 +194,29 @@ def assemble(pr, maker, k, n, weigher):
         pr.answers.append((code, 0, remark))
 
 
+def hand_written_problems(folder=DATA_DIR / FOLDER):
+    """(head, body) of every problem of the monsters 1..6, written by hand, so that no drawn
+    problem repeats one of them."""
+    seen = set()
+    for n in range(1, 7):
+        lines = (folder / ("MON%d.DAT" % n)).read_bytes().decode("cp932").split("\r\n")
+        for i, line in enumerate(lines):
+            if line == "m" and i + 3 < len(lines) and lines[i + 2] == "p":
+                head, body = lines[i + 1], lines[i + 3]
+                seen.add(((head[0], head[1:].replace("q", ",") if head[0] == "g" else head[1:]),
+                          (body[0], body[1:].replace("q", ",") if body[0] == "g" else body[1:])))
+    return seen
+
+
 def monster_files(weigher):
     """(monster number, file bytes) of every monster, each drawn with its own seed; weigher is the
-    checker that says which foreseen mistakes come out right."""
+    checker that says which foreseen mistakes come out right. No problem is asked twice in the
+    folder."""
     mon12_equations.CHECKER = weigher
+    seen = hand_written_problems()
     for n, (topic, plan) in PLAN.items():
         assert len(plan) == 10, n
         rng = random.Random(1200 + n)
-        seen = set()
         shapes = {}
         records = []
         for k, (maker, step, kind) in enumerate(plan, 1):

@@ -33,7 +33,9 @@ def angles(rng, step, kind=None):
             "%sの内角の和は何度か、求めなさい。" % NAMES[n], 180 * (n - 2),
             [(180 * n, "%sは、1つの頂点からの対角線で%d個の三角形に分けられる。%d個ではないぞ。"
               % (NAMES[n], n - 2, n)),
-             (180 * (n - 3), "三角形の数は%d-2で%d個だ。%dから3をひいてはいけない。" % (n, n - 2, n)),
+             # For a pentagon 180×(5-3) is 360, the exterior sum: the remark names that slip.
+             (180 * (n - 3) if n != 5 else 0,
+              "三角形の数は%d-2で%d個だ。%dから3をひいてはいけない。" % (n, n - 2, n)),
              (360, "360°は外角の和だ。内角の和は180×(n-2)で求めよう。")])
     if kind == "each":
         n = rng.choice(REGULAR if step > 1 else [5, 6, 8, 10, 12])

@@ -5,11 +5,64 @@ from fractions import Fraction as F
 
 import sympy as sp
 
+from .answer_code import LETTERS, CodeError, exact
 from .mon12_expressions import Problem, nz, lin, scaled
 from .mon12_forms import X, Y, frac_code, poly_code, term_code, terms_of, truth_code
 
 
-def pair_answers(pr, sol, names=("x", "y")):
+def linear_equations(code, names=("x", "y")):
+    """The equations of a system's code as (A, B, C) for A·x + B·y = C, those that hold the two
+    letters only and in the first degree and are not solved for one of them."""
+    sides = [part.split("=") for part in code.split("[")]
+    if len(sides) == 1 and len(sides[0]) == 3:  # A=B=C
+        a, b, c = sides[0]
+        sides = [[a, c], [b, c]]
+    out = []
+    for side in sides:
+        # A value is put into a solved line (x=-2y-7) without moving anything.
+        if len(side) != 2 or side[0] in names:
+            continue
+        try:
+            poly = exact(side[0]) - exact(side[1])
+        except CodeError:
+            continue
+        keys = {}
+        for k, v in poly.items():
+            keys[k] = v
+        unit = [tuple(1 if i == LETTERS.index(n) else 0 for i in range(len(LETTERS))) for n in names]
+        zero = (0,) * len(LETTERS)
+        if any(k not in unit and k != zero for k in keys):
+            continue
+        out.append((keys.get(unit[0], F(0)), keys.get(unit[1], F(0)), -keys.get(zero, F(0))))
+    return out
+
+
+def back_substitution_slips(sol, names, equations):
+    """The pair a pupil writes who found one letter right and, putting it into an equation, moved
+    its term across without changing its sign: A·x = C + B·y for A·x = C - B·y."""
+    xn, yn = names
+    xv, yv = sol
+
+    def remark(known, value):
+        said = "%s=%d" % (known, value) if value.denominator == 1 else "%sの値" % known
+        return "%sを代入したあと、%sの項を移項するときに符号を変え忘れているぞ。" % (said, known)
+
+    found = {}
+    for a, b, c in equations:
+        if not a or not b:
+            continue
+        x_slip = (c + b * yv) / a
+        if xn not in found and x_slip != xv and (x_slip.denominator == 1 or xv.denominator != 1):
+            found[xn] = ("%s=%s[%s=%s" % (xn, frac_code(x_slip), yn, frac_code(yv)), remark(yn, yv))
+        y_slip = (c + a * xv) / b
+        if yn not in found and y_slip != yv and (y_slip.denominator == 1 or yv.denominator != 1):
+            found[yn] = ("%s=%s[%s=%s" % (xn, frac_code(xv), yn, frac_code(y_slip)), remark(xn, xv))
+    return [found[n] for n in (xn, yn) if n in found]
+
+
+def pair_answers(pr, sol, names=("x", "y"), code=None, equations=None):
+    """The right pair in either order and the foreseen mistakes of a system: the letters swapped,
+    and the slips of putting one value back (from the system's code or its equations given)."""
     xn, yn = names
     xv, yv = sol
     pr.forms = ["%s=%s[%s=%s" % (xn, frac_code(xv), yn, frac_code(yv)),
@@ -18,12 +71,9 @@ def pair_answers(pr, sol, names=("x", "y")):
     if xv != yv:
         wrongs.append(("%s=%s[%s=%s" % (xn, frac_code(yv), yn, frac_code(xv)),
                        "%sと%sが入れかわっているぞ。" % (xn, yn)))
-    if yv != 0:
-        wrongs.append(("%s=%s[%s=%s" % (xn, frac_code(xv), yn, frac_code(-yv)),
-                       "%sの符号を確かめよう。もとの式に代入して検算だ。" % yn))
-    if xv != 0:
-        wrongs.append(("%s=%s[%s=%s" % (xn, frac_code(-xv), yn, frac_code(yv)),
-                       "%sの値は、もう一度代入して確かめよう。" % xn))
+    if equations is None and code is not None:
+        equations = linear_equations(code, names)
+    wrongs += back_substitution_slips(sol, names, equations or [])
     pr.wrong_later = wrongs
 
 
@@ -101,7 +151,7 @@ def simul(rng, step, form=None):
     truth = ("eq", {"x": sp.nsimplify(xv), "y": sp.nsimplify(yv)})
     pr = Problem(("t", "次の連立方程式を解きなさい。"), ("g", code), truth)
     check_system(code, truth)
-    pair_answers(pr, (F(xv), F(yv)))
+    pair_answers(pr, (F(xv), F(yv)), code=code)
     return pr
 
 
@@ -134,7 +184,7 @@ def abc_system(rng, step):
     truth = ("eq", {"x": sp.Integer(xv), "y": sp.Integer(yv)})
     check_system("%s=%s[%s=%s" % (poly_code(e1), v1, poly_code(e2), v1), truth)
     pr = Problem(("g", code), ("t", "A=B=Cの形の連立方程式だ。x、yの値を求めなさい。"), truth)
-    pair_answers(pr, (F(xv), F(yv)))
+    pair_answers(pr, (F(xv), F(yv)), code=code)
     return pr
 
 
@@ -155,5 +205,6 @@ def find_coefs(rng, step):
     # The brace takes two lines, which only the lower box holds.
     pr = Problem(("t", "次の連立方程式の解はx=%d、y=%dです。a、bの値を求めなさい。" % (xv, yv)),
                  ("g", code), truth)
-    pair_answers(pr, (F(av), F(bv)), ("a", "b"))
+    pair_answers(pr, (F(av), F(bv)), ("a", "b"),
+                 equations=[(F(xv), F(yv), F(r1)), (F(s * yv), F(xv), F(r2))])
     return pr

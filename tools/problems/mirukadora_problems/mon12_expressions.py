@@ -198,9 +198,11 @@ def monomial(rng, step):
         w = w * tm
         if w != truth:
             wrongs.append((poly_code(w), "わり算だ。係数どうしもわろう。"))
-    for text, value, c, mono, power in pieces:
+    for op, (text, value, c, mono, power) in zip(["*"] + ops, pieces):
         if power:
-            w = sp.simplify(truth / value * c * mono**power)
+            # The power taken of the letter only: (2y)2j read as 2y2j, in a factor or a divisor.
+            slip = c * mono**power
+            w = sp.simplify(truth / value * slip if op == "*" else truth * value / slip)
             if w != truth and len(terms_of(sp.fraction(sp.together(w))[0])) == 1 and \
                     sp.fraction(sp.together(w))[1].is_number:
                 wrongs.append((poly_code(w), "かっこの外の累乗は、係数にもかかるぞ。"))

@@ -2,6 +2,8 @@
 
 from fractions import Fraction as F
 
+import re
+
 import sympy as sp
 
 from .mon12_equations import check_system, pair_answers
@@ -193,6 +195,10 @@ def linfunc(rng, step, kind=None):
         check_system(code, truth)
         pr = Problem(("t", "2直線の交点の座標を求めよう。x、yの値を答えなさい。"), ("g", code), truth)
         pair_answers(pr, (F(xv), F(yv)))
+        # The two right sides set equal and a term moved without its sign turned: x comes out
+        # with the wrong sign, and y is worked out from it on the first line.
+        slip = ("x=%d[y=%d" % (-xv, -m * xv + b1), "2つの式を等しいとおいて移項するとき、符号が変わるぞ。")
+        pr.wrong_later = pr.wrong_later[:1] + [slip]
         return pr
     raise ValueError(kind)
 
@@ -244,7 +250,7 @@ def word_simul(rng, step, kind=None):
     elif kind == "legs":
         xv, yv = rng.sample(range(3, 16), 2)
         head = "つるをx羽、かめをy匹とする。"
-        body = "つるとかめが合わせて%d匹いて、足の数は合わせて%d本です。x、yを求めなさい。" % (
+        body = "つるとかめの数は合わせて%dで、足の数は合わせて%d本です。x、yを求めなさい。" % (
             xv + yv, 2 * xv + 4 * yv)
     elif kind == "pen":
         p, q = rng.sample([40, 50, 60, 70, 80, 90, 120, 130, 150], 2)
@@ -304,7 +310,35 @@ def word_simul(rng, step, kind=None):
     pr = Problem(("t", head), ("t", body), truth)
     pair_answers(pr, (F(xv), F(yv)))
     swap = pr.wrong_later[0]
-    signs = [(code, "この問題で答えが負の数になることはない。ひき算の符号を確かめよう。")
-             for code, _ in pr.wrong_later[1:]]
-    pr.wrong_later = [swap] + [s for s in slips if s] + signs
+    if kind == "legs":
+        swap = (swap[0], "つるの足は2本、かめの足は4本だ。足の数の式を確かめよう。")
+    elif kind in ("buy", "ticket", "coins", "stamps"):
+        swap = (swap[0], "xは%d円の方の数だ。値段と数の組を確かめよう。" % p)
+    # Counts and prices are never negative: the slips of a story are those that give a pupil
+    # numbers he believes, made while setting up or finishing the system.
+    total = {"pen": None, "digits": xv + yv}.get(kind, xv + yv)
+    if total is not None:
+        slips.append(counted(total + yv, yv, "x+y=%dにy=%dを代入したら、x=%d-%dだ。移項すると符号が変わるぞ。"
+                             % (total, yv, total, yv)))
+        slips.append(counted(xv, total + xv, "x+y=%dにx=%dを代入したら、y=%d-%dだ。移項すると符号が変わるぞ。"
+                             % (total, xv, total, xv)))
+    if kind == "legs":
+        slips.append(counted(xv - yv, 2 * yv, "2y=%dから、yは2でわって求めよう。" % (2 * yv)))
+    if kind == "pen":
+        slips.append(slip_pair(lambda x, y: [(a1 * x + b1 * y, a2 * p + b2 * q),
+                                             (a2 * x + b2 * y, a1 * p + b1 * q)],
+                               "%d円と%d円が入れかわっているぞ。どちらの買い方の代金か確かめよう。"
+                               % (a1 * p + b1 * q, a2 * p + b2 * q)))
+    pr.wrong_later = [swap] + [s for s in slips if s and counts(s[0], digits=kind == "digits")]
     return pr
+
+
+def counted(xv, yv, remark):
+    """The pair x=xv, y=yv a pupil writes after one slip, when it is a pair of counts."""
+    return ("x=%d[y=%d" % (xv, yv), remark) if xv > 0 and yv > 0 else None
+
+
+def counts(code, digits=False):
+    """Whether the pair of a story's slip is one a pupil would believe: no negative count, and
+    digits of one figure."""
+    return "-" not in code and not (digits and any(len(v) > 1 for v in re.findall(r"[0-9]+", code)))

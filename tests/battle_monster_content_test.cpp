@@ -1,0 +1,233 @@
+// What the shipped monsters tell a pupil: no problem is asked twice in a folder, a remark names
+// the slip its answer comes from, a story's mistakes are numbers a pupil would believe, and the
+// texts speak as a junior-high book does.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "base/records.h"
+#include "battle/monster_file.h"
+#include "world/problem_tables.h"
+
+namespace {
+
+using base::Text;
+
+const std::filesystem::path kData = std::filesystem::path(MIRUKADORA_SOURCE_DIR) / "data";
+
+struct Answer {
+  Text code;
+  bool right;
+  Text remark;
+};
+
+struct Problem {
+  std::string where;  // "MON12/MON21.DAT problem 4"
+  int monster;
+  Text head, body;  // the formula and text of each part, "|" between
+  Text headText, bodyText;
+  std::vector<Answer> answers;
+};
+
+std::vector<Problem> folder(const std::string& name) {
+  std::vector<Problem> out;
+  for (int n = 1; n <= 34; ++n) {
+    const std::string file = "MON" + std::to_string(n) + ".DAT";
+    world::ProblemTables t;
+    base::RecordReader in = base::RecordReader::open(kData / name, file);
+    battle::readMonsterRecords(t, 1, in);
+    for (int p = 1; p <= 10; ++p) {
+      Problem pr{name + "/" + file + " problem " + std::to_string(p),
+                 n,
+                 t.problemHead[1][p][1] + U"|" + t.problemHead[1][p][2],
+                 t.problemBody[1][p][1] + U"|" + t.problemBody[1][p][2],
+                 t.problemHead[1][p][2],
+                 t.problemBody[1][p][2],
+                 {}};
+      for (int e = 1; e < t.answerCount[1][p]; ++e)
+        pr.answers.push_back(
+            {t.answerCode[1][p][e], t.answerDamage[1][p][e] == -1, t.answerRemark[1][p][e]});
+      out.push_back(pr);
+    }
+  }
+  return out;
+}
+
+const Problem& find(const std::vector<Problem>& all, const std::string& where) {
+  for (const auto& p : all)
+    if (p.where == where) return p;
+  throw std::runtime_error("no " + where);
+}
+
+bool holds(const Text& text, const char32_t* part) {
+  return text.find(part) != Text::npos;
+}
+
+TEST(MonsterContent, NoProblemIsAskedTwiceInAFolder) {
+  for (const std::string name : {"MON11", "MON12", "MON13"}) {
+    std::map<Text, std::string> first;
+    for (const auto& p : folder(name)) {
+      auto [at, fresh] = first.emplace(p.head + U"#" + p.body, p.where);
+      if (!fresh) ADD_FAILURE() << p.where << " repeats " << at->second;
+    }
+  }
+}
+
+// Each of these mistakes once had a remark naming a slip it does not come from.
+TEST(MonsterContent, ARemarkNamesTheSlipItsAnswerComesFrom) {
+  struct Case {
+    const char* folder;
+    const char* where;
+    const char32_t* code;
+    const char32_t* remark;  // a piece of the remark the code must have
+  };
+  const Case cases[] = {
+      // 2(x+2)2j expanded as 2x2j+8x+4 leaves x2j-5x+2=0.
+      {"MON13", "MON13/MON34.DAT problem 10", U"x=k2k5pr17rk", U"定数項の4にも2を"},
+      // The 1 on the right not multiplied by 6 leaves x2j-5x-7=0.
+      {"MON13", "MON13/MON34.DAT problem 10", U"x=k2k5pr53rk", U"右辺の1にも6を"},
+      // (2y)2j read as 2y2j: 6x/(2y2j)*2y2j.
+      {"MON12", "MON12/MON18.DAT problem 8", U"6x", U"係数にもかかる"},
+      // 3/√3 taken as 3√3: 1-√3+3√3.
+      {"MON13", "MON13/MON26.DAT problem 8", U"1+2r3r", U"3√3ではなく√3"},
+  };
+  for (const auto& c : cases) {
+    const auto all = folder(c.folder);
+    const Problem& p = find(all, c.where);
+    bool listed = false;
+    for (const auto& a : p.answers)
+      if (a.code == c.code) {
+        listed = true;
+        EXPECT_TRUE(holds(a.remark, c.remark)) << c.where << ": " << base::toUtf8(a.remark);
+      }
+    EXPECT_TRUE(listed) << c.where << " lists no " << base::toUtf8(c.code);
+  }
+  // 360 for a pentagon's interior sum is the exterior sum, whatever 180×(5-3) also gives.
+  for (const auto& p : folder("MON12"))
+    if (holds(p.body, U"|五角形の内角の和は"))
+      for (const auto& a : p.answers) {
+        if (a.code == U"360") {
+          EXPECT_TRUE(holds(a.remark, U"外角の和")) << p.where;
+        }
+      }
+}
+
+// A story counts people, animals, coins or money: a negative count is a slip no pupil writes.
+TEST(MonsterContent, AStorysMistakesAreCountsAPupilWouldBelieve) {
+  int stories = 0;
+  for (const auto& p : folder("MON12")) {
+    if (!holds(p.head, U"とする。")) continue;
+    ++stories;
+    for (const auto& a : p.answers) {
+      if (!a.right) {
+        EXPECT_EQ(a.code.find(U'-'), Text::npos) << p.where << ": " << base::toUtf8(a.code);
+      }
+    }
+  }
+  EXPECT_GE(stories, 20);
+}
+
+// A remark that names no slip ("check it again") teaches nothing; the monsters 7..34 are drawn
+// with the slip behind each mistake.
+TEST(MonsterContent, EveryRemarkOfADrawnMonsterNamesItsSlip) {
+  const char32_t* vague[] = {U"もう一度代入して確かめよう", U"答えが負の数になることはない",
+                             U"もとの式に代入して検算だ"};
+  for (const std::string name : {"MON11", "MON12", "MON13"})
+    for (const auto& p : folder(name)) {
+      if (p.monster < 7) continue;
+      for (const auto& a : p.answers)
+        for (const char32_t* v : vague) {
+          EXPECT_FALSE(holds(a.remark, v)) << p.where << ": " << base::toUtf8(a.remark);
+        }
+    }
+}
+
+// "左辺の+5を移項すると-5になるぞ。" names a term the equation shows on that side, and the
+// listed solution is the one that term moved with its sign kept gives.
+TEST(MonsterContent, AMovedTermNamedInARemarkStandsInTheEquation) {
+  int named = 0;
+  for (const auto& p : folder("MON11")) {
+    const Text formula = p.body.substr(0, p.body.find(U'|'));
+    const auto eq = formula.find(U'=');
+    if (eq == Text::npos) continue;
+    for (const auto& a : p.answers) {
+      for (const auto& [side, at] : {std::pair{U"左辺の", 0}, std::pair{U"右辺の", 1}}) {
+        if (a.remark.rfind(side, 0) != 0 || !holds(a.remark, U"を移項すると")) continue;
+        Text term = a.remark.substr(3, a.remark.find(U"を移項") - 3);
+        Text shown = at == 0 ? formula.substr(0, eq) : formula.substr(eq + 1);
+        if (term[0] == U'+' && !shown.empty() && shown[0] != U'-') shown = U"+" + shown;
+        EXPECT_NE(shown.find(term), Text::npos) << p.where << ": " << base::toUtf8(a.remark);
+        ++named;
+      }
+    }
+  }
+  EXPECT_GE(named, 5);
+}
+
+// A formula with its numbers and signs left out: "(2x+1)(x+3)" and "(x-4)(x+5)" share one shape.
+// A coefficient goes altogether, a number standing alone or as an exponent becomes N, a sign
+// between terms becomes ±, and a sign that opens a term goes.
+Text shapeOf(const Text& formula) {
+  const auto digit = [](char32_t c) { return c >= U'0' && c <= U'9'; };
+  Text out;
+  for (std::size_t i = 0; i < formula.size(); ++i) {
+    const char32_t c = formula[i];
+    if (digit(c)) {
+      while (i + 1 < formula.size() && digit(formula[i + 1])) ++i;
+      const bool coefficient =
+          i + 1 < formula.size() && Text(U"xyab(r").find(formula[i + 1]) != Text::npos;
+      if (!coefficient) out += U'N';
+    } else if (c == U'+' || c == U'-') {
+      if (!out.empty() && Text(U"(=[").find(out.back()) == Text::npos) out += U'±';
+    } else {
+      out += c;
+    }
+  }
+  return out;
+}
+
+// No monster of the 初級 or the 上級 asks more than three problems of one shape.
+TEST(MonsterContent, AMonsterAsksAtMostThreeProblemsOfOneShape) {
+  EXPECT_EQ(shapeOf(U"(2x+1)(x+3)"), shapeOf(U"(x-4)(x+5)"));
+  EXPECT_EQ(shapeOf(U"r18r*r8r"), shapeOf(U"3r2r*2r6r"));
+  EXPECT_NE(shapeOf(U"x2j-5x+3=0"), shapeOf(U"x2j+3=5x"));
+  for (const std::string name : {"MON11", "MON13"}) {
+    std::map<std::pair<int, Text>, int> shapes;
+    for (const auto& p : folder(name))
+      ++shapes[{p.monster, shapeOf(p.head) + U"#" + shapeOf(p.body)}];
+    for (const auto& [shape, count] : shapes)
+      EXPECT_LE(count, 3) << name << "/MON" << shape.first << ": " << base::toUtf8(shape.second);
+  }
+}
+
+TEST(MonsterContent, TextsSpeakAsAJuniorHighBookDoes) {
+  for (const std::string name : {"MON11", "MON12", "MON13"})
+    for (const auto& p : folder(name)) {
+      // One counter for cranes and tortoises together.
+      EXPECT_FALSE(holds(p.body, U"つるとかめが合わせて")) << p.where;
+      // A fraction in a story is written in words; only the values the checker reads from
+      // "x=-1/2のとき、次の式の値" keep their slash.
+      if (holds(p.headText, U"次の式の値")) continue;
+      for (const Text* part : {&p.headText, &p.bodyText}) {
+        for (std::size_t i = part->find(U'/'); i != Text::npos; i = part->find(U'/', i + 1)) {
+          EXPECT_FALSE(i > 0 && (*part)[i - 1] >= U'0' && (*part)[i - 1] <= U'9')
+              << p.where << ": " << base::toUtf8(*part);
+        }
+      }
+    }
+  // The villagers speak to a pupil who learns 数学.
+  for (const auto& entry :
+       std::filesystem::directory_iterator(std::filesystem::path(MIRUKADORA_SOURCE_DIR) / "maps")) {
+    std::ifstream in(entry.path());
+    std::stringstream source;
+    source << in.rdbuf();
+    EXPECT_EQ(source.str().find("算数"), std::string::npos) << entry.path().filename();
+  }
+}
+
+}  // namespace
