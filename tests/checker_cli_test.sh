@@ -42,9 +42,9 @@ for fault in malformed untypeable too_wide formula_too_wide wrong_right_answer i
     fail "$fault has no finding line: $out"
 done
 
-# A problem asked twice in a folder is a note: it names the first and fails nothing.
+# A problem asked twice in a folder is wrong: it names the first and fails the check.
 out=$("$check" "$fixtures/repeated" 2>&1); status=$?
-[[ $status -eq 0 && $(grep -c "注意：この問題はMON1.DATの問題[0-9]*（[0-9]*行目）と同じです.* / note: this problem repeats problem [0-9]* of MON1.DAT" <<<"$out") -eq 10 ]] ||
+[[ $status -eq 1 && $(grep -c "^$fixtures/repeated/MON2.DAT line [0-9]*: まちがい：この問題はMON1.DATの問題[0-9]*（[0-9]*行目）と同じです.* / wrong: this problem repeats problem [0-9]* of MON1.DAT" <<<"$out") -eq 10 ]] ||
   fail "the repeated fixture ended with status $status: $out"
 out=$("$check" "$fixtures/good" "$fixtures/good/MON1.DAT" 2>&1)
 [[ "$out" != *"repeats"* ]] || fail "a file named twice repeats itself: $out"

@@ -560,8 +560,8 @@ checker::Problem problemOf(int number, std::u32string text, std::u32string formu
   return problem;
 }
 
-// Three of one shape are allowed; the fourth is noted, naming them all, and fails nothing.
-TEST(CheckerShape, NotesAMonsterOverThreeOfOneShape) {
+// Three of one shape are allowed; the fourth is reported, naming them all, as shapeKind says.
+TEST(CheckerShape, ReportsAMonsterOverThreeOfOneShape) {
   const char32_t* formulas[] = {U"x2j+5x+6", U"x2j-5x+4",  U"2x2j+3x-10", U"x2j-36",
                                 U"x2j+7x",   U"x2j-4x-21", U"(x+2)2j"};
   for (const bool fourth : {false, true}) {
@@ -570,23 +570,23 @@ TEST(CheckerShape, NotesAMonsterOverThreeOfOneShape) {
     // Problem 6 is the fourth of the shape of 1, 2 and 3; 4, 5 and 7 have shapes of their own.
     for (int n = 1; n <= (fourth ? 7 : 5); ++n)
       report.problems.push_back(problemOf(n, U"次の式を因数分解しなさい。", formulas[n - 1]));
-    checker::noteShapes(report);
+    checker::findShapes(report);
     const auto found = report.all();
     SCOPED_TRACE(fourth ? "four of one shape" : "three of one shape");
     ASSERT_EQ(found.size(), fourth ? 1u : 0u) << allFindings(report);
     if (!fourth) continue;
-    EXPECT_EQ(found[0].kind, Kind::note);
+    EXPECT_EQ(found[0].kind, checker::shapeKind);
     EXPECT_EQ(found[0].problem, 6);
     EXPECT_EQ(found[0].line, 60);
     EXPECT_NE(found[0].en.find("problems 1, 2, 3, 6 are 4 of one shape"), std::string::npos)
         << found[0].en;
-    EXPECT_EQ(checker::tally({report}).wrong, 0);
+    EXPECT_EQ(checker::tally({report}).wrong, checker::shapeKind == Kind::wrong ? 1 : 0);
   }
 }
 
-// A problem asked again in the same folder is noted at its line, naming the first; another
+// A problem asked again in the same folder is wrong at its line, naming the first; another
 // folder, or another text, is no repeat.
-TEST(CheckerRepeats, NotesAProblemAskedTwiceInAFolder) {
+TEST(CheckerRepeats, FindsAProblemAskedTwiceInAFolderWrong) {
   const auto fileOf = [](std::string name, std::vector<checker::Problem> problems) {
     checker::FileReport report;
     report.file = std::move(name);
@@ -602,11 +602,11 @@ TEST(CheckerRepeats, NotesAProblemAskedTwiceInAFolder) {
       fileOf("set/MON32.DAT", {problemOf(1, U"次の計算をしなさい。", U"3+5"), dice(2)}),
       fileOf("other/MON34.DAT", {dice(4), dice(5)}),
   };
-  checker::noteRepeats(reports);
+  checker::findRepeats(reports);
   EXPECT_TRUE(reports[0].all().empty()) << allFindings(reports[0]);
   const auto inFolder = reports[1].all();
   ASSERT_EQ(inFolder.size(), 1u) << allFindings(reports[1]);
-  EXPECT_EQ(inFolder[0].kind, Kind::note);
+  EXPECT_EQ(inFolder[0].kind, Kind::wrong);
   EXPECT_EQ(inFolder[0].line, 20);
   EXPECT_EQ(inFolder[0].en,
             "this problem repeats problem 2 of MON22.DAT (line 20): a folder asks "
@@ -615,6 +615,7 @@ TEST(CheckerRepeats, NotesAProblemAskedTwiceInAFolder) {
   ASSERT_EQ(inFile.size(), 1u) << allFindings(reports[2]);
   EXPECT_EQ(inFile[0].problem, 5);
   EXPECT_NE(inFile[0].en.find("repeats problem 4 (line 40)"), std::string::npos) << inFile[0].en;
+  EXPECT_EQ(checker::tally(reports).wrong, 2);
 }
 
 // Every shipped file is read and every finding is in the checker's format with its line.

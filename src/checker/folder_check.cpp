@@ -83,7 +83,7 @@ ProblemText problemShape(const Problem& problem) {
           shapeOf(problem.body[1], true), shapeOf(problem.body[2], false)};
 }
 
-void noteShapes(FileReport& report) {
+void findShapes(FileReport& report) {
   std::map<ProblemText, std::vector<std::size_t>> byShape;
   for (std::size_t i = 0; i < report.problems.size(); ++i)
     byShape[problemShape(report.problems[i])].push_back(i);
@@ -94,7 +94,7 @@ void noteShapes(FileReport& report) {
     Problem& fourth = report.problems[of[mostOfOneShape]];
     const std::string count = std::to_string(of.size()), most = std::to_string(mostOfOneShape);
     fourth.findings.push_back(
-        {Kind::note, fourth.line, fourth.number,
+        {shapeKind, fourth.line, fourth.number,
          "問題" + listed(numbers, "、") + "の" + count +
              "問は同じ形です（数と符号のほかは同じ）：1つの" + "モンスターに同じ形は" + most +
              "問までにしよう",
@@ -104,7 +104,7 @@ void noteShapes(FileReport& report) {
   }
 }
 
-void noteRepeats(std::vector<FileReport>& reports) {
+void findRepeats(std::vector<FileReport>& reports) {
   struct First {
     std::size_t report;
     const Problem* problem;
@@ -127,7 +127,7 @@ void noteRepeats(std::vector<FileReport>& reports) {
                                    ? std::string()
                                    : fs::path(reports[first.report].file).filename().string();
       problem.findings.push_back(
-          {Kind::note, problem.line, problem.number,
+          {Kind::wrong, problem.line, problem.number,
            "この問題は" + (file.empty() ? "" : file + "の") + "問題" + n + "（" + line +
                "行目）と同じです：1つのフォルダーで同じ問題は1回だけにしよう",
            "this problem repeats problem " + n + (file.empty() ? "" : " of " + file) + " (line " +
@@ -140,9 +140,9 @@ std::vector<FileReport> checkFiles(const std::vector<fs::path>& files) {
   std::vector<FileReport> reports;
   for (const auto& file : files) {
     reports.push_back(checkFile(file));
-    noteShapes(reports.back());
+    findShapes(reports.back());
   }
-  noteRepeats(reports);
+  findRepeats(reports);
   return reports;
 }
 

@@ -1,8 +1,8 @@
 // What the checker finds across the problems of a file and of a folder: a problem asked twice, and
 // a monster that asks more than three problems of one shape.
 //
-// Both are notes: they never fail a check (the exit status stays 0), so that a folder written
-// before these rules still passes while its writer sees every place to mend.
+// A repeat is wrong and fails the check. A shape is a note for now, which fails nothing, until
+// every shipped folder holds to the count; shapeKind then becomes Kind::wrong.
 #pragma once
 
 #include <array>
@@ -16,6 +16,9 @@ namespace checker {
 
 // A monster asks at most this many problems of one shape.
 constexpr int mostOfOneShape = 3;
+
+// The kind of a finding of a monster over mostOfOneShape.
+constexpr Kind shapeKind = Kind::note;
 
 // A text or a formula with its numbers and signs left out: every number (digits, with a decimal
 // point inside; in a text also a number in kanji) becomes one mark "#", and is left out altogether
@@ -31,11 +34,11 @@ ProblemText problemText(const Problem& problem);
 // The same, each form by its shape.
 ProblemText problemShape(const Problem& problem);
 
-// Notes, at the fourth problem of a shape, a file that asks more than mostOfOneShape of it.
-void noteShapes(FileReport& report);
+// Reports, at the fourth problem of a shape, a file that asks more than mostOfOneShape of it.
+void findShapes(FileReport& report);
 
-// Notes every problem whose text an earlier problem of the same folder has, naming the first.
-void noteRepeats(std::vector<FileReport>& reports);
+// Finds wrong every problem whose text an earlier problem of the same folder has, naming the first.
+void findRepeats(std::vector<FileReport>& reports);
 
 // Checks each file, then the files together: what a teacher's command line asks for.
 std::vector<FileReport> checkFiles(const std::vector<std::filesystem::path>& files);
