@@ -210,9 +210,8 @@ TEST(MonsterContent, TextsSpeakAsAJuniorHighBookDoes) {
     for (const auto& p : folder(name)) {
       // One counter for cranes and tortoises together.
       EXPECT_FALSE(holds(p.body, U"つるとかめが合わせて")) << p.where;
-      // A fraction in a story is written in words; only the values the checker reads from
-      // "x=-1/2のとき、次の式の値" keep their slash.
-      if (holds(p.headText, U"次の式の値")) continue;
+      // A fraction in a text is written in words, 「x=-2分の1のとき」: a slash belongs to answer
+      // code.
       for (const Text* part : {&p.headText, &p.bodyText}) {
         for (std::size_t i = part->find(U'/'); i != Text::npos; i = part->find(U'/', i + 1)) {
           EXPECT_FALSE(i > 0 && (*part)[i - 1] >= U'0' && (*part)[i - 1] <= U'9')

@@ -56,13 +56,23 @@ std::string checkMath(const Text& body, const Text& answer) {
   return "";
 }
 
+// "b=-2分の1", a fraction as a text writes it (the denominator first), as answer code "b=-k2k1k".
+Text asCode(Text piece) {
+  const std::size_t over = piece.find(U"分の");
+  if (over == Text::npos) return piece;
+  std::size_t from = over;
+  while (from > 0 && piece[from - 1] >= U'0' && piece[from - 1] <= U'9') --from;
+  return piece.substr(0, from) + U"k" + piece.substr(from, over - from) + U"k" +
+         piece.substr(over + 2) + U"k";
+}
+
 // "a=2、b=-3のとき、..." in the first part names the values at which the formula is worked out.
 std::optional<Assignment> namedValues(const Text& head) {
   const std::size_t end = head.find(U"のとき");
   if (end == Text::npos) return std::nullopt;
   Assignment vars;
   for (const Text& piece : split(head.substr(0, end), U'、')) {
-    const auto given = tree(piece);
+    const auto given = tree(asCode(piece));
     if (!given) return std::nullopt;
     const auto s = answers::solutionsOf(*given);
     if (!s || s->size() != 1 || s->front().size() != 1) return std::nullopt;
@@ -234,6 +244,8 @@ TEST(MonsterData, TheCheckerWorksOutValuesNamedInTheFirstPart) {
   const Case cases[] = {
       {"x=-4のとき、次の式の値を求めなさい。", "3x+7", "-5", true},
       {"x=-4のとき、次の式の値を求めなさい。", "3x+7", "19", false},
+      {"x=-2分の1のとき、次の式の値を求めなさい。", "4x2j-6x", "4", true},
+      {"x=-2分の1のとき、次の式の値を求めなさい。", "4x2j-6x", "-2", false},
       {"x=-1/2のとき、次の式の値を求めなさい。", "4x2j-6x", "4", true},
       {"a=-1、b=4のとき、次の式の値を求めなさい。", "a2j-ab", "5", true},
       {"a=-1、b=4のとき、次の式の値を求めなさい。", "a2j-ab", "-3", false},

@@ -226,6 +226,37 @@ TEST(CheckerTask, ReadFromTheWording) {
       named);
 }
 
+// A letter's value before のとき is read as a text writes a fraction, the denominator first
+// (「2分の1」), and as a teacher may write it with a slash (1/2); a fraction half written or
+// written both ways is no value, and the task is not read.
+TEST(CheckerTask, ReadsAFractionValueDenominatorFirstOrWithASlash) {
+  const struct {
+    std::u32string named;
+    answers::Assignment values;  // empty: the task is not read
+  } cases[] = {
+      {U"x=-2分の1", {{U'x', U"-k2k1k"}}},
+      {U"a=-2分の1、b=3", {{U'a', U"-k2k1k"}, {U'b', U"3"}}},
+      {U"a=3分の10、b=-1/2", {{U'a', U"k3k10k"}, {U'b', U"-k2k1k"}}},
+      {U"x=12分の5", {{U'x', U"k12k5k"}}},
+      {U"x=-1/2", {{U'x', U"-k2k1k"}}},
+      {U"x=2分の", {}},
+      {U"x=分の1", {}},
+      {U"x=-分の1", {}},
+      {U"x=2分の1/3", {}},
+      {U"x=2.5分の1", {}},
+      {U"x=2分の-1", {}},
+      {U"x=2分1", {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(base::toUtf8(c.named));
+    const auto reading = checker::readTask(c.named + U"のとき、次の式の値を求めなさい。", U"");
+    EXPECT_EQ(reading.task, c.values.empty() ? checker::Task::unread : checker::Task::valueAt);
+    if (!c.values.empty()) {
+      EXPECT_EQ(reading.values, c.values);
+    }
+  }
+}
+
 // Every wording the checker lists for a teacher is one it reads.
 TEST(CheckerTask, ReadsEveryWordingItLists) {
   const std::string& list = checker::understoodWordings().ja;

@@ -29,8 +29,8 @@ bool plainInstruction(const base::Text& text) {
   return false;
 }
 
-// "x=-3" or "b=1/2", as a head writes a letter's value, into the letter and the value's answer
-// code.
+// "x=-3", "b=-2分の1" (the denominator first, as a text writes a fraction) or "b=-1/2" (as a
+// teacher may), as a head writes a letter's value, into the letter and the value's answer code.
 bool readValue(std::u32string_view piece, answers::Assignment& values) {
   if (piece.size() < 3 || piece[1] != U'=' ||
       std::u32string_view(U"xyabc").find(piece[0]) == std::u32string_view::npos)
@@ -38,19 +38,27 @@ bool readValue(std::u32string_view piece, answers::Assignment& values) {
   std::u32string_view v = piece.substr(2);
   const bool minus = v.front() == U'-';
   if (minus) v.remove_prefix(1);
-  const auto slash = v.find(U'/');
+  constexpr std::u32string_view over = U"分の";
+  const auto slash = v.find(U'/'), denominatorFirst = v.find(over);
   const auto digits = [](std::u32string_view d, bool point) {
     if (d.empty() || d.front() == U'.' || d.back() == U'.') return false;
     for (char32_t c : d)
       if (!((c >= U'0' && c <= U'9') || (point && c == U'.'))) return false;
     return d.find(U'.') == d.rfind(U'.');
   };
+  std::u32string_view numerator, denominator;
+  if (slash != std::u32string_view::npos && denominatorFirst == std::u32string_view::npos) {
+    numerator = v.substr(0, slash);
+    denominator = v.substr(slash + 1);
+  } else if (denominatorFirst != std::u32string_view::npos && slash == std::u32string_view::npos) {
+    denominator = v.substr(0, denominatorFirst);
+    numerator = v.substr(denominatorFirst + over.size());
+  }
   base::Text code;
-  if (slash == std::u32string_view::npos) {
+  if (slash == std::u32string_view::npos && denominatorFirst == std::u32string_view::npos) {
     if (!digits(v, true)) return false;
     code = base::Text(v);
   } else {
-    const auto numerator = v.substr(0, slash), denominator = v.substr(slash + 1);
     if (!digits(numerator, false) || !digits(denominator, false)) return false;
     code = U"k" + base::Text(denominator) + U"k" + base::Text(numerator) + U"k";
   }
@@ -157,13 +165,14 @@ const Wordings& understoodWordings() {
   static const Wordings wordings{
       "「次の式を展開しなさい」「次の式を因数分解しなさい」「次の計算をしなさい」「次の式を簡単に"
       "しなさい」「分母を有理化しなさい」「次の数を√aの形にしなさい」「次の方程式を解きなさい」"
-      "（連立方程式・不等式・比例式も）「次の式をyについて解きなさい」「a=2、b=-1/2のとき、次の式の"
-      "値を求めなさい」「xの方程式の解の1つが3のとき、aの値ともう1つの解を求めなさい」",
+      "（連立方程式・不等式・比例式も）「次の式をyについて解きなさい」「a=2、b=-"
+      "2分の1のとき、次の式"
+      "の値を求めなさい」「xの方程式の解の1つが3のとき、aの値ともう1つの解を求めなさい」",
       "\"次の式を展開しなさい\" (expand), \"次の式を因数分解しなさい\" (factorise), "
       "\"次の計算をしなさい\" (calculate), \"次の式を簡単にしなさい\", \"分母を有理化しなさい\" "
       "(simplify), \"次の数を√aの形にしなさい\" (one root), \"次の方程式を解きなさい\" (also "
       "連立方程式, 不等式, 比例式: solve), \"次の式をyについて解きなさい\" (solve for a letter), "
-      "\"a=2、b=-1/2のとき、次の式の値を求めなさい\" (a value), "
+      "\"a=2、b=-2分の1のとき、次の式の値を求めなさい\" (a value), "
       "\"xの方程式の解の1つが3のとき、aの値ともう1つの解を求めなさい\" (a coefficient and the "
       "other "
       "solution)"};

@@ -383,12 +383,13 @@ def word(m, head, body, equation, wrongs, letter="x"):
 
 
 def substitute(m, values, code, wrongs):
-    """The value of code when the letters take the values (written as in the head text)."""
-    head = "、".join("%s=%s" % (k, v) for k, v in values) + "のとき、次の式の値を求めなさい。"
+    """The value of code when the letters take the values ("-1/2"; the head text writes a
+    fraction as a sentence does, "-2分の1")."""
+    head = "、".join("%s=%s" % (k, spoken(v)) for k, v in values) + "のとき、次の式の値を求めなさい。"
     s = code
     for k, v in values:
-        s = s.replace(k, "(%s)" % v.replace("/", "/"))
-    # Values like 1/2 are written with the obelus in the head; as a factor they need a fraction.
+        s = s.replace(k, "(%s)" % v)
+    # As a factor in answer code, a value like 1/2 needs a fraction.
     s = s.replace("(1/2)", "(k2k1k)").replace("(-1/2)", "(-k2k1k)")
     val = constant(s)
     p = Problem(head_text=head, body_code=code)
