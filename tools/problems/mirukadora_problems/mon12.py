@@ -33,10 +33,13 @@ RIGHT = ["正解！やるじゃないか。", "お見事！", "その通りだ�
 MISTAKES = 2
 
 
-def shape(pr):
-    """The problem's shape as the checker sees it (shape.py): 2x+3y=8 and 5x-2y=4 share one, and
-    so do the interior angles of a pentagon and of an octagon."""
-    return problem_shape(pr.head, pr.body)
+def counted(pr):
+    """What a monster asks at most MOST problems of: the problem's shape as the checker sees it
+    (shape.py: 2x+3y=8 and 5x-2y=4 share one, and so do the interior angles of a pentagon and of
+    an octagon), and for a probability its experiment (one die, coins, balls, ...), whatever the
+    event, so that a monster of probability throws more than two things."""
+    kind = getattr(pr, "kind", None)
+    return [problem_shape(pr.head, pr.body)] + ([("experiment", kind)] if kind else [])
 
 
 def read_by_checker(maker, kind):
@@ -149,13 +152,14 @@ def build(maker, step, kind, rng, n, k, seen, shapes, weigher):
             continue
         if any(p[0] == "t" and len(p[1]) > 64 for p in (pr.head, pr.body)):
             continue
-        if shapes.get(shape(pr), 0) >= MOST:
+        if any(shapes.get(c, 0) >= MOST for c in counted(pr)):
             continue
         assemble(pr, maker, k, n, weigher)
         if sum(1 for _, d, _ in pr.answers if d != -1) < MISTAKES:
             continue
         seen.add(key)
-        shapes[shape(pr)] = shapes.get(shape(pr), 0) + 1
+        for c in counted(pr):
+            shapes[c] = shapes.get(c, 0) + 1
         return pr
     raise RuntimeError("no problem for MON%d problem %d (%s %s)" % (n, k, maker.__name__, kind))
 
