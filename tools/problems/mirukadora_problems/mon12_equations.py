@@ -12,7 +12,8 @@ from .mon12_forms import X, Y, frac_code, poly_code, term_code, terms_of, truth_
 
 def linear_equations(code, names=("x", "y")):
     """The equations of a system's code as (A, B, C) for A·x + B·y = C, those that hold the two
-    letters only and in the first degree and are not solved for one of them."""
+    letters only and in the first degree, on one side (so that a value put in leaves a term to
+    move across: not 3x=-y+4), and are not solved for one of them."""
     sides = [part.split("=") for part in code.split("[")]
     if len(sides) == 1 and len(sides[0]) == 3:  # A=B=C
         a, b, c = sides[0]
@@ -23,15 +24,18 @@ def linear_equations(code, names=("x", "y")):
         if len(side) != 2 or side[0] in names:
             continue
         try:
-            poly = exact(side[0]) - exact(side[1])
+            left, right = exact(side[0]), exact(side[1])
         except CodeError:
             continue
+        poly = left - right
         keys = {}
         for k, v in poly.items():
             keys[k] = v
         unit = [tuple(1 if i == LETTERS.index(n) else 0 for i in range(len(LETTERS))) for n in names]
         zero = (0,) * len(LETTERS)
         if any(k not in unit and k != zero for k in keys):
+            continue
+        if all(any(dict(side.items()).get(u) for u in unit) for side in (left, right)):
             continue
         out.append((keys.get(unit[0], F(0)), keys.get(unit[1], F(0)), -keys.get(zero, F(0))))
     return out
