@@ -1,10 +1,9 @@
 // The 中級 problems stay within the second year of middle school and teach by their mistakes:
-// no inequality to solve, at least two foreseen mistakes per problem, remarks in plain text, and
-// no monster asks more than two problems of one shape.
+// no inequality to solve, at least two foreseen mistakes per problem and remarks in plain text
+// (the shapes a monster asks are held with the other folders' in the content test).
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <map>
 #include <string>
 
 #include "base/records.h"
@@ -43,27 +42,6 @@ bool overOne(const Text& code) {
   return false;
 }
 
-// What a problem looks like with its numbers left out: numbers (and the kanji number of a
-// polygon) become N.
-Text shapeOf(const Text& part) {
-  static const Text kanji = U"一二三四五六七八九十";
-  Text out;
-  for (std::size_t i = 0; i < part.size();) {
-    std::size_t j = i;
-    if (isDigit(part[i])) {
-      while (j < part.size() && (isDigit(part[j]) || part[j] == U'.')) ++j;
-      out += U'N';
-    } else if (kanji.find(part[i]) != Text::npos) {
-      while (j < part.size() && kanji.find(part[j]) != Text::npos) ++j;
-      out += part.compare(j, 2, U"角形") == 0 ? Text(U"N") : part.substr(i, j - i);
-    } else {
-      out += part[j++];
-    }
-    i = j;
-  }
-  return out;
-}
-
 struct Finding {
   std::string where;
   std::string what;
@@ -76,7 +54,6 @@ std::vector<Finding> auditMiddleFolder(const std::filesystem::path& dir) {
     world::ProblemTables t;
     base::RecordReader in = base::RecordReader::open(dir, name);
     battle::readMonsterRecords(t, 1, in);
-    std::map<Text, int> shapes;
     for (int p = 1; p <= 10; ++p) {
       const std::string where = name + " problem " + std::to_string(p);
       const auto& head = t.problemHead[1][p];
@@ -99,8 +76,6 @@ std::vector<Finding> auditMiddleFolder(const std::filesystem::path& dir) {
               {where, "answer code in the remark " + base::toUtf8(t.answerRemark[1][p][e])});
       }
       if (mistakes < 2) found.push_back({where, "foresees fewer than two mistakes"});
-      const Text shape = shapeOf(head[1] + U"|" + head[2] + U"|" + body[1] + U"|" + body[2]);
-      if (++shapes[shape] == 3) found.push_back({where, "the third problem of one shape"});
     }
   }
   return found;
@@ -112,7 +87,7 @@ TEST(MonsterData, TheMiddleProblemsStayInTheirYearAndTeachByTheirMistakes) {
   for (const auto& f : found) ADD_FAILURE() << f.where << ": " << f.what;
 }
 
-TEST(MonsterData, TheMiddleAuditSeesRawCodeAndSharedShapes) {
+TEST(MonsterData, TheMiddleAuditSeesRawCodeInRemarks) {
   struct Case {
     const char32_t* remark;
     bool raw;
@@ -125,12 +100,6 @@ TEST(MonsterData, TheMiddleAuditSeesRawCodeAndSharedShapes) {
   };
   for (const auto& c : remarks)
     EXPECT_EQ(holdsAnswerCode(c.remark), c.raw) << base::toUtf8(c.remark);
-
-  EXPECT_EQ(shapeOf(U"y=2x-1[3x+y=14"), shapeOf(U"y=2x-9[3x+y=16"));
-  EXPECT_NE(shapeOf(U"y=2x-1[3x+y=14"), shapeOf(U"y=2x+7[3x+y=-3"));
-  EXPECT_EQ(shapeOf(U"五角形の内角の和は何度か"), shapeOf(U"十二角形の内角の和は何度か"));
-  EXPECT_NE(shapeOf(U"五角形の内角の和は何度か"), shapeOf(U"正五角形の1つの内角は何度か"));
-  EXPECT_EQ(shapeOf(U"三つの角"), U"三つの角");
 }
 
 }  // namespace

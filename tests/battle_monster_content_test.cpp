@@ -12,6 +12,7 @@
 
 #include "base/records.h"
 #include "battle/monster_file.h"
+#include "checker/folder_check.h"
 #include "world/problem_tables.h"
 
 namespace {
@@ -31,6 +32,7 @@ struct Problem {
   int monster;
   Text head, body;  // the formula and text of each part, "|" between
   Text headText, bodyText;
+  Text shape;  // the four parts' shapes as the checker sees them, "|" between
   std::vector<Answer> answers;
 };
 
@@ -48,6 +50,10 @@ std::vector<Problem> folder(const std::string& name) {
                  t.problemBody[1][p][1] + U"|" + t.problemBody[1][p][2],
                  t.problemHead[1][p][2],
                  t.problemBody[1][p][2],
+                 checker::shapeOf(t.problemHead[1][p][1], true) + U"|" +
+                     checker::shapeOf(t.problemHead[1][p][2], false) + U"|" +
+                     checker::shapeOf(t.problemBody[1][p][1], true) + U"|" +
+                     checker::shapeOf(t.problemBody[1][p][2], false),
                  {}};
       for (int e = 1; e < t.answerCount[1][p]; ++e)
         pr.answers.push_back(
@@ -169,39 +175,18 @@ TEST(MonsterContent, AMovedTermNamedInARemarkStandsInTheEquation) {
   EXPECT_GE(named, 5);
 }
 
-// A formula with its numbers and signs left out: "(2x+1)(x+3)" and "(x-4)(x+5)" share one shape.
-// A coefficient goes altogether, a number standing alone or as an exponent becomes N, a sign
-// between terms becomes ±, and a sign that opens a term goes.
-Text shapeOf(const Text& formula) {
-  const auto digit = [](char32_t c) { return c >= U'0' && c <= U'9'; };
-  Text out;
-  for (std::size_t i = 0; i < formula.size(); ++i) {
-    const char32_t c = formula[i];
-    if (digit(c)) {
-      while (i + 1 < formula.size() && digit(formula[i + 1])) ++i;
-      const bool coefficient =
-          i + 1 < formula.size() && Text(U"xyab(r").find(formula[i + 1]) != Text::npos;
-      if (!coefficient) out += U'N';
-    } else if (c == U'+' || c == U'-') {
-      if (!out.empty() && Text(U"(=[").find(out.back()) == Text::npos) out += U'±';
-    } else {
-      out += c;
-    }
-  }
-  return out;
-}
-
-// No monster of the 初級 or the 上級 asks more than three problems of one shape.
+// No monster asks more than three problems of one shape, by the checker's measure of a shape.
 TEST(MonsterContent, AMonsterAsksAtMostThreeProblemsOfOneShape) {
-  EXPECT_EQ(shapeOf(U"(2x+1)(x+3)"), shapeOf(U"(x-4)(x+5)"));
-  EXPECT_EQ(shapeOf(U"r18r*r8r"), shapeOf(U"3r2r*2r6r"));
-  EXPECT_NE(shapeOf(U"x2j-5x+3=0"), shapeOf(U"x2j+3=5x"));
-  for (const std::string name : {"MON11", "MON13"}) {
+  const auto shape = [](const Text& formula) { return checker::shapeOf(formula, true); };
+  EXPECT_EQ(shape(U"(2x+1)(x+3)"), shape(U"(x-4)(x+5)"));
+  EXPECT_EQ(shape(U"r18r*r8r"), shape(U"3r2r*2r6r"));
+  EXPECT_NE(shape(U"x2j-5x+3=0"), shape(U"x2j+3=5x"));
+  for (const std::string name : {"MON11", "MON12", "MON13"}) {
     std::map<std::pair<int, Text>, int> shapes;
-    for (const auto& p : folder(name))
-      ++shapes[{p.monster, shapeOf(p.head) + U"#" + shapeOf(p.body)}];
+    for (const auto& p : folder(name)) ++shapes[{p.monster, p.shape}];
     for (const auto& [shape, count] : shapes)
-      EXPECT_LE(count, 3) << name << "/MON" << shape.first << ": " << base::toUtf8(shape.second);
+      EXPECT_LE(count, checker::mostOfOneShape)
+          << name << "/MON" << shape.first << ": " << base::toUtf8(shape.second);
   }
 }
 

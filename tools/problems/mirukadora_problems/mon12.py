@@ -4,12 +4,11 @@ Every problem is built from numbers drawn with a fixed seed per monster and solv
 foreseen mistake that the game's checker finds to come out right against the problem's model (and
 is not named as an unfinished form, like an unreduced fraction) is left out. Problems whose formula
 or answers would not fit the boxes, that foresee fewer than two mistakes, or that would be the
-third of one shape in their monster are drawn again. The written files are proved by the checker
+fourth of one shape in their monster are drawn again. The written files are proved by the checker
 (see proof.py): the drills from their wording, the problems told in words from the model line
 written before them."""
 
 import random
-import re
 
 from . import DATA_DIR
 from .answer_code import columns
@@ -21,6 +20,7 @@ from .mon12_expressions import addsub, fracsum, monomial, solve_for, value
 from .mon12_forms import poly_forms, truth_code
 from .mon12_functions import linfunc, word_simul
 from .records import Record, monster_file
+from .shape import MOST, problem_shape
 from .rewards import reward
 
 FOLDER = "MON12"
@@ -29,23 +29,17 @@ RIGHT = ["正解！やるじゃないか。", "お見事！", "その通りだ�
          "くっ、正解だ……。", "見事だ。なかなかやるな。", "むむ、正解だ。", "正解！さすがだな。"]
 
 
-# A monster asks at most this many problems of one shape.
-SAME_SHAPE = 2
 # Every problem foresees at least this many mistakes.
 MISTAKES = 2
 
 
-def shape(pr):
-    """What a problem looks like with its numbers left out: 2x+3y=8 and 5x+2y=4 share a shape, and
-    so do the interior angles of a pentagon and of an octagon. A problem that names its kind
-    (the experiment of a probability) has the shape of its kind."""
-    if getattr(pr, "kind", None):
-        return ("kind", pr.kind)
-
-    def plain(text):
-        text = re.sub(r"[一二三四五六七八九十]+(?=角形)", "N", text)
-        return re.sub(r"[0-9]+(\.[0-9]+)?", "N", text)
-    return tuple(plain(p[1]) for p in (pr.head, pr.body))
+def counted(pr):
+    """What a monster asks at most MOST problems of: the problem's shape as the checker sees it
+    (shape.py: 2x+3y=8 and 5x-2y=4 share one, and so do the interior angles of a pentagon and of
+    an octagon), and for a probability its experiment (one die, coins, balls, ...), whatever the
+    event, so that a monster of probability throws more than two things."""
+    kind = getattr(pr, "kind", None)
+    return [problem_shape(pr.head, pr.body)] + ([("experiment", kind)] if kind else [])
 
 
 def read_by_checker(maker, kind):
@@ -94,11 +88,12 @@ PLAN = {
          + S(linfunc, 2, 2, "coef") + S(linfunc, 2, 2, "tp") + S(linfunc, 2, 2, "par")),
     18: ("単項式の乗除の混じった計算", S(monomial, 2, 10)),
     19: ("分数・小数をふくむ連立方程式", S(simul, 3, 5, "frac") + S(simul, 3, 5, "dec")),
-    20: ("2直線の交点と変域", S(linfunc, 3, 6, "cross") + S(linfunc, 3, 4, "range")),
+    20: ("2直線の交点と変域", S(linfunc, 3, 7, "cross") + S(linfunc, 3, 3, "range")),
     21: ("連立方程式の利用", S(word_simul, 1, 10)),
     22: ("いろいろな確率", S(chance, 2, 4) + S(chance, 3, 6)),
     23: ("分数の式と等式の変形", S(fracsum, 2, 5) + S(solve_for, 2, 5)),
-    24: ("一次関数のグラフと図形", S(linfunc, 3, 4, "area") + S(linfunc, 3, 3, "tpf")
+    24: ("一次関数のグラフと図形", S(linfunc, 3, 3, "area") + S(linfunc, 3, 1, "cross")
+         + S(linfunc, 3, 3, "tpf")
          + S(linfunc, 3, 3, "range")),
     25: ("いろいろな連立方程式", S(abc_system, 2, 6) + S(find_coefs, 2, 4)),
     26: ("式の値と式の変形", S(value, 3, 5) + S(solve_for, 3, 5)),
@@ -157,15 +152,16 @@ def build(maker, step, kind, rng, n, k, seen, shapes, weigher):
             continue
         if any(p[0] == "t" and len(p[1]) > 64 for p in (pr.head, pr.body)):
             continue
-        if shapes.get(shape(pr), 0) >= SAME_SHAPE:
+        if any(shapes.get(c, 0) >= MOST for c in counted(pr)):
             continue
         assemble(pr, maker, k, n, weigher)
         if sum(1 for _, d, _ in pr.answers if d != -1) < MISTAKES:
             continue
         seen.add(key)
-        shapes[shape(pr)] = shapes.get(shape(pr), 0) + 1
+        for c in counted(pr):
+            shapes[c] = shapes.get(c, 0) + 1
         return pr
-    raise RuntimeError("no problem for MON%d %s" % (n, maker.__name__))
+    raise RuntimeError("no problem for MON%d problem %d (%s %s)" % (n, k, maker.__name__, kind))
 
 
 def assemble(pr, maker, k, n, weigher):

@@ -23,7 +23,7 @@ def raw(num, den):
 
 def chance_problem(kind, body, num, den, slips):
     """slips: (numerator, denominator, remark); an unreduced equal fraction is an unfinished form.
-    kind names the experiment: a monster asks few problems of one kind, whatever the event."""
+    kind names the experiment: a monster asks at most three problems of one, whatever the event."""
     p = F(num, den)
     pr = Problem(("t", HEAD), ("t", body), ("expr", sp.Rational(p.numerator, p.denominator)))
     pr.kind = kind

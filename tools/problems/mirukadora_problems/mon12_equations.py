@@ -12,7 +12,8 @@ from .mon12_forms import X, Y, frac_code, poly_code, term_code, terms_of, truth_
 
 def linear_equations(code, names=("x", "y")):
     """The equations of a system's code as (A, B, C) for A·x + B·y = C, those that hold the two
-    letters only and in the first degree and are not solved for one of them."""
+    letters only and in the first degree, on one side (so that a value put in leaves a term to
+    move across: not 3x=-y+4), and are not solved for one of them."""
     sides = [part.split("=") for part in code.split("[")]
     if len(sides) == 1 and len(sides[0]) == 3:  # A=B=C
         a, b, c = sides[0]
@@ -23,15 +24,18 @@ def linear_equations(code, names=("x", "y")):
         if len(side) != 2 or side[0] in names:
             continue
         try:
-            poly = exact(side[0]) - exact(side[1])
+            left, right = exact(side[0]), exact(side[1])
         except CodeError:
             continue
+        poly = left - right
         keys = {}
         for k, v in poly.items():
             keys[k] = v
         unit = [tuple(1 if i == LETTERS.index(n) else 0 for i in range(len(LETTERS))) for n in names]
         zero = (0,) * len(LETTERS)
         if any(k not in unit and k != zero for k in keys):
+            continue
+        if all(any(dict(side.items()).get(u) for u in unit) for side in (left, right)):
             continue
         out.append((keys.get(unit[0], F(0)), keys.get(unit[1], F(0)), -keys.get(zero, F(0))))
     return out
@@ -81,6 +85,23 @@ def eq_code(lhs, rhs):
     return "%s=%s" % (lhs, rhs)
 
 
+def arranged(rng, a, b, c):
+    """a·x + b·y = c written as a textbook does, in one of its arrangements: ax+by=c, the x term
+    alone on the left (ax=-by+c), the y term alone on the left (by=-ax+c), or the number on the
+    left (c=ax+by)."""
+    how = rng.choice(["xy", "xy", "x", "y", "c"])
+    # A term alone on the left is written without a minus (x=4y-25, not -x=-4y+25).
+    if (how == "x" and a < 0) or (how == "y" and b < 0):
+        a, b, c = -a, -b, -c
+    if how == "x":
+        return eq_code(poly_code(a * X), poly_code(-b * Y + c))
+    if how == "y":
+        return eq_code(poly_code(b * Y), poly_code(-a * X + c))
+    if how == "c":
+        return eq_code(c, poly_code(a * X + b * Y))
+    return eq_code(poly_code(a * X + b * Y), c)
+
+
 def simul(rng, step, form=None):
     form = form or rng.choice({1: ["int", "subst"], 2: ["int", "paren", "subst"],
                                3: ["frac", "dec", "paren", "int"]}[step])
@@ -108,7 +129,7 @@ def simul(rng, step, form=None):
         (a1, b1), (a2, b2) = lines
         if a1 * b2 - a2 * b1 == 0 or (step > 1 and (abs(a1) == abs(a2) or abs(b1) == abs(b2))):
             return None
-        lines = [eq_code(poly_code(a * X + b * Y), a * xv + b * yv) for a, b in lines]
+        lines = [arranged(rng, a, b, a * xv + b * yv) for a, b in lines]
         if any(F(sp.Rational(str(a * xv + b * yv))).denominator != 1 for a, b in [(a1, b1), (a2, b2)]):
             return None
     elif form == "paren":
@@ -130,7 +151,7 @@ def simul(rng, step, form=None):
             return None
         l1 = term_code(F(a, m), X, True, 1) + term_code(F(b, n), Y, False, 1)
         c, d = nz(rng, -5, 5), nz(rng, -5, 5)
-        lines = [eq_code(l1, r.numerator), eq_code(poly_code(c * X + d * Y), c * xv + d * yv)]
+        lines = [eq_code(l1, r.numerator), arranged(rng, c, d, c * xv + d * yv)]
         if F(a, m) * d - F(b, n) * c == 0:
             return None
     elif form == "dec":
@@ -144,7 +165,7 @@ def simul(rng, step, form=None):
         c, d = nz(rng, -5, 5), nz(rng, -5, 5)
         if a * d - b * c == 0:
             return None
-        lines = [eq_code(l1, rs), eq_code(poly_code(c * X + d * Y), c * xv + d * yv)]
+        lines = [eq_code(l1, rs), arranged(rng, c, d, c * xv + d * yv)]
     if rng.random() < 0.5 and form != "subst":
         lines.reverse()
     code = "[".join(lines)
@@ -196,9 +217,17 @@ def find_coefs(rng, step):
         return None
     s = rng.choice([1, -1])
     r1 = av * xv + bv * yv
-    r2 = bv * xv + s * av * yv
-    code = "ax+by=%d[bx%say=%d" % (r1, "+" if s > 0 else "-", r2)
-    M = sp.Matrix([[xv, yv], [s * yv, xv]])
+    # The second equation has a and b swapped (bx+ay, bx-ay) or kept with a sign turned (ax-by).
+    swapped = rng.random() < 0.6
+    if swapped:
+        r2 = bv * xv + s * av * yv
+        code = "ax+by=%d[bx%say=%d" % (r1, "+" if s > 0 else "-", r2)
+        second = (F(s * yv), F(xv), F(r2))
+    else:
+        r2 = av * xv - bv * yv
+        code = "ax+by=%d[ax-by=%d" % (r1, r2)
+        second = (F(xv), F(-yv), F(r2))
+    M = sp.Matrix([[xv, yv], list(second[:2])])
     if M.det() == 0:
         return None
     truth = ("eq", {"a": sp.Integer(av), "b": sp.Integer(bv)})
@@ -206,5 +235,5 @@ def find_coefs(rng, step):
     pr = Problem(("t", "次の連立方程式の解はx=%d、y=%dです。a、bの値を求めなさい。" % (xv, yv)),
                  ("g", code), truth)
     pair_answers(pr, (F(av), F(bv)), ("a", "b"),
-                 equations=[(F(xv), F(yv), F(r1)), (F(s * yv), F(xv), F(r2))])
+                 equations=[(F(xv), F(yv), F(r1)), second])
     return pr

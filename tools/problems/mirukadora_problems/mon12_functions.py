@@ -6,7 +6,7 @@ import re
 
 import sympy as sp
 
-from .mon12_equations import check_system, pair_answers
+from .mon12_equations import arranged, check_system, pair_answers
 from .mon12_expressions import Problem, nz
 from .mon12_forms import X, frac_code, poly_code, poly_forms
 
@@ -190,15 +190,29 @@ def linfunc(rng, step, kind=None):
         if m2 == m:
             return None
         b1, b2 = yv - m * xv, yv - m2 * xv
-        code = "y=%s[y=%s" % (poly_code(m * X + b1), poly_code(m2 * X + b2))
+        first = "y=%s" % poly_code(m * X + b1)
+        # The second line is written y=mx+b, or as a textbook writes a line's equation otherwise
+        # (3x+y=6, 2y=-x+4, x=-2y+8, 6=3x+y).
+        general = rng.random() < 0.5
+        if general:
+            a, c = nz(rng, -4, 4), nz(rng, -3, 3)
+            if F(-a, c) == m:
+                return None
+            second = arranged(rng, a, c, a * xv + c * yv)
+        else:
+            second = "y=%s" % poly_code(m2 * X + b2)
+        lines = [first, second] if rng.random() < 0.5 or not general else [second, first]
+        code = "[".join(lines)
         truth = ("eq", {"x": sp.Integer(xv), "y": sp.Integer(yv)})
         check_system(code, truth)
         pr = Problem(("t", "2直線の交点の座標を求めよう。x、yの値を答えなさい。"), ("g", code), truth)
-        pair_answers(pr, (F(xv), F(yv)))
-        # The two right sides set equal and a term moved without its sign turned: x comes out
-        # with the wrong sign, and y is worked out from it on the first line.
-        slip = ("x=%d[y=%d" % (-xv, -m * xv + b1), "2つの式を等しいとおいて移項するとき、符号が変わるぞ。")
-        pr.wrong_later = pr.wrong_later[:1] + [slip]
+        pair_answers(pr, (F(xv), F(yv)), code=code if general else None)
+        if not general:
+            # The two right sides set equal and a term moved without its sign turned: x comes
+            # out with the wrong sign, and y is worked out from it on the first line.
+            slip = ("x=%d[y=%d" % (-xv, -m * xv + b1),
+                    "2つの式を等しいとおいて移項するとき、符号が変わるぞ。")
+            pr.wrong_later = pr.wrong_later[:1] + [slip]
         return pr
     raise ValueError(kind)
 

@@ -318,7 +318,7 @@ M22 = Monster(22, "解から係数を求める", [
     coef("x2j-5x+a=0", 6, 3, -6, head=ONE(2)),
     coef("x2j+ax=24", 2, -6, -2, head=ONE(4)),
     coef("x2j+3x+a=0", -10, 2, 10, head=ONE(-5)),
-    coef("x2j-ax-18=0", 3, -3, -3, head=ONE(6)),
+    coef("x2j=ax+18", 3, -3, -3, head=ONE(6)),
     coef("2x2j+ax-6=0", -1, "-k2k3k", 1, head=ONE(2)),
     coef("x2j+2ax=15", 1, -5, -1, head=ONE(3)),
     coef("x2j-7x+a=0", -8, 8, 8, head=ONE(-1)),

@@ -11,6 +11,10 @@ REPO = Path(__file__).resolve().parents[3]
 BUILT = REPO / "build" / "src" / "mirukadora-check"
 
 
+# What the checker says of a monster that asks more problems of one shape than it may.
+OVER_ONE_SHAPE = " of one shape (the same but for numbers and signs)"
+
+
 class NoChecker(Exception):
     pass
 
@@ -35,8 +39,8 @@ def prove(checker, files, shown=str):
     """Runs the checker on the files; returns (what is wrong in them, the summary line).
 
     What is wrong is one line "FILE line N: まちがい：… / wrong: …" for each finding the checker
-    calls wrong (FILE as shown(path) gives it), or the checker's own complaint when it could not
-    run."""
+    calls wrong and for a monster it notes over the shape rule ("注意：… / note: …"), FILE as
+    shown(path) gives it, or the checker's own complaint when it could not run."""
     done = subprocess.run([checker, "--json"] + [str(f) for f in files], capture_output=True)
     try:
         report = json.loads(done.stdout.decode("utf-8"))
@@ -46,9 +50,13 @@ def prove(checker, files, shown=str):
     wrong = []
     for f in report["files"]:
         for finding in f["findings"]:
-            if finding["kind"] == "wrong":
-                wrong.append("%s line %d: まちがい：%s / wrong: %s"
-                             % (shown(f["file"]), finding["line"], finding["ja"], finding["en"]))
+            # The generators keep the checker's shape rule (shape.py): a monster the checker
+            # finds over it means the two have drifted apart.
+            if finding["kind"] == "wrong" or OVER_ONE_SHAPE in finding["en"]:
+                said = ("まちがい", "wrong") if finding["kind"] == "wrong" else ("注意", "note")
+                wrong.append("%s line %d: %s：%s / %s: %s"
+                             % (shown(f["file"]), finding["line"], said[0], finding["ja"], said[1],
+                                finding["en"]))
     s = report["summary"]
     summary = ("%d files, %d problems proved by %s: %d wrong, %d not proved, %d notes"
                % (s["files"], s["problems"], checker, s["wrong"], s["notProved"], s["notes"]))
