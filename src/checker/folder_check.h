@@ -18,7 +18,7 @@ namespace checker {
 constexpr int mostOfOneShape = 3;
 
 // The kind of a finding of a monster over mostOfOneShape.
-constexpr Kind shapeKind = Kind::note;
+constexpr Kind shapeKind = Kind::wrong;
 
 // A text or a formula with its numbers and signs left out: every number (digits, with a decimal
 // point inside; in a text also a number in kanji) becomes one mark "#", and is left out altogether

@@ -11,9 +11,6 @@ REPO = Path(__file__).resolve().parents[3]
 BUILT = REPO / "build" / "src" / "mirukadora-check"
 
 
-# What the checker says of a monster that asks more problems of one shape than it may.
-OVER_ONE_SHAPE = " of one shape (the same but for numbers and signs)"
-
 
 class NoChecker(Exception):
     pass
@@ -39,8 +36,8 @@ def prove(checker, files, shown=str):
     """Runs the checker on the files; returns (what is wrong in them, the summary line).
 
     What is wrong is one line "FILE line N: まちがい：… / wrong: …" for each finding the checker
-    calls wrong and for a monster it notes over the shape rule ("注意：… / note: …"), FILE as
-    shown(path) gives it, or the checker's own complaint when it could not run."""
+    calls wrong (a monster over the shape rule among them), FILE as shown(path) gives it, or the
+    checker's own complaint when it could not run."""
     done = subprocess.run([checker, "--json"] + [str(f) for f in files], capture_output=True)
     try:
         report = json.loads(done.stdout.decode("utf-8"))
@@ -51,12 +48,10 @@ def prove(checker, files, shown=str):
     for f in report["files"]:
         for finding in f["findings"]:
             # The generators keep the checker's shape rule (shape.py): a monster the checker
-            # finds over it means the two have drifted apart.
-            if finding["kind"] == "wrong" or OVER_ONE_SHAPE in finding["en"]:
-                said = ("まちがい", "wrong") if finding["kind"] == "wrong" else ("注意", "note")
-                wrong.append("%s line %d: %s：%s / %s: %s"
-                             % (shown(f["file"]), finding["line"], said[0], finding["ja"], said[1],
-                                finding["en"]))
+            # finds over it, wrong like any fault, means the two have drifted apart.
+            if finding["kind"] == "wrong":
+                wrong.append("%s line %d: まちがい：%s / wrong: %s"
+                             % (shown(f["file"]), finding["line"], finding["ja"], finding["en"]))
     s = report["summary"]
     summary = ("%d files, %d problems proved by %s: %d wrong, %d not proved, %d notes"
                % (s["files"], s["problems"], checker, s["wrong"], s["notProved"], s["notes"]))
