@@ -4,6 +4,7 @@ answers of the typical mistakes it is given."""
 import re
 
 from .mon11_forms import F, constant, decimal, fnum, lin_forms, linear, solve
+from .mon11_slips import number_slips
 from .records import Record
 from .rewards import reward
 
@@ -128,9 +129,15 @@ def calc(m, code, wrongs=(), head="次の計算をしなさい。", dec=False, p
 
     mistake(m, p, form, wrongs)
     remark = sign_slip(code, v) if sign and v != 0 else None
-    for w, why in chain_slips(code, v):
-        if sum(1 for a in p.answers if a[1] != -1) < 2:
-            p.add(form(w) if "=" not in w else w[1:], m.known, why)
+    for w, why in chain_slips(code, v) + number_slips(code):
+        if sum(1 for a in p.answers if a[1] != -1) >= 2:
+            break
+        try:
+            slip = constant(w)
+        except ZeroDivisionError:
+            continue
+        if slip != v and slip.denominator <= 100 and abs(slip) < 10000:
+            p.add(form(w), m.known, why)
     if sign and v != 0 and not remark and sum(1 for a in p.answers if a[1] != -1) < 2:
         remark = SIGN[len(m.problems) % len(SIGN)]
     if remark and fnum(-v) not in [a[0] for a in p.answers]:
@@ -314,27 +321,49 @@ def proportional(m, x0, y0, ask=None, head=None, wrong_extra=()):
             wrongs.append((y_forms(F(x0) / F(y0))[0], "比例定数aは、y÷xで求めよう。"))
         if (F(x0) * F(y0)).denominator == 1:
             wrongs.append(("y=kxk%sk" % fnum(F(x0) * F(y0)), "比例はy=axの形だ。y=a/xは反比例だぞ。"))
-        also(wrongs, rights, y_forms(-a)[0], "比例定数の符号に注意しよう。")
+        if len(wrongs) < 2:
+            also(wrongs, rights, y_forms(-a)[0], sign_of("比例定数はy÷x", y0, "÷", x0))
         return text(m, head, "yをxの式で表しなさい。", rights, wrongs,
                     model="value y=(%s)x" % fnum(a))
     k, v = ask
     if k == "x":
         y = a * F(v)
         rights = ["y=" + fnum(y), fnum(y)]
-        if -y != y:
-            wrongs.append(("y=" + fnum(-y), "比例定数の符号に注意しよう。"))
+        if F(x0) / F(y0) != a:
+            also(wrongs, rights, "y=" + fnum(F(x0) / F(y0) * F(v)), "比例定数aはy÷xだ。x÷yではないぞ。")
         also(wrongs, rights, "y=" + fnum(F(v) / a), "y=axだ。xを比例定数でわるのではなく、かけよう。")
+        if len(wrongs) < 2 and -y != y:
+            also(wrongs, rights, "y=" + fnum(-y), sign_of("y=ax", a, "×", v))
         return text(m, head, "x=%sのときのyの値を求めなさい。" % v, rights, wrongs,
                     {fnum(y): "正解！y=をつけるともっといいぞ。"},
                     model="solve y=(%s)(%s)" % (fnum(a), fnum(F(v))))
     x = F(v) / a
     rights = ["x=" + fnum(x), fnum(x)]
-    if -x != x:
-        wrongs.append(("x=" + fnum(-x), "比例定数の符号に注意しよう。"))
     also(wrongs, rights, "x=" + fnum(F(v) * a), "xはy÷aで求めよう。yにaをかけてはいけない。")
+    if F(v) != 0 and a / F(v) != x:
+        also(wrongs, rights, "x=" + fnum(a / F(v)), "xはy÷aだ。わる順を逆にしてa÷yとしてはいけない。")
+    if len(wrongs) < 2 and -x != x:
+        also(wrongs, rights, "x=" + fnum(-x), sign_of("x=y÷a", v, "÷", a))
     return text(m, head, "y=%sのときのxの値を求めなさい。" % v, rights, wrongs,
                 {fnum(x): "正解！x=をつけるともっといいぞ。"},
                 model="solve (%s)=(%s)x" % (fnum(F(v)), fnum(a)))
+
+
+def put(value):
+    """A number as a remark writes it in a calculation: a negative one in brackets."""
+    return "(%s)" % spoken(value) if F(value) < 0 else spoken(value)
+
+
+def sign_of(lead, p, op, q):
+    """The remark to a proportion's answer of the wrong sign: the sign of the product or quotient
+    it is worked out from ("y=ax=(-3)×4") went wrong."""
+    work = "%s%s%s" % (put(p), op, put(q))
+    word = "積" if op == "×" else "商"
+    if (F(p) < 0) != (F(q) < 0):
+        return "%s=%sだ。符号のちがう数の%sは負になるぞ。" % (lead, work, word)
+    if F(p) < 0:
+        return "%s=%sだ。負の数どうしの%sは正になるぞ。" % (lead, work, word)
+    return "%s=%sだ。正の数どうしの%sは正だ。" % (lead, work, word)
 
 
 def inverse(m, x0, y0, ask=None, head=None, wrong_extra=()):
@@ -344,7 +373,8 @@ def inverse(m, x0, y0, ask=None, head=None, wrong_extra=()):
     if ask is None:
         rights = inv_forms(a)
         wrongs.append((y_forms(a)[0], "反比例はy=a/xの形だ。"))
-        also(wrongs, rights, inv_forms(-a)[0], "比例定数x×yの符号に注意しよう。")
+        if len(wrongs) < 2:
+            also(wrongs, rights, inv_forms(-a)[0], sign_of("比例定数はx×y", x0, "×", y0))
         return text(m, head, "yをxの式で表しなさい。", rights, wrongs,
                     {r: "正解！-は分数の前に書くのがふつうだ。" for r in rights[1:]},
                     model="value y=(%s)/x" % fnum(a))
@@ -352,17 +382,21 @@ def inverse(m, x0, y0, ask=None, head=None, wrong_extra=()):
     if k == "x":
         y = a / F(v)
         rights = ["y=" + fnum(y), fnum(y)]
-        if -y != y:
-            wrongs.append(("y=" + fnum(-y), "比例定数x×yの符号に注意しよう。"))
         also(wrongs, rights, "y=" + fnum(F(y0) / F(x0) * F(v)), "反比例だ。x×yが一定になるぞ。")
+        if F(v) / a != y:
+            also(wrongs, rights, "y=" + fnum(F(v) / a), "y=a÷xだ。わる順を逆にしてx÷aとしてはいけない。")
+        if len(wrongs) < 2 and -y != y:
+            also(wrongs, rights, "y=" + fnum(-y), sign_of("y=a÷x", a, "÷", v))
         return text(m, head, "x=%sのときのyの値を求めなさい。" % v, rights, wrongs,
                     {fnum(y): "正解！y=をつけるともっといいぞ。"},
                     model="solve (%s)y=(%s)" % (fnum(F(v)), fnum(a)))
     x = a / F(v)
     rights = ["x=" + fnum(x), fnum(x)]
-    if -x != x:
-        wrongs.append(("x=" + fnum(-x), "比例定数x×yの符号に注意しよう。"))
     also(wrongs, rights, "x=" + fnum(F(v) / (F(y0) / F(x0))), "反比例だ。x×yが一定になるぞ。")
+    if F(v) / a != x:
+        also(wrongs, rights, "x=" + fnum(F(v) / a), "x=a÷yだ。わる順を逆にしてy÷aとしてはいけない。")
+    if len(wrongs) < 2 and -x != x:
+        also(wrongs, rights, "x=" + fnum(-x), sign_of("x=a÷y", a, "÷", v))
     return text(m, head, "y=%sのときのxの値を求めなさい。" % v, rights, wrongs,
                 {fnum(x): "正解！x=をつけるともっといいぞ。"},
                 model="solve x(%s)=(%s)" % (fnum(F(v)), fnum(a)))

@@ -1,0 +1,87 @@
+"""The slips a pupil makes in a calculation with numbers, each as the expression the pupil really
+works out and the remark naming it: the order of operations, a power of a negative number, a
+negative number subtracted, the distributive law used on the first term only."""
+
+import re
+
+FRACTION = r"k[0-9]+k-?[0-9]+k"
+
+
+def masked(code):
+    """code with each fraction and each bracket's inside hidden, of the same length, so that
+    what stays shows the top level."""
+    plain = re.sub(FRACTION, lambda f: "N" * len(f.group(0)), code)
+    out, depth = [], 0
+    for ch in plain:
+        if ch == "(":
+            depth += 1
+            out.append("(" if depth == 1 else "N")
+        elif ch == ")":
+            depth -= 1
+            out.append(")" if depth == 0 else "N")
+        else:
+            out.append("N" if depth else ch)
+    return "".join(out)
+
+
+def top_operators(code):
+    plain = masked(code)
+    return [(i, ch) for i, ch in enumerate(plain)
+            if ch in "+-*/" and i > 0 and (plain[i - 1].isdigit() or plain[i - 1] in "N.)j")]
+
+
+def order_slip(code):
+    """The operations worked from left to right: a sum before a product ("-3+4*(-2)" worked as
+    (-3+4)*(-2)), or a product before the sum that follows it ("18/(-3)-(-5)" as 18/((-3)-(-5)))."""
+    ops = top_operators(code)
+    for t in range(len(ops) - 1):
+        (i, a), (j, b) = ops[t], ops[t + 1]
+        if a in "+-" and b in "*/":
+            return "(" + code[:j] + ")" + code[j:], "×÷は+-より先に計算しよう。左から順に計算してはいけない。"
+        if a in "*/" and b in "+-":
+            end = ops[t + 2][0] if t + 2 < len(ops) else len(code)
+            return (code[:i + 1] + "(" + code[i + 1:end] + ")" + code[end:],
+                    "×÷を先に計算しよう。%sのあとの+-を先にしてはいけない。" % ("×" if a == "*" else "÷"))
+    return None
+
+
+def power_slips(code):
+    """A power of a negative number read the other way: (-3)2j as -(3の2乗), and -32j as (-3)の2乗."""
+    out = []
+    m = re.search(r"\(-([0-9]+)\)([0-9])j", code)
+    if m:
+        n, e = m.group(1), m.group(2)
+        out.append((code[:m.start()] + "(-" + n + e + "j)" + code[m.end():],
+                    "(-%s)の%s乗は(-%s)を%s回かけることだ。-(%sの%s乗)ではないぞ。" % (n, e, n, e, n, e)))
+    m = re.search(r"(?:^|(?<=[(*/]))-([0-9])([0-9])j", code)
+    if m:
+        n, e = m.group(1), m.group(2)
+        out.append((code[:m.start()] + "(-" + n + ")" + e + "j" + code[m.end():],
+                    "かっこがないので、%s乗するのは%sだけだ。-(%sの%s乗)だ。" % (e, n, n, e)))
+    return out
+
+
+def subtraction_slips(code):
+    """A negative number subtracted as if it were positive: 5-(-9) worked as 5-9."""
+    m = re.search(r"(?<=[0-9)j.k])-\(-([0-9.]+)\)(?![0-9])", code)
+    if not m:
+        return []
+    n = m.group(1)
+    return [(code[:m.start()] + "-" + n + code[m.end():], "負の数をひくときは符号を変えてたそう。-(-%s)は+%sだ。" % (n, n))]
+
+
+def distributive_slip(code):
+    """A number times a bracket multiplied into its first term only: 3*(2-6) as 3*2-6."""
+    m = re.search(r"([0-9]+)\*\(([0-9]+)([+-])([0-9]+)\)", code)
+    if not m:
+        return []
+    return [(code[:m.start()] + "%s*%s%s%s" % m.groups() + code[m.end():],
+             "分配法則では、かっこの中のどの項にも%sをかけよう。" % m.group(1))]
+
+
+def number_slips(code):
+    found = subtraction_slips(code) + power_slips(code)
+    order = order_slip(code)
+    if order:
+        found.append(order)
+    return found + distributive_slip(code)
