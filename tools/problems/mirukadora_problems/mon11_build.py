@@ -129,15 +129,15 @@ def calc(m, code, wrongs=(), head="次の計算をしなさい。", dec=False, p
 
     mistake(m, p, form, wrongs)
     remark = sign_slip(code, v) if sign and v != 0 else None
-    for w, why in chain_slips(code, v) + number_slips(code):
+    for w, why in chain_slips(code, v) + number_slips(code, constant):
         if sum(1 for a in p.answers if a[1] != -1) >= 2:
             break
         try:
-            slip = constant(w)
+            slip = constant(w.lstrip("="))
         except ZeroDivisionError:
             continue
-        if slip != v and slip.denominator <= 100 and abs(slip) < 10000:
-            p.add(form(w), m.known, why)
+        if slip != v and slip != 0 and slip.denominator <= 100 and abs(slip) < 10000:
+            p.add(form(w.lstrip("=")), m.known, why)
     if sign and v != 0 and not remark and sum(1 for a in p.answers if a[1] != -1) < 2:
         remark = SIGN[len(m.problems) % len(SIGN)]
     if remark and fnum(-v) not in [a[0] for a in p.answers]:

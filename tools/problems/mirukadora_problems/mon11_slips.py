@@ -4,6 +4,8 @@ negative number subtracted, the distributive law used on the first term only."""
 
 import re
 
+from .mon11_forms import fnum
+
 FRACTION = r"k[0-9]+k-?[0-9]+k"
 
 
@@ -70,6 +72,21 @@ def subtraction_slips(code):
     return [(code[:m.start()] + "-" + n + code[m.end():], "負の数をひくときは符号を変えてたそう。-(-%s)は+%sだ。" % (n, n))]
 
 
+def added_sign_slips(code):
+    """A signed number added or subtracted with its sign lost: 8+(-15) worked as 8+15,
+    -(+4) as +4."""
+    out = []
+    m = re.search(r"(?<=[0-9)j.k])\+\(-([0-9.]+)\)(?![0-9])", code)
+    if m:
+        n = m.group(1)
+        out.append((code[:m.start()] + "+" + n + code[m.end():], "負の数をたすのは、その絶対値をひくことだ。+(-%s)は-%sだ。" % (n, n)))
+    m = re.search(r"(?<=[0-9)j.k])-\(\+([0-9.]+)\)(?![0-9])", code)
+    if m:
+        n = m.group(1)
+        out.append((code[:m.start()] + "+" + n + code[m.end():], "正の数をひくのは、その数をひくことだ。-(+%s)は-%sだ。" % (n, n)))
+    return out
+
+
 def distributive_slip(code):
     """A number times a bracket multiplied into its first term only: 3*(2-6) as 3*2-6."""
     m = re.search(r"([0-9]+)\*\(([0-9]+)([+-])([0-9]+)\)", code)
@@ -79,8 +96,32 @@ def distributive_slip(code):
              "分配法則では、かっこの中のどの項にも%sをかけよう。" % m.group(1))]
 
 
-def number_slips(code):
-    found = subtraction_slips(code) + power_slips(code)
+def two_number_slips(code, value_of):
+    """The sum of two numbers worked with the wrong rule: the absolute values added where the
+    signs differ (-7+12 as -19), subtracted where they agree (-3+(-5) as -2)."""
+    ops = top_operators(code)
+    if len(ops) != 1 or ops[0][1] not in "+-":
+        return []
+    i, op = ops[0]
+    try:
+        p, q = value_of(code[:i]), value_of(code[i + 1:])
+    except Exception:
+        return []
+    if p is None or q is None:
+        return []
+    q = q if op == "+" else -q
+    if p == 0 or q == 0:
+        return []
+    first = 1 if p > 0 else -1
+    if (p > 0) != (q > 0):
+        return [("=" + fnum(first * (abs(p) + abs(q))),
+                 "符号のちがう2数の和は、絶対値の差に、絶対値の大きい方の符号をつけるのだ。")]
+    return [("=" + fnum(first * abs(abs(p) - abs(q))), "同じ符号の2数の和は、絶対値の和に、共通の符号をつけるのだ。")]
+
+
+def number_slips(code, value_of=None):
+    found = ((two_number_slips(code, value_of) if value_of else []) + subtraction_slips(code)
+             + added_sign_slips(code) + power_slips(code))
     order = order_slip(code)
     if order:
         found.append(order)
