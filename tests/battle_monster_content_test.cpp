@@ -142,7 +142,8 @@ TEST(MonsterContent, AStorysMistakesAreCountsAPupilWouldBelieve) {
 // with the slip behind each mistake.
 TEST(MonsterContent, EveryRemarkOfADrawnMonsterNamesItsSlip) {
   const char32_t* vague[] = {U"もう一度代入して確かめよう", U"答えが負の数になることはない",
-                             U"もとの式に代入して検算だ"};
+                             U"もとの式に代入して検算だ", U"比例定数の符号に注意しよう",
+                             U"比例定数x×yの符号に注意しよう"};
   for (const std::string name : {"MON11", "MON12", "MON13"})
     for (const auto& p : folder(name)) {
       if (p.monster < 7) continue;
@@ -151,6 +152,20 @@ TEST(MonsterContent, EveryRemarkOfADrawnMonsterNamesItsSlip) {
           EXPECT_FALSE(holds(a.remark, v)) << p.where << ": " << base::toUtf8(a.remark);
         }
     }
+}
+
+// The right answer negated under a remark on the sign alone is left only where a calculation has
+// no other slip to list; the order of operations, powers and the rule of signs come first.
+TEST(MonsterContent, ACalculationRarelyListsItsAnswerNegatedUnderARemarkOnTheSign) {
+  int generic = 0;
+  for (const auto& p : folder("MON11")) {
+    if (p.monster < 7) continue;
+    for (const auto& a : p.answers)
+      for (const char32_t* sign : {U"符号をもう一度確かめよう。", U"答えの符号が逆だぞ。",
+                                   U"絶対値は合っている。符号に注意。"})
+        if (a.remark == sign) ++generic;
+  }
+  EXPECT_LE(generic, 19);
 }
 
 // "左辺の+5を移項すると-5になるぞ。" names a term the equation shows on that side, and the
