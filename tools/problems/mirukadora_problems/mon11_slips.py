@@ -50,11 +50,19 @@ def order_slip(code):
 def power_slips(code):
     """A power of a negative number read the other way: (-3)2j as -(3の2乗), and -32j as (-3)の2乗."""
     out = []
-    m = re.search(r"\(-([0-9]+)\)([0-9])j", code)
+    m = re.search(r"\(-([0-9]+|k[0-9]+k[0-9]+k)\)([0-9])j", code)
     if m:
         n, e = m.group(1), m.group(2)
+        shown = re.sub(r"k([0-9]+)k([0-9]+)k", r"\2/\1", n)
         out.append((code[:m.start()] + "(-" + n + e + "j)" + code[m.end():],
-                    "(-%s)の%s乗は(-%s)を%s回かけることだ。-(%sの%s乗)ではないぞ。" % (n, e, n, e, n, e)))
+                    "(-%s)の%s乗は(-%s)を%s回かけることだ。-(%sの%s乗)ではないぞ。"
+                    % (shown, e, shown, e, shown, e)))
+    m = re.search(r"(\([^()]+\)|k[0-9]+k[0-9]+k|[0-9]+)([0-9])j", code)
+    if m:
+        base, e = m.group(1), m.group(2)
+        shown = re.sub(r"k([0-9]+)k([0-9]+)k", r"\2/\1", base)
+        out.append((code[:m.start()] + "(" + base + "*" + e + ")" + code[m.end():],
+                    "%sの%s乗は%sを%s回かけることだ。%s倍ではないぞ。" % (shown, e, shown, e, e)))
     m = re.search(r"(?:^|(?<=[(*/]))-([0-9])([0-9])j", code)
     if m:
         n, e = m.group(1), m.group(2)
@@ -119,10 +127,19 @@ def two_number_slips(code, value_of):
     return [("=" + fnum(first * abs(abs(p) - abs(q))), "同じ符号の2数の和は、絶対値の和に、共通の符号をつけるのだ。")]
 
 
+def bracket_times_slip(code):
+    """A bracket times a number multiplied into its last term only: (a+b)*12 as a+b*12."""
+    m = re.search(r"\(([^()]+?)([+-])([^()]+)\)\*([0-9]+)", code)
+    if not m:
+        return []
+    return [(code[:m.start()] + "%s%s%s*%s" % m.groups() + code[m.end():],
+             "分配法則では、かっこの中のどの項にも%sをかけよう。" % m.group(4))]
+
+
 def number_slips(code, value_of=None):
     found = ((two_number_slips(code, value_of) if value_of else []) + subtraction_slips(code)
              + added_sign_slips(code) + power_slips(code))
     order = order_slip(code)
     if order:
         found.append(order)
-    return found + distributive_slip(code)
+    return found + distributive_slip(code) + bracket_times_slip(code)
