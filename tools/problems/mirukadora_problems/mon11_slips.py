@@ -136,10 +136,22 @@ def bracket_times_slip(code):
              "分配法則では、かっこの中のどの項にも%sをかけよう。" % m.group(4))]
 
 
+def factor_sign_slip(code):
+    """A negative factor or divisor taken without its sign: 4*(-2) worked as 4×2."""
+    m = re.search(r"([*/])\(-([0-9.]+|k[0-9]+k[0-9]+k)\)(?![0-9])", code)
+    if not m:
+        return []
+    op, n = m.group(1), m.group(2)
+    shown = re.sub(r"k([0-9]+)k([0-9]+)k", r"\2/\1", n)
+    return [(code[:m.start()] + op + n + code[m.end():],
+             "%s(-%s)の符号を落としていないか？負の数%sと符号が変わるぞ。"
+             % ("×" if op == "*" else "÷", shown, "をかける" if op == "*" else "でわる"))]
+
+
 def number_slips(code, value_of=None):
     found = ((two_number_slips(code, value_of) if value_of else []) + subtraction_slips(code)
              + added_sign_slips(code) + power_slips(code))
     order = order_slip(code)
     if order:
         found.append(order)
-    return found + distributive_slip(code) + bracket_times_slip(code)
+    return found + distributive_slip(code) + bracket_times_slip(code) + factor_sign_slip(code)
