@@ -165,7 +165,7 @@ TEST(MonsterContent, ACalculationRarelyListsItsAnswerNegatedUnderARemarkOnTheSig
                                    U"絶対値は合っている。符号に注意。"})
         if (a.remark == sign) ++generic;
   }
-  EXPECT_LE(generic, 6);
+  EXPECT_LE(generic, 3);
 }
 
 // "左辺の+5を移項すると-5になるぞ。" names a term the equation shows on that side, and the

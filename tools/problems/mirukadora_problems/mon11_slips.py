@@ -105,26 +105,32 @@ def distributive_slip(code):
 
 
 def two_number_slips(code, value_of):
-    """The sum of two numbers worked with the wrong rule: the absolute values added where the
-    signs differ (-7+12 as -19), subtracted where they agree (-3+(-5) as -2)."""
+    """The sum of the first two numbers of a chain of additions worked with the wrong rule: the
+    absolute values added where the signs differ (-7+12 as -19), subtracted where they agree
+    (-3+(-5) as -2)."""
     ops = top_operators(code)
-    if len(ops) != 1 or ops[0][1] not in "+-":
+    if not ops or any(op not in "+-" for _, op in ops):
         return []
     i, op = ops[0]
+    j = ops[1][0] if len(ops) > 1 else len(code)
     try:
-        p, q = value_of(code[:i]), value_of(code[i + 1:])
+        p, q, rest = value_of(code[:i]), value_of(code[i + 1:j]), value_of(code[j + 1:]) if j < len(code) else 0
     except Exception:
         return []
-    if p is None or q is None:
+    if p is None or q is None or rest is None:
         return []
     q = q if op == "+" else -q
     if p == 0 or q == 0:
         return []
+    rest = 0 if j == len(code) else (rest if code[j] == "+" else -rest) if len(ops) == 2 else None
+    if rest is None:
+        return []
     first = 1 if p > 0 else -1
     if (p > 0) != (q > 0):
-        return [("=" + fnum(first * (abs(p) + abs(q))),
+        return [("=" + fnum(first * (abs(p) + abs(q)) + rest),
                  "符号のちがう2数の和は、絶対値の差に、絶対値の大きい方の符号をつけるのだ。")]
-    return [("=" + fnum(first * abs(abs(p) - abs(q))), "同じ符号の2数の和は、絶対値の和に、共通の符号をつけるのだ。")]
+    return [("=" + fnum(first * abs(abs(p) - abs(q)) + rest),
+             "同じ符号の2数の和は、絶対値の和に、共通の符号をつけるのだ。")]
 
 
 def bracket_times_slip(code):
@@ -149,8 +155,8 @@ def factor_sign_slip(code):
 
 
 def number_slips(code, value_of=None):
-    found = ((two_number_slips(code, value_of) if value_of else []) + subtraction_slips(code)
-             + added_sign_slips(code) + power_slips(code))
+    found = (subtraction_slips(code) + added_sign_slips(code)
+             + (two_number_slips(code, value_of) if value_of else []) + power_slips(code))
     order = order_slip(code)
     if order:
         found.append(order)
