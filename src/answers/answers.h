@@ -90,6 +90,10 @@ Parsed read(const base::Text& code);
 // The code a tree is written as (read(codeOf(t)) gives t back, up to columns).
 base::Text codeOf(const Node& tree);
 
+// Whether brackets round inside group nothing (a number, a letter, a root, a fraction, a power or
+// brackets again), so that they may be dropped without changing the form.
+bool groupsNothing(const Node& inside);
+
 // The same answer written in another order (the rules above). Codes that are not well formed are
 // the same only when they are the same text.
 bool sameForm(const Node& a, const Node& b);

@@ -55,22 +55,6 @@ bool isProduct(const Node& n) {
   return n.kind == Kind::product || n.kind == Kind::times;
 }
 
-// What stands inside brackets that hold nothing to group: a number, a letter, a root, a
-// fraction, a power or brackets again.
-bool groupsNothing(const Node& inside) {
-  switch (inside.kind) {
-    case Kind::number:
-    case Kind::letter:
-    case Kind::root:
-    case Kind::fraction:
-    case Kind::power:
-    case Kind::group:
-      return true;
-    default:
-      return false;
-  }
-}
-
 const Node& withoutMinus(const Node& n, int& minus) {
   if (n.kind != Kind::negative) return n;
   ++minus;
@@ -223,6 +207,22 @@ Text answerKey(const Node& answer) {
 }
 
 }  // namespace
+
+// What stands inside brackets that hold nothing to group: a number, a letter, a root, a
+// fraction, a power or brackets again.
+bool groupsNothing(const Node& inside) {
+  switch (inside.kind) {
+    case Kind::number:
+    case Kind::letter:
+    case Kind::root:
+    case Kind::fraction:
+    case Kind::power:
+    case Kind::group:
+      return true;
+    default:
+      return false;
+  }
+}
 
 bool repeatsASolution(const Node& answer) {
   for (const auto& items : linesOf(answer)) {

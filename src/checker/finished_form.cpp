@@ -84,20 +84,6 @@ std::vector<base::Text> kindOfTerm(const Node& term) {
   return factors;
 }
 
-bool groupsNothing(const Node& inside) {
-  switch (inside.kind) {
-    case Kind::number:
-    case Kind::letter:
-    case Kind::root:
-    case Kind::fraction:
-    case Kind::power:
-    case Kind::group:
-      return true;
-    default:
-      return false;
-  }
-}
-
 struct Walker {
   bool bracketsAllowed;
   std::optional<Unfinished> found;
@@ -115,7 +101,7 @@ struct Walker {
       case Kind::group:
         // Brackets around one number, letter, root, fraction or power group nothing: the judge
         // reads them as not written.
-        if (groupsNothing(n.children[0])) break;
+        if (answers::groupsNothing(n.children[0])) break;
         if (!bracketsAllowed || n.children[0].kind != Kind::sum)
           say("かっこが残っています", "a bracket is left");
         else if (content(n.children[0]) > 1)
