@@ -20,6 +20,12 @@ fi
 if [[ "${1:-}" == "--docs" ]]; then
   packages+=(chromium)
 fi
+# --web adds the WebAssembly toolchain and what cross-builds GiNaC and CLN from Debian's sources.
+web=false
+if [[ "${1:-}" == "--web" ]]; then
+  web=true
+  packages+=(emscripten binaryen node-acorn dpkg-dev patch)
+fi
 
 missing=()
 for p in "${packages[@]}"; do
@@ -35,4 +41,14 @@ if ((${#missing[@]} > 0)); then
   export DEBIAN_FRONTEND=noninteractive
   $sudo apt-get update -qq
   $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+# apt-get source needs source entries for the suites this machine installs from.
+if $web; then
+  sudo=""
+  if [[ $(id -u) -ne 0 ]]; then sudo="sudo"; fi
+  if ! apt-get source --print-uris -qq cln >/dev/null 2>&1; then
+    $sudo "$(dirname "$0")/web/add_source_entries.sh"
+    $sudo apt-get update -qq
+  fi
 fi
