@@ -1,50 +1,20 @@
 #include "base/cp932.h"
 
-#include <iconv.h>
-
 #include <algorithm>
-#include <cerrno>
-#include <vector>
 
+#include "base/cp932_converters.h"
 #include "base/data_error.h"
 
 namespace base {
 
+// A C library without CP932 (the WebAssembly build) converts through the tables instead.
+#ifdef MIRUKADORA_CP932_FROM_TABLES
+namespace converter = cp932_table;
+#else
+namespace converter = cp932_iconv;
+#endif
+
 namespace {
-
-class Converter {
- public:
-  Converter(const char* to, const char* from) : handle_(iconv_open(to, from)) {}
-  ~Converter() {
-    if (handle_ != reinterpret_cast<iconv_t>(-1)) iconv_close(handle_);
-  }
-  Converter(const Converter&) = delete;
-  Converter& operator=(const Converter&) = delete;
-  bool ok() const { return handle_ != reinterpret_cast<iconv_t>(-1); }
-
-  // Converts all of input; on failure returns false and sets failedAt to the offset of the
-  // first byte that did not convert.
-  bool run(std::string_view input, std::string& output, std::size_t& failedAt) {
-    std::vector<char> in(input.begin(), input.end());
-    char* inPtr = in.data();
-    std::size_t inLeft = in.size();
-    std::vector<char> buffer(4096);
-    while (inLeft > 0) {
-      char* outPtr = buffer.data();
-      std::size_t outLeft = buffer.size();
-      std::size_t r = iconv(handle_, &inPtr, &inLeft, &outPtr, &outLeft);
-      output.append(buffer.data(), buffer.size() - outLeft);
-      if (r == static_cast<std::size_t>(-1) && errno != E2BIG) {
-        failedAt = static_cast<std::size_t>(inPtr - in.data());
-        return false;
-      }
-    }
-    return true;
-  }
-
- private:
-  iconv_t handle_;
-};
 
 int lineOfOffset(std::string_view bytes, std::size_t offset) {
   return 1 +
@@ -53,40 +23,35 @@ int lineOfOffset(std::string_view bytes, std::size_t offset) {
              bytes.begin() + static_cast<std::ptrdiff_t>(std::min(offset, bytes.size())), '\n'));
 }
 
+void requireConverter(const std::string& fileName) {
+#ifndef MIRUKADORA_CP932_FROM_TABLES
+  if (!cp932_iconv::available()) {
+    throw DataError(fileName, 0, "the CP932 converter is not available");
+  }
+#else
+  (void)fileName;
+#endif
+}
+
 }  // namespace
 
 Text decodeCp932(std::string_view bytes, const std::string& fileName) {
-  Converter converter("UTF-32LE", "CP932");
-  if (!converter.ok()) throw DataError(fileName, 0, "the CP932 converter is not available");
-  std::string utf32;
+  requireConverter(fileName);
+  Text out;
   std::size_t failedAt = 0;
-  if (!converter.run(bytes, utf32, failedAt)) {
+  if (!converter::decode(bytes, out, failedAt)) {
     throw DataError(fileName, lineOfOffset(bytes, failedAt),
                     "expected CP932 text, found bytes that do not decode");
-  }
-  Text out(utf32.size() / 4, U'\0');
-  for (std::size_t i = 0; i < out.size(); ++i) {
-    auto byte = [&](std::size_t k) {
-      return static_cast<std::uint32_t>(static_cast<unsigned char>(utf32[4 * i + k]));
-    };
-    out[i] = static_cast<char32_t>(byte(0) | byte(1) << 8 | byte(2) << 16 | byte(3) << 24);
   }
   return out;
 }
 
 std::string encodeCp932(const Text& text, const std::string& fileName) {
-  Converter converter("CP932", "UTF-32LE");
-  if (!converter.ok()) throw DataError(fileName, 0, "the CP932 converter is not available");
-  std::string utf32;
-  utf32.reserve(text.size() * 4);
-  for (char32_t c : text) {
-    auto u = static_cast<std::uint32_t>(c);
-    for (int k = 0; k < 4; ++k) utf32 += static_cast<char>((u >> (8 * k)) & 0xFF);
-  }
+  requireConverter(fileName);
   std::string out;
   std::size_t failedAt = 0;
-  if (!converter.run(utf32, out, failedAt)) {
-    Text before = text.substr(0, failedAt / 4);
+  if (!converter::encode(text, out, failedAt)) {
+    Text before = text.substr(0, failedAt);
     int line = 1 + static_cast<int>(std::count(before.begin(), before.end(), U'\n'));
     throw DataError(fileName, line, "a character that CP932 cannot hold");
   }
