@@ -132,8 +132,9 @@
     el.style.font = fontCss(look.font);
     el.style.color = look.foreColor;
     el.style.textAlign = look.alignment === 'centre' ? 'center' : look.alignment;
+    // A button keeps the face of a button unless it has a colour of its own.
     if (look.ownBackColor || kind === 'text' || kind === 'list') el.style.background = look.backColor;
-    else el.style.background = 'transparent';
+    else el.style.background = kind === 'button' ? '' : 'transparent';
     if (kind === 'picture' || kind === 'shape') {
       el.style.border = look.border ? '1px solid ' + look.borderColor : 'none';
     }
