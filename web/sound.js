@@ -34,7 +34,7 @@
       const buffer = fetch(encodedUrl(path))
         .then((r) => (r.ok ? r.arrayBuffer() : Promise.reject(new Error(r.status))))
         .then((bytes) => audio().decodeAudioData(bytes))
-        .catch(() => null);
+        .catch((error) => { console.warn('mirukadora: the wave ' + path + ' cannot be played: ' + error); return null; });
       waves.set(id, { path, buffer });
       return id;
     },

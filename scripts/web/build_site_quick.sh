@@ -26,4 +26,6 @@ em++ -O2 -fexceptions "${objs[@]}" -L$deps/lib -lginac -lcln -o $out/site/miruka
   -lidbfs.js --pre-js web/storage.js --preload-file data@/game --exclude-file data/MCI \
   -sEXPORTED_RUNTIME_METHODS=FS
 cp web/index.html web/page.js web/page.css web/sound.js $out/site/
+scripts/web/subset_font.py /usr/share/fonts/opentype/ipafont-gothic/ipag.ttf . $out/site/font.woff2
+scripts/web/encode_sound.sh data $out/site
 ls -la $out/site
