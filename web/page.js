@@ -94,6 +94,10 @@
         el = document.createElementNS('http://www.w3.org/2000/svg', 'svg');
         el.appendChild(document.createElementNS('http://www.w3.org/2000/svg', 'line'));
         break;
+      case 'chart':
+        el = document.createElement('div');
+        el.appendChild(document.createElement('canvas'));
+        break;
       case 'timer':
         return null;
       default:
@@ -173,11 +177,51 @@
       case 'picture':
         break;
       case 'chart':
-        el.textContent = look.caption;
+        drawChart(entry);
         break;
       default:
         el.textContent = look.caption;
     }
+  }
+
+  // The chart library comes with the site and is loaded when the first chart opens.
+  let chartLibrary = null;
+  function loadChartLibrary() {
+    if (!chartLibrary) {
+      chartLibrary = new Promise((resolve, reject) => {
+        const script = document.createElement('script');
+        script.src = 'chart.umd.min.js';
+        script.onload = () => resolve(window.Chart);
+        script.onerror = () => reject(new Error('chart.umd.min.js'));
+        document.head.appendChild(script);
+      });
+    }
+    return chartLibrary;
+  }
+
+  function drawChart(entry) {
+    const look = entry.look;
+    loadChartLibrary().then((Chart) => {
+      const config = {
+        type: look.chart.bars ? 'bar' : 'line',
+        data: {
+          labels: look.chart.labels,
+          datasets: [{ label: look.chart.valueTitle, data: look.chart.values,
+            backgroundColor: '#3366cc', borderColor: '#3366cc' }],
+        },
+        options: {
+          animation: false, responsive: false, maintainAspectRatio: false,
+          plugins: { title: { display: look.caption !== '', text: look.caption },
+            legend: { display: false } },
+          scales: { y: { beginAtZero: true, title: { display: true, text: look.chart.valueTitle } } },
+        },
+      };
+      const canvas = entry.element.firstChild;
+      canvas.width = px(look.width);
+      canvas.height = px(look.height);
+      if (entry.chart) entry.chart.destroy();
+      entry.chart = new Chart(canvas, config);
+    }).catch((error) => console.warn('mirukadora: the chart cannot be drawn: ' + error));
   }
 
   function buildForm(id, spec, modal) {

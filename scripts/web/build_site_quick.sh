@@ -28,4 +28,6 @@ em++ -O2 -fexceptions "${objs[@]}" -L$deps/lib -lginac -lcln -o $out/site/miruka
 cp web/index.html web/page.js web/page.css web/sound.js $out/site/
 scripts/web/subset_font.py /usr/share/fonts/opentype/ipafont-gothic/ipag.ttf . $out/site/font.woff2
 scripts/web/encode_sound.sh data $out/site
+(cd web && npm ci --no-audit --no-fund --silent)
+cp web/node_modules/chart.js/dist/chart.umd.min.js $out/site/
 ls -la $out/site
