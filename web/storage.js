@@ -10,3 +10,24 @@ Module.preRun.push(function () {
     removeRunDependency('saves');
   });
 });
+
+// One store at a time, each after the one before: the game waits for its own.
+var savesStored = Promise.resolve();
+Module.storeSaves = function () {
+  savesStored = savesStored.then(function () {
+    return new Promise(function (resolve) {
+      FS.syncfs(false, function (error) {
+        if (error) console.error('mirukadora: the saves could not be stored', error);
+        resolve();
+      });
+    });
+  });
+  return savesStored;
+};
+
+// What the game wrote without flushing its folder (the rows of the learning log) is stored when the
+// page is left or hidden.
+addEventListener('pagehide', function () { Module.storeSaves(); });
+addEventListener('visibilitychange', function () {
+  if (document.visibilityState === 'hidden') Module.storeSaves();
+});

@@ -174,6 +174,13 @@ std::string StagedFile::temporaryName() const {
   return temporary_.empty() ? std::string() : std::filesystem::path(temporary_).filename().string();
 }
 
+namespace {
+std::function<void(const std::filesystem::path&)>& folderStore() {
+  static std::function<void(const std::filesystem::path&)> store;
+  return store;
+}
+}  // namespace
+
 void syncFolder(const std::filesystem::path& folder) {
   auto name = folder.empty() ? std::filesystem::path(".") : folder;
   int dirFd = ::open(name.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -181,6 +188,11 @@ void syncFolder(const std::filesystem::path& folder) {
     ::fsync(dirFd);
     ::close(dirFd);
   }
+  if (folderStore()) folderStore()(name);
+}
+
+void whenFolderSynced(std::function<void(const std::filesystem::path&)> store) {
+  folderStore() = std::move(store);
 }
 
 FileLock::FileLock(const std::filesystem::path& file) {

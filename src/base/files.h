@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -65,6 +66,9 @@ class StagedFile {
 
 // Flushes the names in a folder (renames, removals) to the disk.
 void syncFolder(const std::filesystem::path& folder);
+// Where the files live elsewhere besides (a browser keeps them in its own storage), the platform
+// stores a folder there each time it has been flushed, and returns when that is durable too.
+void whenFolderSynced(std::function<void(const std::filesystem::path&)> store);
 
 // An exclusive lock on a file, held for as long as this lives and let go by the system however
 // the process ends (flock). The file is created when missing and never removed: removing it would

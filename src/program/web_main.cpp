@@ -1,13 +1,22 @@
 // ミルカドラ in the browser: the same game on the page's windows, its data preloaded under /game
 // and its slots in the browser's storage under /saves.
+#include <emscripten.h>
+
 #include "base/clock.h"
+#include "base/files.h"
 #include "shell/session.h"
 #include "sound/sound.h"
 #include "web/web_mixer.h"
 #include "web/web_windows.h"
 #include "world/rpgw.h"
 
+// Each flush of the save folder is one transaction of the browser's storage: a tab closed in the
+// middle of a save leaves the folder as it was at one of the save's steps, which the next start
+// finishes or undoes as on the desktop.
+EM_ASYNC_JS(void, storeSaves, (), { await Module.storeSaves(); });
+
 int main() {
+  base::whenFolderSynced([](const std::filesystem::path&) { storeSaves(); });
   web::WebWindows windows("/game");
   base::SystemClock clock;
   base::SystemRandom random;

@@ -69,8 +69,8 @@ std::string texts(const std::vector<base::Text>& list) {
 }
 
 std::string formProperties(const base::Form& form) {
-  return "{\"name\":" + jsonText(base::fromUtf8(form.name())) + ",\"caption\":" +
-         jsonText(form.caption) + ",\"left\":" + std::to_string(form.left) +
+  return "{\"name\":" + jsonText(base::fromUtf8(form.name())) +
+         ",\"caption\":" + jsonText(form.caption) + ",\"left\":" + std::to_string(form.left) +
          ",\"top\":" + std::to_string(form.top) + ",\"width\":" + std::to_string(form.width) +
          ",\"height\":" + std::to_string(form.height) + ",\"backColor\":" + colour(form.backColor) +
          ",\"controlBox\":" + boolean(form.controlBox) +
@@ -109,8 +109,8 @@ std::string lookJson(const base::ControlLook& l) {
                     ",\"height\":" + std::to_string(l.height) + ",\"x2\":" + std::to_string(l.x2) +
                     ",\"y2\":" + std::to_string(l.y2) + ",\"caption\":" + jsonText(l.caption) +
                     ",\"visible\":" + boolean(l.visible) + ",\"enabled\":" + boolean(l.enabled);
-  out += ",\"font\":{\"family\":" + jsonText(l.font.family) + ",\"points\":" +
-         number(l.font.points) + ",\"bold\":" + boolean(l.font.bold) + "}";
+  out += ",\"font\":{\"family\":" + jsonText(l.font.family) +
+         ",\"points\":" + number(l.font.points) + ",\"bold\":" + boolean(l.font.bold) + "}";
   out += ",\"foreColor\":" + colour(l.foreColor) + ",\"backColor\":" + colour(l.backColor) +
          ",\"ownBackColor\":" + boolean(l.ownBackColor) + ",\"alignment\":\"" +
          alignmentName(l.alignment) + "\",\"border\":" + boolean(l.border) +

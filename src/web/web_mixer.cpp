@@ -2,8 +2,10 @@
 
 #include <emscripten.h>
 
-EM_JS(int, soundOpenWave, (const char* path), { return Module.page.sound.openWave(UTF8ToString(path)); });
-EM_JS(void, soundPlay, (int channel, int wave, int loops), { Module.page.sound.play(channel, wave, loops); });
+EM_JS(int, soundOpenWave, (const char* path),
+      { return Module.page.sound.openWave(UTF8ToString(path)); });
+EM_JS(void, soundPlay, (int channel, int wave, int loops),
+      { Module.page.sound.play(channel, wave, loops); });
 EM_JS(void, soundStop, (int channel), { Module.page.sound.stop(channel); });
 EM_JS(void, soundFreeWave, (int wave), { Module.page.sound.freeWave(wave); });
 EM_JS(void, soundClose, (), { Module.page.sound.close(); });

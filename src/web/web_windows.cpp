@@ -36,7 +36,7 @@ EM_ASYNC_JS(int, pageLockSaves, (const char* name),
 // The next event as tab-separated fields, or null when none came within timeoutMs.
 EM_ASYNC_JS(char*, pageNextEvent, (double timeoutMs), {
   const event = await Module.page.nextEvent(timeoutMs);
-  return event === null ? 0 : allocateUTF8(event);
+  return event == = null ? 0 : allocateUTF8(event);
 });
 EM_JS(double, pageNow, (), { return performance.now(); });
 
@@ -196,7 +196,8 @@ void WebWindows::sync(Shown& shown) {
   const double now = pageNow();
   for (const auto& c : shown.form->controls()) {
     if (c->kind != base::ControlKind::timer) continue;
-    auto it = std::find_if(due.begin(), due.end(), [&](const auto& d) { return d.first == c->name; });
+    auto it =
+        std::find_if(due.begin(), due.end(), [&](const auto& d) { return d.first == c->name; });
     const bool running = c->enabled && c->interval > 0;
     if (running && it == due.end()) due.emplace_back(c->name, now + c->interval);
     if (!running && it != due.end()) due.erase(it);
@@ -227,8 +228,8 @@ void WebWindows::sendPictures(Shown& shown) {
       printed += (i ? "," : "") + jsonText(picture.printedLines()[i]);
     }
     printed += "]";
-    pageDrawPicture(shown.id, c->name.c_str(), picture.width(), picture.height(), area.x, area.y, area.width, area.height,
-                    rgba.data(), printed.c_str());
+    pageDrawPicture(shown.id, c->name.c_str(), picture.width(), picture.height(), area.x, area.y,
+                    area.width, area.height, rgba.data(), printed.c_str());
   }
 }
 
