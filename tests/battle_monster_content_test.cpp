@@ -156,9 +156,9 @@ TEST(MonsterContent, EveryRemarkOfADrawnMonsterNamesItsSlip) {
     }
 }
 
-// The right answer negated under a remark on the sign alone is left only where a calculation has
-// no other slip to list; the order of operations, powers and the rule of signs come first.
-TEST(MonsterContent, ACalculationRarelyListsItsAnswerNegatedUnderARemarkOnTheSign) {
+// A drawn calculation lists the slips of its own steps (the order of operations, powers, the rule
+// of signs, a bracket summed with the wrong sign), never a remark on the sign alone.
+TEST(MonsterContent, ACalculationNeverListsARemarkOnTheSignAlone) {
   int generic = 0;
   for (const auto& p : folder("MON11")) {
     if (p.monster < 7) continue;
