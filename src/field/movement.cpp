@@ -10,8 +10,9 @@
 #include "maps/music.h"
 #include "maps/status_lines.h"
 #include "maps/tiles.h"
-#include "sound/sound.h"
+#include "world/effects.h"
 #include "world/master_tables.h"
+#include "world/person_kinds.h"
 #include "world/rpgw.h"
 
 namespace field {
@@ -54,7 +55,7 @@ void takeWarp(world::Game& game, int w) {
   game.mapChangeDue = static_cast<world::I2>(w);
   game.arriveX = game.map.warpX[w];
   game.arriveY = game.map.warpY[w];
-  sound::playEffect(game.sound, game.soundDir, U"7");
+  world::playEffect(game, world::Effect::warp);
 }
 
 void runPersonEvent(world::Game& game, PersonEvent event, int n) {
@@ -151,13 +152,22 @@ world::I2 edgeCheck(world::Game& game) {
 }
 
 PersonEvent personEvent(const world::Game& game, int n) {
-  const int t = game.map.personKind[n];
-  if (game.gameCleared == 1) return t == 6 ? PersonEvent::talk : PersonEvent::talkAfterClear;
-  if (t > 10) return PersonEvent::trader;
-  if (t == 2) return PersonEvent::store;
-  if (t == 1) return PersonEvent::inn;
-  if (t == 8) return PersonEvent::lastMaster;
-  return PersonEvent::talk;
+  using world::PersonRole;
+  const PersonRole role = world::personRole(game.map.personKind[n]);
+  if (game.gameCleared == 1)
+    return role == PersonRole::sign ? PersonEvent::talk : PersonEvent::talkAfterClear;
+  switch (role) {
+    case PersonRole::trader:
+      return PersonEvent::trader;
+    case PersonRole::storeClerk:
+      return PersonEvent::store;
+    case PersonRole::innkeeper:
+      return PersonEvent::inn;
+    case PersonRole::lastMaster:
+      return PersonEvent::lastMaster;
+    default:
+      return PersonEvent::talk;
+  }
 }
 
 // Enters the map the hero is bound for. A map that cannot be read is told with the map that
@@ -211,17 +221,18 @@ void afterStep(world::Game& game) {
 }
 
 void playFootstep(world::Game& game) {
-  const char32_t* effect;
+  using world::Effect;
+  Effect effect;
   if (game.footstepPhase == 1) {
-    effect = game.heroMode == 1 ? U"18" : U"9";
+    effect = game.heroMode == 1 ? Effect::footstep : Effect::roughStep;
     game.footstepPhase = 2;
   } else if (game.footstepPhase == 2) {
-    effect = game.heroMode == 1 ? U"18" : U"11";
+    effect = game.heroMode == 1 ? Effect::footstep : Effect::roughStepAgain;
     game.footstepPhase = 1;
   } else {
     return;
   }
-  sound::playEffect(game.sound, game.soundDir, effect);
+  world::playEffect(game, effect);
 }
 
 }  // namespace field
