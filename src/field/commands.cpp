@@ -27,16 +27,20 @@ enum class Focus {
   restored,        // where it was before the command, wherever the command put it
 };
 
+// What the field holds back for a command.
+enum class Holds {
+  nothing,     // a step
+  timer,       // the timer moves no person until it finds the main window active again
+  encounters,  // the timer, and no encounter starts while the command runs
+};
+
 // A command of the field: the keys that send it, what it does, and what differs between its
 // button and its key.
 struct CommandRow {
   Command command;
   std::array<int, 3> keys;  // -1: no code
   void (*run)(world::Game&);
-  // The field timer stops moving people until it finds the main window active again.
-  bool pauses;
-  // The command counts as open while it runs: no encounter starts meanwhile.
-  bool opens;
+  Holds holds;
   Focus afterButton, afterKey;
 };
 
@@ -45,33 +49,34 @@ constexpr std::array<int, 3> keys(int a, int b = -1, int c = -1) {
 }
 
 // The letter keys count with their lower-case character code and the half-width kana their key
-// carries. The 終了 command puts the focus on button1; its key gives it back where it was.
+// carries. The 終了 command puts the focus on button1; its key gives it back where it was. The
+// table, not the examining, says where the focus goes after 調べる.
 const CommandRow commandRows[] = {
-    {Command::walkLeft, keys(37), [](world::Game& g) { stepRequest(g, Pad::left); }, false, false,
+    {Command::walkLeft, keys(37), [](world::Game& g) { stepRequest(g, Pad::left); }, Holds::nothing,
      Focus::untouched, Focus::untouched},
-    {Command::walkRight, keys(39), [](world::Game& g) { stepRequest(g, Pad::right); }, false, false,
+    {Command::walkRight, keys(39), [](world::Game& g) { stepRequest(g, Pad::right); },
+     Holds::nothing, Focus::untouched, Focus::untouched},
+    {Command::walkUp, keys(38), [](world::Game& g) { stepRequest(g, Pad::up); }, Holds::nothing,
      Focus::untouched, Focus::untouched},
-    {Command::walkUp, keys(38), [](world::Game& g) { stepRequest(g, Pad::up); }, false, false,
+    {Command::walkDown, keys(40), [](world::Game& g) { stepRequest(g, Pad::down); }, Holds::nothing,
      Focus::untouched, Focus::untouched},
-    {Command::walkDown, keys(40), [](world::Game& g) { stepRequest(g, Pad::down); }, false, false,
-     Focus::untouched, Focus::untouched},
-    {Command::map, keys(77, 109, 211), [](world::Game& g) { g.windows.helpTopic(mapTopic); }, true,
-     false, Focus::button1, Focus::untouched},
-    {Command::foodBag, keys(70, 102, 202), [](world::Game& g) { belongings::openFoodBag(g); }, true,
-     true, Focus::button1, Focus::untouched},
-    {Command::itemBag, keys(73, 105, 198), [](world::Game& g) { belongings::openItemBag(g); }, true,
-     true, Focus::button1, Focus::untouched},
-    {Command::crests, keys(66, 98, 186), events::crestCommand, true, true, Focus::button1,
+    {Command::map, keys(77, 109, 211), [](world::Game& g) { g.windows.helpTopic(mapTopic); },
+     Holds::timer, Focus::button1, Focus::untouched},
+    {Command::foodBag, keys(70, 102, 202), [](world::Game& g) { belongings::openFoodBag(g); },
+     Holds::encounters, Focus::button1, Focus::untouched},
+    {Command::itemBag, keys(73, 105, 198), [](world::Game& g) { belongings::openItemBag(g); },
+     Holds::encounters, Focus::button1, Focus::untouched},
+    {Command::crests, keys(66, 98, 186), events::crestCommand, Holds::encounters, Focus::button1,
      Focus::untouched},
-    {Command::examine, keys(83, 115, 196), [](world::Game& g) { events::examine(g, false); }, true,
-     true, Focus::button1, Focus::untouched},
-    {Command::quit, keys(81, 113, 192), services::quitCommand, true, true, Focus::untouched,
+    {Command::examine, keys(83, 115, 196), [](world::Game& g) { events::examine(g, false); },
+     Holds::encounters, Focus::button1, Focus::untouched},
+    {Command::quit, keys(81, 113, 192), services::quitCommand, Holds::encounters, Focus::untouched,
      Focus::restored},
-    {Command::help, keys(35), [](world::Game& g) { g.windows.helpContents(); }, true, false,
+    {Command::help, keys(35), [](world::Game& g) { g.windows.helpContents(); }, Holds::timer,
      Focus::button1OnField, Focus::untouched},
     {Command::progress, keys(82, 114),
-     [](world::Game& g) { services::openProgress(g, g.selectedSlot); }, true, true, Focus::button1,
-     Focus::untouched},
+     [](world::Game& g) { services::openProgress(g, g.selectedSlot); }, Holds::encounters,
+     Focus::button1, Focus::untouched},
 };
 
 const CommandRow& rowOf(Command command) {
@@ -87,8 +92,8 @@ void perform(world::Game& game, Command command, From from) {
   const CommandRow& row = rowOf(command);
   const Focus focus = from == From::button ? row.afterButton : row.afterKey;
   const std::string before = game.rpgw->focus();
-  if (row.pauses) game.fieldPaused = -1;
-  if (row.opens) game.commandOpen = 1;
+  if (row.holds != Holds::nothing) game.fieldPaused = -1;
+  if (row.holds == Holds::encounters) game.commandOpen = 1;
   row.run(game);
   switch (focus) {
     case Focus::untouched:
@@ -103,7 +108,7 @@ void perform(world::Game& game, Command command, From from) {
       game.rpgw->setFocus(before);
       break;
   }
-  if (row.opens) game.commandOpen = 0;
+  if (row.holds == Holds::encounters) game.commandOpen = 0;
 }
 
 std::optional<Command> commandForKey(int keyCode) {
