@@ -58,28 +58,42 @@ void takeWarp(world::Game& game, int w) {
   world::playEffect(game, world::Effect::warp);
 }
 
-void runPersonEvent(world::Game& game, PersonEvent event, int n) {
-  switch (event) {
-    case PersonEvent::trader:
-      events::visitTrader(game, n);
-      break;
-    case PersonEvent::store:
-      events::visitStore(game);
-      break;
-    case PersonEvent::inn:
-      events::visitInn(game);
-      break;
-    case PersonEvent::talk:
-      events::talkTo(game, n);
-      break;
-    case PersonEvent::talkAfterClear:
-      events::talkAfterClear(game, n);
-      break;
-    case PersonEvent::lastMaster:
-      battle::fightLastMaster(game);
-      break;
-  }
-  if (event == PersonEvent::lastMaster && game.lastMasterBeaten == 1) {
+using world::PersonRole;
+
+// What bumping into a person starts: one row for each role of the world's table of kinds.
+struct PersonHandler {
+  PersonRole role;
+  PersonEvent event;
+  void (*run)(world::Game& game, int n);
+};
+
+const PersonHandler personHandlers[] = {
+    {PersonRole::innkeeper, PersonEvent::inn, [](world::Game& g, int) { events::visitInn(g); }},
+    {PersonRole::storeClerk, PersonEvent::store,
+     [](world::Game& g, int) { events::visitStore(g); }},
+    {PersonRole::sign, PersonEvent::talk, events::talkTo},
+    {PersonRole::lastMaster, PersonEvent::lastMaster,
+     [](world::Game& g, int) { battle::fightLastMaster(g); }},
+    {PersonRole::trader, PersonEvent::trader, events::visitTrader},
+    {PersonRole::talker, PersonEvent::talk, events::talkTo},
+};
+
+// Once the game is cleared the signs keep their texts and everybody else says the ending lines.
+constexpr PersonHandler afterClear{PersonRole::talker, PersonEvent::talkAfterClear,
+                                   events::talkAfterClear};
+
+const PersonHandler& handlerOf(const world::Game& game, int n) {
+  const PersonRole role = world::personRole(game.map.personKind[n]);
+  if (game.gameCleared == 1 && role != PersonRole::sign) return afterClear;
+  for (const PersonHandler& handler : personHandlers)
+    if (handler.role == role) return handler;
+  return personHandlers[std::size(personHandlers) - 1];  // the talker's
+}
+
+void runPersonEvent(world::Game& game, int n) {
+  const PersonHandler& handler = handlerOf(game, n);
+  handler.run(game, n);
+  if (handler.event == PersonEvent::lastMaster && game.lastMasterBeaten == 1) {
     game.gameCleared = 1;
     game.mapNo = 101;
     game.mapChangeDue = 101;
@@ -152,22 +166,7 @@ world::I2 edgeCheck(world::Game& game) {
 }
 
 PersonEvent personEvent(const world::Game& game, int n) {
-  using world::PersonRole;
-  const PersonRole role = world::personRole(game.map.personKind[n]);
-  if (game.gameCleared == 1)
-    return role == PersonRole::sign ? PersonEvent::talk : PersonEvent::talkAfterClear;
-  switch (role) {
-    case PersonRole::trader:
-      return PersonEvent::trader;
-    case PersonRole::storeClerk:
-      return PersonEvent::store;
-    case PersonRole::innkeeper:
-      return PersonEvent::inn;
-    case PersonRole::lastMaster:
-      return PersonEvent::lastMaster;
-    default:
-      return PersonEvent::talk;
-  }
+  return handlerOf(game, n).event;
 }
 
 // Enters the map the hero is bound for. A map that cannot be read is told with the map that
@@ -199,7 +198,7 @@ void afterStep(world::Game& game) {
 
   if (int n = game.personAt[game.heroX][game.heroY]; n > 0) {
     stepBack(game);
-    runPersonEvent(game, personEvent(game, n), n);
+    runPersonEvent(game, n);
   }
 
   meetRoughGround(game);
