@@ -12,6 +12,7 @@
 #include "maps/status_lines.h"
 #include "services/message_window.h"
 #include "sound/sound.h"
+#include "world/effects.h"
 #include "world/game.h"
 #include "world/points.h"
 #include "world/rpgw.h"
@@ -177,7 +178,7 @@ void BattleWindow::poseProblem() {
 }
 
 void BattleWindow::openBattleWindow() {
-  sound::playEffect(game.sound, game.soundDir, U"6");
+  world::playEffect(game, world::Effect::monsterAppears);
   promptCommand();
   sound::stopChannel(game.sound, 1);
   game.windows.runModal(*this);
@@ -216,7 +217,7 @@ void BattleWindow::heroDefeated() {
   deadw["Label1"].caption = game.heroName + U"は力尽きてしまいました";
   formulaInput(U"\r", 3);
   showBattleStatus();
-  sound::playEffect(game.sound, game.soundDir, U"12");
+  world::playEffect(game, world::Effect::defeat);
   deadw.left = left + (width - deadw.width) / 2;
   deadw.top = top + (height - deadw.height) / 2;
   game.windows.runModal(deadw);
@@ -326,7 +327,7 @@ void BattleWindow::runAway() {
   const int m = game.map.mapMonsters[game.monsterSlot];
   if (r > 6 && m < game.heroLevel) {
     (*this)["lmado"].caption = game.heroName + U"は問題を解かずに逃げ出しました。";
-    sound::playEffect(game.sound, game.soundDir, U"14");
+    world::playEffect(game, world::Effect::flight);
     waitForClick();
     endBattle(0);
     return;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "answers/answers.h"
+#include "world/effects.h"
 #include "world/game_state.h"
 
 namespace battle {
@@ -16,6 +17,7 @@ namespace battle {
 namespace {
 
 using base::Text;
+using world::Effect;
 
 // A number without its sign, right-aligned in four columns; longer numbers keep their last four.
 Text fourColumns(int n) {
@@ -179,9 +181,13 @@ Found matchingEntry(const world::ProblemTables& t, int s, int p, const Text& typ
   return {};
 }
 
-Verdict hurt(const Text& effect, const Text& remark, const Text& heroName, int damage) {
+Text number(world::Effect effect) {
+  return Text(world::effectNumber(effect));
+}
+
+Verdict hurt(world::Effect effect, const Text& remark, const Text& heroName, int damage) {
   Verdict v;
-  v.effect = effect;
+  v.effect = number(effect);
   v.remark = remark;
   v.damage = damage;
   v.result = damageLine(heroName, damage);
@@ -216,15 +222,15 @@ Verdict judge(const world::GameState& game, Attempt attempt, const Text& typed) 
   Verdict v;
   switch (attempt) {
     case Attempt::failedFlight:
-      v = hurt(U"22", U"逃げられるわけないだろう！！", name, t.wrongDamage[s][p]);
+      v = hurt(Effect::failedFlight, U"逃げられるわけないだろう！！", name, t.wrongDamage[s][p]);
       break;
     case Attempt::noAnswer:
-      v.effect = U"20";
+      v.effect = number(Effect::noAnswer);
       v.remark = U"なにをやっているんだ！！";
       v.result = U"ちゃんと答えろよ";
       break;
     case Attempt::timeUp:
-      v = hurt(U"23", U"まだできないのかよ！！", name, t.wrongDamage[s][p]);
+      v = hurt(Effect::timeUp, U"まだできないのかよ！！", name, t.wrongDamage[s][p]);
       break;
     case Attempt::answered: {
       const Found found = matchingEntry(t, s, p, typed);
@@ -232,18 +238,18 @@ Verdict judge(const world::GameState& game, Attempt attempt, const Text& typed) 
       if (found.match == Match::none) {
         const Text remark =
             found.remark.empty() ? Text(U"残念だがまちがってるぞ！！") : found.remark;
-        v = hurt(U"24", remark, name, t.wrongDamage[s][p]);
+        v = hurt(Effect::wrongAnswer, remark, name, t.wrongDamage[s][p]);
       } else if (found.match == Match::valueOnly) {
-        v = hurt(U"24", found.remark, name, t.wrongDamage[s][p]);
+        v = hurt(Effect::wrongAnswer, found.remark, name, t.wrongDamage[s][p]);
       } else if (t.answerDamage[s][p][e] == -1) {
-        v.effect = U"3";
+        v.effect = number(Effect::rightAnswer);
         v.remark = t.answerRemark[s][p][e];
         v.experience = t.expReward[s][p];
         v.gold = t.goldReward[s][p];
         v.result = rewardLine(name, v.experience, v.gold);
         v.outcome = Outcome::won;
       } else {
-        v = hurt(U"1", t.answerRemark[s][p][e], name, t.answerDamage[s][p][e]);
+        v = hurt(Effect::listedWrongAnswer, t.answerRemark[s][p][e], name, t.answerDamage[s][p][e]);
       }
       v.entry = e;
       v.match = found.match;

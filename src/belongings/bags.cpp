@@ -6,6 +6,7 @@
 #include "belongings/itemw.h"
 #include "maps/status_lines.h"
 #include "services/message_window.h"
+#include "world/item_numbers.h"
 #include "world/rpgw.h"
 
 namespace belongings {
@@ -15,9 +16,6 @@ namespace {
 using base::Text;
 using world::I2;
 
-// Items above this, and the two below, are wanted by the story and stay in the bag.
-constexpr int lastOrdinaryItem = 18;
-constexpr int firstEatenFood = 13;
 constexpr int corner = 20;
 
 // A trader's text on a map may hand over any number, so a bag can hold one that names no row; it
@@ -56,7 +54,7 @@ void eat(world::Game& game) {
   }
   game.heroHp = static_cast<I2>(hp);
   Text name = base::right(base::padLeft(game.foodNames[static_cast<std::size_t>(f)], 8), 8);
-  Text verb = Text(f < firstEatenFood ? U"を飲んだ" : U"を食べた") + Text(8, U' ');
+  Text verb = Text(f < world::firstEatenFood ? U"を飲んだ" : U"を食べた") + Text(8, U' ');
   showOnePage(game, game.heroName + U"は" + name + verb + U"体力が" +
                         base::padLeft(base::numText(restored), 3) + U"P" + U"回復した！");
   removeSlot(game.foodBag, game.bagPick);
@@ -93,15 +91,19 @@ int keyLevel(const Bag& bag) {
   int best = 0;
   for (int s = 1; s <= usedSlots(bag); ++s) {
     int t = bag[static_cast<std::size_t>(s)];
-    if (t >= 1 && t <= 3) best = std::max(best, t);
+    if (world::isKeyUpTo(t, world::highestDoorKey)) best = std::max(best, t);
   }
   return best;
 }
 
 bool canThrowAway(int t, int best) {
-  if (t > lastOrdinaryItem || t == 14 || t == 15) return false;
+  // The story wants the kept items, the crests and the crossing items.
+  const world::ItemClass c = world::itemClass(t);
+  if (c == world::ItemClass::kept || c == world::ItemClass::crest ||
+      c == world::ItemClass::crossing)
+    return false;
   // The best key opens every lesser door, so only the lesser keys may go.
-  if (t >= 1 && t <= 3 && t >= best) return false;
+  if (c == world::ItemClass::doorKey && t >= best) return false;
   return true;
 }
 

@@ -6,7 +6,7 @@
 #include "events/events.h"
 #include "maps/status_lines.h"
 #include "services/quitting.h"
-#include "sound/sound.h"
+#include "world/effects.h"
 #include "world/rpgw.h"
 
 namespace events {
@@ -58,7 +58,7 @@ void Convw::load() {
   }
   foodSlotsUsed = static_cast<world::I2>(usedSlots(game_.foodBag));
   pendingGoods = -1;
-  sound::playEffect(game_.sound, game_.soundDir, U"16");
+  world::playEffect(game_, world::Effect::messagePage);
 }
 
 void Convw::printLines(const base::Text& text, std::size_t n) {
@@ -86,7 +86,7 @@ void Convw::click(const std::string& control) {
     pendingGoods = -1;
     // The farewell is read and closed with the one button left.
     setFocus("push");
-    sound::playEffect(game_.sound, game_.soundDir, U"16");
+    world::playEffect(game_, world::Effect::messagePage);
   } else if (control == "List1") {
     auto& list = self["List1"];
     if (list.listIndex < 0) return;
@@ -139,7 +139,7 @@ void Convw::buy() {
   self["push"].visible = true;
   // The answer is confirmed with OK: Return or Space goes on from 買う to it.
   setFocus("push");
-  sound::playEffect(game_.sound, game_.soundDir, U"16");
+  world::playEffect(game_, world::Effect::messagePage);
 }
 
 void Convw::queryUnload(int reason) {
@@ -155,7 +155,7 @@ void visitStore(world::Game& game) {
   // A question waits for the player's choice: no button holds the focus, so an Enter pressed as
   // the store opens answers nothing.
   convw.setFocus("mado");
-  sound::playEffect(game.sound, game.soundDir, U"16");
+  world::playEffect(game, world::Effect::messagePage);
   game.windows.runModal(convw);
   maps::showStatus(game);
 }

@@ -3,7 +3,7 @@
 #include "base/control_table.h"
 #include "base/line_breaking.h"
 #include "services/quitting.h"
-#include "sound/sound.h"
+#include "world/effects.h"
 #include "world/rpgw.h"
 
 namespace services {
@@ -99,7 +99,7 @@ void Textw::load() {
     (*this)["push"].visible = true;
     setFocus("push");
   }
-  sound::playEffect(game_.sound, game_.soundDir, U"16");
+  world::playEffect(game_, world::Effect::messagePage);
 }
 
 void Textw::printText(const base::Text& text) {
@@ -131,7 +131,7 @@ void Textw::turnPage() {
     (*this)["iie"].visible = true;
     setFocus(answersFocus_);
   }
-  sound::playEffect(game_.sound, game_.soundDir, U"16");
+  world::playEffect(game_, world::Effect::messagePage);
 }
 
 const base::Text& Textw::page(int k) const {
@@ -148,7 +148,7 @@ void Textw::giveAnswer(bool yes) {
   (*this)["iie"].visible = false;
   setFocus("push");
   answer_ = yes;
-  sound::playEffect(game_.sound, game_.soundDir, U"16");
+  world::playEffect(game_, world::Effect::messagePage);
 }
 
 void Textw::click(const std::string& control) {
@@ -168,7 +168,7 @@ void Textw::click(const std::string& control) {
       return;
     }
     printText(page(messagePage));
-    sound::playEffect(game_.sound, game_.soundDir, U"16");
+    world::playEffect(game_, world::Effect::messagePage);
   }
 }
 

@@ -63,12 +63,6 @@ void closeRequest(world::Game& game, int reason) {
   endGame(game);
 }
 
-void helpButton(world::Game& game) {
-  game.fieldPaused = -1;
-  game.windows.helpContents();
-  if (game.rpgw->view.offers(world::Command::walkLeft)) game.rpgw->setFocus("button1");
-}
-
 void startUpSound(world::Game& game) {
   if (sound::initSound(game.sound, game.windows)) {
     sound::loadWave(game.sound, game.soundDir + "open.wav", 1);
