@@ -52,6 +52,7 @@ struct FormProperties {
   int width = 0, height = 0;
   Rgb backColor = 0xC0C0C0;
   bool controlBox = true;
+  bool minButton = false, maxButton = false;
 };
 
 inline void setFormProperties(Form& form, const FormProperties& properties) {
@@ -60,8 +61,8 @@ inline void setFormProperties(Form& form, const FormProperties& properties) {
   form.height = properties.height;
   form.backColor = properties.backColor;
   form.controlBox = properties.controlBox;
-  form.minButton = false;
-  form.maxButton = false;
+  form.minButton = properties.minButton;
+  form.maxButton = properties.maxButton;
 }
 
 // Adds a table's controls in its order, the order of the keys' Tab and of the controls' layers.
@@ -73,6 +74,11 @@ inline void addControls(Form& form, std::initializer_list<Control> table) {
 struct Place {
   int left = 0, top = 0;
 };
+
+inline void moveTo(Form& form, const Place& place) {
+  form.left = place.left;
+  form.top = place.top;
+}
 
 // The helpers below change one property of a table's row.
 inline Control withFont(Control c, double points, bool bold = false) {

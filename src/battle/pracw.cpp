@@ -33,9 +33,7 @@ Pracw::Pracw(world::Game& game) : base::Form("pracw"), game(game) {
 
 void Pracw::load() {
   if (!game.rpgw) return;
-  const base::Place place = pracwPlace(*game.rpgw, *this);
-  left = place.left;
-  top = place.top;
+  base::moveTo(*this, pracwPlace(*game.rpgw, *this));
 }
 
 void Pracw::click(const std::string& control) {

@@ -46,9 +46,7 @@ void Pracw::promptCommand() {
 
 void Pracw::waitForClick() {
   services::Clickw clickw(game);
-  const base::Place place = clickwPlace(*this, clickw);
-  clickw.left = place.left;
-  clickw.top = place.top;
+  base::moveTo(clickw, clickwPlace(*this, clickw));
   game.windows.runModal(clickw);
   setClock(true);
   for (const char* name : commands) {
@@ -66,9 +64,7 @@ void Pracw::heroDefeated() {
   formulaInput(U"\r", 3);
   showBattleStatus();
   sound::playEffect(game.sound, game.soundDir, U"12");
-  const base::Place place = deadwPlace(*this, deadw);
-  deadw.left = place.left;
-  deadw.top = place.top;
+  base::moveTo(deadw, deadwPlace(*this, deadw));
   game.windows.runModal(deadw);
 }
 
