@@ -25,7 +25,7 @@ if [[ "${1:-}" == "--self-test" ]]; then
     echo "nothing of the fixture was found"
     exit 1
   fi
-  found="$(grep -oE '^src/[^:]+:[0-9]+' <<<"$out" | sort -u)"
+  found="$({ grep -oE '^src/[^:]+:[0-9]+' <<<"$out" || true; } | sort -u)"
   if [[ "$found" != "$expected" ]]; then
     echo "found other lines than the fixture marks"
     diff <(echo "$expected") <(echo "$found") | sed 's/^</missed/;s/^>/wrongly found/'
@@ -34,6 +34,11 @@ if [[ "${1:-}" == "--self-test" ]]; then
   echo "the fixture's twips and other names were found, and nothing else"
   exit 0
 fi
+
+case "${1:-}" in
+  -h | --help) sed -n '2,/^set /p' "$0" | sed '$d; s/^# \{0,1\}//'; exit 0 ;;
+  -*) echo "unknown option $1 (see --help)" >&2; exit 2 ;;
+esac
 
 root="${1:-$here}"
 [[ -d "$root/src" ]] || { echo "$root/src: missing"; exit 1; }
