@@ -26,14 +26,14 @@ Text secondsText(int seconds) {
   return U" " + base::numText(seconds) + U" 秒";
 }
 
-Pracw::Pracw(world::Game& game) : base::Form("pracw"), game(game) {
+Pracw::Pracw(world::Game& game) : base::Form("pracw"), game_(game) {
   layOutPracw(*this, game);
   setKeypadEnabled(false);
 }
 
 void Pracw::load() {
-  if (!game.rpgw) return;
-  base::moveTo(*this, pracwPlace(*game.rpgw, *this));
+  if (!game_.rpgw) return;
+  base::moveTo(*this, pracwPlace(*game_.rpgw, *this));
 }
 
 void Pracw::click(const std::string& control) {
@@ -44,7 +44,7 @@ void Pracw::click(const std::string& control) {
   } else if (control == "Command3") {
     runAway();
   } else if (control == "Command4") {
-    game.windows.helpContents();
+    game_.windows.helpContents();
   } else if (control == formula::enterKey.name) {
     enterPressed();
   } else if (const auto* key = keypadKey(control)) {
@@ -74,7 +74,7 @@ void Pracw::timer(const std::string& control) {
 }
 
 void Pracw::queryUnload(int reason) {
-  services::closeRequest(game, reason);
+  services::closeRequest(game_, reason);
 }
 
 void Pracw::setKeypadEnabled(bool on) {
@@ -94,13 +94,13 @@ formula::FormulaBoxes Pracw::formulaBoxes() {
   boxes.pracg2 = &(*this)["pracg2"].picture;
   boxes.kaitouw = &(*this)["kaitouw"].picture;
   boxes.numw = &(*this)["numw"].picture;
-  boxes.glyphSheetX = &game.glyphSheetX;
-  boxes.glyphSheetY = &game.glyphSheetY;
+  boxes.glyphSheetX = &game_.glyphSheetX;
+  boxes.glyphSheetY = &game_.glyphSheetY;
   return boxes;
 }
 
 Text Pracw::formulaInput(const Text& code, int target) {
-  return formula::formulaInput(game.formulaState, formulaBoxes(), code, target);
+  return formula::formulaInput(game_.formulaState, formulaBoxes(), code, target);
 }
 
 void Pracw::setClock(bool on) {
@@ -111,26 +111,26 @@ void Pracw::setClock(bool on) {
 
 void Pracw::showBattleStatus() {
   std::int32_t still = 0;
-  if (game.heroLevel <= 29 && game.heroLevel >= 0) {
-    still = std::max<std::int32_t>(0, game.levelExp[game.heroLevel + 1] - game.heroExp);
+  if (game_.heroLevel <= 29 && game_.heroLevel >= 0) {
+    still = std::max<std::int32_t>(0, game_.levelExp[game_.heroLevel + 1] - game_.heroExp);
   }
-  (*this)["gold"].caption = base::numText(game.heroGold);
-  (*this)["hp"].caption = base::numText(game.heroHp);
-  (*this)["level"].caption = base::numText(game.heroLevel);
-  (*this)["sname"].caption = game.heroName;
+  (*this)["gold"].caption = base::numText(game_.heroGold);
+  (*this)["hp"].caption = base::numText(game_.heroHp);
+  (*this)["level"].caption = base::numText(game_.heroLevel);
+  (*this)["sname"].caption = game_.heroName;
   (*this)["ex"].caption = base::numText(still);
 }
 
 void Pracw::poseProblem() {
-  const int p = game.problemSet, s = game.monsterSlot;
-  const auto& head = game.problems.problemHead[s][p];
-  const auto& body = game.problems.problemBody[s][p];
+  const int p = game_.problemSet, s = game_.monsterSlot;
+  const auto& head = game_.problems.problemHead[s][p];
+  const auto& body = game_.problems.problemBody[s][p];
   if ((head[1].empty() && head[2].empty()) || (body[1].empty() && body[2].empty())) return;
 
-  const auto m = static_cast<std::size_t>(game.map.mapMonsters[s]);
-  if (m < game.monsterSheetX.size()) {
-    (*this)["mp"].picture.blit(0, 0, 32, 32, (*this)["monw"].picture, 32 * game.monsterSheetX[m],
-                               32 * game.monsterSheetY[m], base::RasterOp::copy);
+  const auto m = static_cast<std::size_t>(game_.map.mapMonsters[s]);
+  if (m < game_.monsterSheetX.size()) {
+    (*this)["mp"].picture.blit(0, 0, 32, 32, (*this)["monw"].picture, 32 * game_.monsterSheetX[m],
+                               32 * game_.monsterSheetY[m], base::RasterOp::copy);
     (*this)["mp"].picture.repaint();
   }
 

@@ -56,9 +56,6 @@ class Pracw : public base::Form {
   // Timer1 on or off; switching it on starts a full 5-second step.
   void setClock(bool on);
 
- protected:
-  world::Game& game;
-
  private:
   void fightCommand();
   void foodCommand();
@@ -70,6 +67,8 @@ class Pracw : public base::Form {
   // The answer goes into the learning log first.
   void carryOut(Attempt attempt, const base::Text& typed = {});
   void afterVerdict(Outcome outcome);
+
+  world::Game& game_;
 
   // ^ was typed: the digit typed next is the power, which the keypad writes as the digit and 乗.
   bool powerTyped_ = false;

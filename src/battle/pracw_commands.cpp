@@ -25,29 +25,29 @@ const char* const commands[] = {"Command1", "Command2", "Command3"};
 }  // namespace
 
 void Pracw::openBattleWindow() {
-  sound::playEffect(game.sound, game.soundDir, U"6");
+  sound::playEffect(game_.sound, game_.soundDir, U"6");
   promptCommand();
-  sound::stopChannel(game.sound, 1);
-  game.windows.runModal(*this);
+  sound::stopChannel(game_.sound, 1);
+  game_.windows.runModal(*this);
 }
 
 void Pracw::promptCommand() {
-  game.warningOn = 0;
-  game.timeLeft = game.problems.timeLimit[game.monsterSlot][game.problemSet];
-  (*this)["ato"].caption = secondsText(game.timeLeft);
+  game_.warningOn = 0;
+  game_.timeLeft = game_.problems.timeLimit[game_.monsterSlot][game_.problemSet];
+  (*this)["ato"].caption = secondsText(game_.timeLeft);
   showBattleStatus();
   (*this)["lmado"].caption = U" コマンドを選択して下さい。";
   (*this)["msg1"].caption.clear();
   (*this)["msg2"].caption.clear();
   setKeypadEnabled(false);
   setClock(true);
-  promptedAt_ = game.clock.secondsSinceMidnight();
+  promptedAt_ = game_.clock.secondsSinceMidnight();
 }
 
 void Pracw::waitForClick() {
-  services::Clickw clickw(game);
+  services::Clickw clickw(game_);
   base::moveTo(clickw, clickwPlace(*this, clickw));
-  game.windows.runModal(clickw);
+  game_.windows.runModal(clickw);
   setClock(true);
   for (const char* name : commands) {
     (*this)[name].enabled = true;
@@ -56,52 +56,52 @@ void Pracw::waitForClick() {
 }
 
 void Pracw::heroDefeated() {
-  game.heroHp = 1;
-  game.heroGold = game.goldAtSave;
+  game_.heroHp = 1;
+  game_.heroGold = game_.goldAtSave;
   setClock(false);
-  Deadw deadw(game);
-  deadw["Label1"].caption = game.heroName + U"は力尽きてしまいました";
+  Deadw deadw(game_);
+  deadw["Label1"].caption = game_.heroName + U"は力尽きてしまいました";
   formulaInput(U"\r", 3);
   showBattleStatus();
-  sound::playEffect(game.sound, game.soundDir, U"12");
+  sound::playEffect(game_.sound, game_.soundDir, U"12");
   base::moveTo(deadw, deadwPlace(*this, deadw));
-  game.windows.runModal(deadw);
+  game_.windows.runModal(deadw);
 }
 
 void Pracw::endBattle(int result) {
   close();
   setClock(false);
   if (result == -1) {
-    game.mapChangeDue = game.lastTownMap;
-    game.mapNo = game.lastTownMap;
-    game.heroMode = 1;
-    game.heroX = 19;
-    game.heroY = 6;
+    game_.mapChangeDue = game_.lastTownMap;
+    game_.mapNo = game_.lastTownMap;
+    game_.heroMode = 1;
+    game_.heroX = 19;
+    game_.heroY = 6;
     // A warp stepped on before the fight must not carry the waking hero off (19, 6).
-    game.arriveX = 0;
-    game.arriveY = 0;
-    sound::playWave(game.sound, 1, -1);
-    maps::changeMap(game);
+    game_.arriveX = 0;
+    game_.arriveY = 0;
+    sound::playWave(game_.sound, 1, -1);
+    maps::changeMap(game_);
   }
-  sound::playWave(game.sound, 1, -1);
-  maps::drawField(game);
-  maps::drawHero(game);
-  maps::drawPeople(game);
-  maps::showStatus(game);
+  sound::playWave(game_.sound, 1, -1);
+  maps::drawField(game_);
+  maps::drawHero(game_);
+  maps::drawPeople(game_);
+  maps::showStatus(game_);
 }
 
 void Pracw::carryOut(Attempt attempt, const Text& typed) {
-  const Verdict verdict = judge(game, attempt, typed);
+  const Verdict verdict = judge(game_, attempt, typed);
   const AnswerTaken answer{attempt, typed, ++answers_,
-                           secondsBetween(promptedAt_, game.clock.secondsSinceMidnight()),
-                           game.heroHp};
-  services::appendAnswer(game, answerRow(game, answer, verdict));
-  game.heroExp = world::addPoints(game.heroExp, verdict.experience);
-  game.heroGold = world::addPoints(game.heroGold, verdict.gold);
-  sound::playEffect(game.sound, game.soundDir, verdict.effect);
+                           secondsBetween(promptedAt_, game_.clock.secondsSinceMidnight()),
+                           game_.heroHp};
+  services::appendAnswer(game_, answerRow(game_, answer, verdict));
+  game_.heroExp = world::addPoints(game_.heroExp, verdict.experience);
+  game_.heroGold = world::addPoints(game_.heroGold, verdict.gold);
+  sound::playEffect(game_.sound, game_.soundDir, verdict.effect);
   (*this)["msg1"].caption = verdict.remark;
   (*this)["msg2"].caption = verdict.result;
-  game.heroHp = static_cast<world::I2>(hitPointsAfter(game.heroHp, verdict.damage));
+  game_.heroHp = static_cast<world::I2>(hitPointsAfter(game_.heroHp, verdict.damage));
   showBattleStatus();
 
   setClock(false);
@@ -138,7 +138,7 @@ void Pracw::foodCommand() {
   (*this)["Command2"].enabled = false;
   (*this)["Command3"].visible = false;
   (*this)["lmado"].caption = U"食べ物を選択しました。";
-  belongings::openFoodBagBeside(game, *this);
+  belongings::openFoodBagBeside(game_, *this);
   // The clock runs during the meal; a time-out then may already have ended the battle.
   if (!isOpen()) return;
   carryOut(Attempt::noAnswer);
@@ -148,16 +148,16 @@ void Pracw::runAway() {
   (*this)["Command1"].visible = false;
   (*this)["Command2"].visible = false;
   (*this)["Command3"].enabled = false;
-  const int r = 1 + static_cast<int>(10 * game.random.next());
-  const int m = game.map.mapMonsters[game.monsterSlot];
-  if (r > 6 && m < game.heroLevel) {
-    (*this)["lmado"].caption = game.heroName + U"は問題を解かずに逃げ出しました。";
-    sound::playEffect(game.sound, game.soundDir, U"14");
+  const int r = 1 + static_cast<int>(10 * game_.random.next());
+  const int m = game_.map.mapMonsters[game_.monsterSlot];
+  if (r > 6 && m < game_.heroLevel) {
+    (*this)["lmado"].caption = game_.heroName + U"は問題を解かずに逃げ出しました。";
+    sound::playEffect(game_.sound, game_.soundDir, U"14");
     waitForClick();
     endBattle(0);
     return;
   }
-  (*this)["lmado"].caption = game.heroName + U"逃げられない。";
+  (*this)["lmado"].caption = game_.heroName + U"逃げられない。";
   carryOut(Attempt::failedFlight);
 }
 
@@ -169,18 +169,18 @@ void Pracw::enterPressed() {
 }
 
 void Pracw::clockTick() {
-  game.timeLeft = static_cast<world::I2>(game.timeLeft - 5);
-  if (game.timeLeft < 16 && game.warningOn == 0) {
-    const std::string warning = game.soundDir + "warning.wav";
-    sound::loadWave(game.sound, warning, 2);
-    sound::playWave(game.sound, 2, -1);
-    game.sound.lastEffect = base::fromUtf8(warning);
-    game.warningOn = -1;
+  game_.timeLeft = static_cast<world::I2>(game_.timeLeft - 5);
+  if (game_.timeLeft < 16 && game_.warningOn == 0) {
+    const std::string warning = game_.soundDir + "warning.wav";
+    sound::loadWave(game_.sound, warning, 2);
+    sound::playWave(game_.sound, 2, -1);
+    game_.sound.lastEffect = base::fromUtf8(warning);
+    game_.warningOn = -1;
   }
-  if (game.timeLeft < 0) game.timeLeft = 0;
-  (*this)["ato"].caption = secondsText(game.timeLeft);
-  if (game.timeLeft > 0) return;
-  sound::stopChannel(game.sound, 2);
+  if (game_.timeLeft < 0) game_.timeLeft = 0;
+  (*this)["ato"].caption = secondsText(game_.timeLeft);
+  if (game_.timeLeft > 0) return;
+  sound::stopChannel(game_.sound, 2);
   carryOut(Attempt::timeUp);
 }
 
