@@ -21,7 +21,7 @@
 #include "events/event_text.h"
 #include "field/commands.h"
 #include "first_field.h"
-#include "formula/answer_code.h"
+#include "formula/keypad_layout.h"
 #include "services/message_window.h"
 #include "services/save_files.h"
 #include "shell/adventure.h"

@@ -9,9 +9,9 @@
 
 #include "base/data_error.h"
 #include "battle/battle.h"
-#include "battle/battle_window.h"
 #include "battle/encounter_roll.h"
 #include "battle/judge.h"
+#include "battle/pracw.h"
 #include "field/movement.h"
 #include "field_fixture.h"
 #include "formula/answer_code.h"

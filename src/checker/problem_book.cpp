@@ -6,6 +6,7 @@
 
 #include "base/html.h"
 #include "checker/answer_check.h"
+#include "checker/keypad_check.h"
 #include "checker/monster_heading.h"
 #include "checker/report.h"
 #include "maps/monster_places.h"
@@ -16,15 +17,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The battle's boxes in pixels; the book draws them at twice that, so that a teacher reads them.
+// The book draws the battle's boxes at twice their size in pixels, so that a teacher reads them.
 constexpr int bookScale = 2;
-constexpr int boxWidth[] = {0, 369, 369, 281};
-constexpr int boxHeight[] = {0, 49, 81, 89};
 
 std::string imageTag(const std::string& src, int target, const std::string& alt) {
   return "<img src=\"" + base::htmlEscaped(src) + "\" width=\"" +
-         std::to_string(bookScale * boxWidth[target]) + "\" height=\"" +
-         std::to_string(bookScale * boxHeight[target]) + "\" alt=\"" + alt + "\">";
+         std::to_string(bookScale * boxSize(target).width) + "\" height=\"" +
+         std::to_string(bookScale * boxSize(target).height) + "\" alt=\"" + alt + "\">";
 }
 
 std::string part(const std::array<base::Text, 3>& form, int target, const std::string& name,
@@ -126,7 +125,7 @@ Extent drawnExtent(const base::Text& code) {
     widest = std::max({widest, column, stage == 2 ? lower : 0});
   }
   // The left margin is three columns; the cursor's cell and a pixel of the bar follow the last.
-  return {std::min(boxWidth[3], 8 * (widest + 4) + 4), twoLines ? 76 : 40};
+  return {std::min(boxSize(3).width, 8 * (widest + 4) + 4), twoLines ? 76 : 40};
 }
 
 std::string problemBook(const std::vector<FileReport>& reports, const FormulaPainter& paint) {

@@ -11,8 +11,8 @@
 #include <QStyleOptionButton>
 #include <QStyleOptionViewItem>
 
-#include "battle/battle_window.h"
 #include "battle/judge.h"
+#include "battle/pracw.h"
 #include "events/convw.h"
 #include "maps/status_lines.h"
 #include "services/message_window.h"
@@ -196,7 +196,7 @@ TEST(TextFitTest, TheBattleShowsTheLongestNameTheLargestNumbersAndTheRewardLine)
     g.heroLevel = 30;
     g.heroHp = 32767;
     g.heroGold = 2147483647;
-    battle::BattleWindow pracw(g);
+    battle::Pracw pracw(g);
     later([&] {
       p.windows.entry([&] {
         pracw.showBattleStatus();
