@@ -5,7 +5,7 @@
 
 namespace world {
 
-Rpgw::Rpgw() : Form("Rpgw"), view(withControls(*this)) {}
+Rpgw::Rpgw() : Form("rpgw"), view(withControls(*this)) {}
 
 Rpgw& Rpgw::withControls(Rpgw& self) {
   layOutRpgw(self);
