@@ -15,8 +15,6 @@ here="$(cd "$(dirname "$0")/.." && pwd)"
 
 # Rooms that hold no window of the game: the teacher's report draws its SVG chart in pixels.
 outside=(report)
-# Rooms whose windows are still being moved into their layout files; this list goes once they are.
-pending=(world services belongings events shell)
 
 if [[ "${1:-}" == "--self-test" ]]; then
   fixture="$here/tests/layout_fixture"
@@ -49,7 +47,7 @@ helpers="$(grep -oP '^inline\s+\S+\s+\K\w+(?=\()' "$helper_file" | paste -sd,)"
 files=()
 for dir in "$root"/src/*/; do
   room="$(basename "$dir")"
-  [[ " ${outside[*]} ${pending[*]} " == *" $room "* ]] && continue
+  [[ " ${outside[*]} " == *" $room "* ]] && continue
   while IFS= read -r file; do files+=("$file"); done < <(
     find "$dir" \( -name '*.cpp' -o -name '*.h' \) | sort)
 done
@@ -160,5 +158,4 @@ if [[ -n "$report" ]]; then
   echo "$(wc -l <<<"$report") line(s) of twips outside the layout files or of windows by other names"
   exit 1
 fi
-echo "every window goes by its form's name and keeps its twips in its layout files" \
-  "${pending[*]:+(not yet checked: ${pending[*]})}"
+echo "every window goes by its form's name and keeps its twips in its layout files"

@@ -17,7 +17,7 @@
 #include "formula/answer_code.h"
 #include "maps/change_map.h"
 #include "maps/map_file.h"
-#include "services/message_window.h"
+#include "services/textw.h"
 
 namespace {
 

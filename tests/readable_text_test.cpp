@@ -20,7 +20,7 @@
 #include "formula/readable_text.h"
 #include "report/report.h"
 #include "services/log_figures.h"
-#include "services/progress_window.h"
+#include "services/seisekiw.h"
 
 namespace {
 

@@ -46,25 +46,6 @@ inline Control pictureBox(std::string name, int left, int top, int width, int he
   return c;
 }
 
-// The form's own properties, written as the first row of its table.
-struct FormProperties {
-  Text caption;
-  int width = 0, height = 0;
-  Rgb backColor = 0xC0C0C0;
-  bool controlBox = true;
-  bool minButton = false, maxButton = false;
-};
-
-inline void setFormProperties(Form& form, const FormProperties& properties) {
-  form.caption = properties.caption;
-  form.width = properties.width;
-  form.height = properties.height;
-  form.backColor = properties.backColor;
-  form.controlBox = properties.controlBox;
-  form.minButton = properties.minButton;
-  form.maxButton = properties.maxButton;
-}
-
 // Adds a table's controls in its order, the order of the keys' Tab and of the controls' layers.
 inline void addControls(Form& form, std::initializer_list<Control> table) {
   for (const Control& c : table) form.add(c);
@@ -139,6 +120,129 @@ inline Control timerControl(std::string name, int intervalMs) {
   c.interval = intervalMs;
   c.enabled = false;
   c.visible = false;
+  return c;
+}
+
+// A window's own properties as its layout gives them: caption, place and size in twips, colour,
+// the close box and the title bar's buttons.
+struct FormLook {
+  Text caption;
+  int left = 0, top = 0, width = 0, height = 0;
+  Rgb backColor = 0xC0C0C0;
+  bool controlBox = true;
+  bool minButton = false;
+  bool maxButton = false;
+  bool keyPreview = false;
+  bool growsToShowControls = true;
+};
+
+inline void setLook(Form& form, const FormLook& look) {
+  form.caption = look.caption;
+  form.left = look.left;
+  form.top = look.top;
+  form.width = look.width;
+  form.height = look.height;
+  form.backColor = look.backColor;
+  form.controlBox = look.controlBox;
+  form.minButton = look.minButton;
+  form.maxButton = look.maxButton;
+  form.keyPreview = look.keyPreview;
+  form.growsToShowControls = look.growsToShowControls;
+}
+
+inline Control listBox(std::string name, int left, int top, int width, int height) {
+  return makeControl(ControlKind::listBox, std::move(name), Text(), left, top, width, height);
+}
+
+inline Control textBox(std::string name, int left, int top, int width, int height, int maxLength) {
+  Control c = makeControl(ControlKind::textBox, std::move(name), Text(), left, top, width, height);
+  c.maxLength = maxLength;
+  return c;
+}
+
+inline Control hScrollBar(std::string name, int left, int top, int width, int height, int minimum,
+                          int maximum, int value) {
+  Control c =
+      makeControl(ControlKind::hScrollBar, std::move(name), Text(), left, top, width, height);
+  c.minimum = minimum;
+  c.maximum = maximum;
+  c.scrollValue = value;
+  return c;
+}
+
+inline Control chartBox(std::string name, Text title, int left, int top, int width, int height) {
+  return makeControl(ControlKind::chart, std::move(name), std::move(title), left, top, width,
+                     height);
+}
+
+// A filled shape with a border.
+inline Control shape(std::string name, int left, int top, int width, int height, Rgb back,
+                     Rgb border) {
+  Control c = makeControl(ControlKind::shape, std::move(name), Text(), left, top, width, height);
+  c.backColor = back;
+  c.ownBackColor = true;
+  c.border = true;
+  c.borderColor = border;
+  return c;
+}
+
+// A line from (left, top) to (x2, y2).
+inline Control lineControl(std::string name, int left, int top, int x2, int y2, Rgb colour) {
+  Control c = makeControl(ControlKind::line, std::move(name), Text(), left, top, 0, 0);
+  c.x2 = x2;
+  c.y2 = y2;
+  c.borderColor = colour;
+  return c;
+}
+
+// A picture box the window carries outside its visible area: a sheet the flow fills and draws
+// from.
+inline Control sheet(std::string name, int left) {
+  Control c = makeControl(ControlKind::pictureBox, std::move(name), Text(), left, 0, 0, 0);
+  c.visible = false;
+  return c;
+}
+
+// The same control changed in one property, to be written in a table's row.
+inline Control hidden(Control c) {
+  c.visible = false;
+  return c;
+}
+
+inline Control disabled(Control c) {
+  c.enabled = false;
+  return c;
+}
+
+inline Control withFont(Control c, Font font) {
+  c.font = std::move(font);
+  return c;
+}
+
+inline Control bold(Control c) {
+  c.font.bold = true;
+  return c;
+}
+
+inline Control withForeColor(Control c, Rgb colour) {
+  c.foreColor = colour;
+  return c;
+}
+
+inline Control withBackColor(Control c, Rgb colour) {
+  c.backColor = colour;
+  c.ownBackColor = true;
+  return c;
+}
+
+// The button Escape presses.
+inline Control cancelButton(Control c) {
+  c.isCancel = true;
+  return c;
+}
+
+inline Control selected(Control c) {
+  c.value = true;
   return c;
 }
 

@@ -11,7 +11,11 @@ constexpr base::Rgb black = 0x000000;
 }  // namespace
 
 void layOutDeadw(base::Form& deadw, world::Game& game) {
-  base::setFormProperties(deadw, {U"やられたー", 4365, 945, red, false});
+  base::setLook(deadw, {.caption = U"やられたー",
+                        .width = 4365,
+                        .height = 945,
+                        .backColor = red,
+                        .controlBox = false});
   base::addControls(
       deadw, {
                  withHeroPortrait(base::pictureBox("sp", 120, 60, 495, 495, black), game),

@@ -3,7 +3,7 @@
 #include "battle/battle.h"
 #include "battle/story_files.h"
 #include "maps/status_lines.h"
-#include "services/message_window.h"
+#include "services/textw.h"
 #include "world/effects.h"
 #include "world/game.h"
 #include "world/item_numbers.h"

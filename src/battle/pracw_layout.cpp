@@ -62,7 +62,11 @@ const base::Picture& sheet(world::Game& game, const char* file) {
 }  // namespace
 
 void layOutPracw(base::Form& pracw, world::Game& game) {
-  base::setFormProperties(pracw, {U"モンスターが現れた！", pracwWidth, pracwHeight, black, false});
+  base::setLook(pracw, {.caption = U"モンスターが現れた！",
+                        .width = pracwWidth,
+                        .height = pracwHeight,
+                        .backColor = black,
+                        .controlBox = false});
 
   base::addControls(pracw, {
                                formulaBox(1),

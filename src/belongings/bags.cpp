@@ -4,8 +4,9 @@
 #include <vector>
 
 #include "belongings/itemw.h"
+#include "belongings/itemw_layout.h"
 #include "maps/status_lines.h"
-#include "services/message_window.h"
+#include "services/textw.h"
 #include "world/item_numbers.h"
 #include "world/rpgw.h"
 
@@ -16,7 +17,6 @@ namespace {
 using base::Text;
 using world::I2;
 
-constexpr int corner = 20;
 
 // A trader's text on a map may hand over any number, so a bag can hold one that names no row; it
 // reads as the empty name, which ends the list like an empty slot.
@@ -109,27 +109,20 @@ bool canThrowAway(int t, int best) {
 
 int openFoodBag(world::Game& game) {
   Itemw itemw(game, namesInBag(game.foodBag, game.foodNames));
-  // The design place lies over the main window, and follows it where the player moved it.
-  itemw.left += game.rpgw->left;
-  itemw.top += game.rpgw->top;
+  placeFoodBag(itemw, *game.rpgw);
   return runFoodBag(game, itemw);
 }
 
 int openFoodBagBeside(world::Game& game, const base::Form& window) {
   Itemw itemw(game, namesInBag(game.foodBag, game.foodNames));
-  itemw.left = window.left + window.width - itemw.width - corner;
-  itemw.top = window.top + window.height - itemw.height - corner;
+  placeFoodBagBeside(itemw, window);
   return runFoodBag(game, itemw);
 }
 
 int openItemBag(world::Game& game) {
   Itemw itemw(game, namesInBag(game.itemBag, game.itemNames));
   itemw["Command1"].caption = U"使う";
-  const auto& main = *game.rpgw;
-  itemw.left = main.left + (main.width - itemw.width) / 2;
-  itemw.top = main.top + (main.height - itemw.height) / 2;
-  itemw.width = 2640;
-  itemw.height = 3630;
+  placeItemBag(itemw, *game.rpgw);
   game.windows.runModal(itemw);
 
   int best = keyLevel(game.itemBag);

@@ -4,7 +4,7 @@
 #include "bot/player.h"
 #include "events/event_text.h"
 #include "formula/keypad_layout.h"
-#include "services/message_window.h"
+#include "services/textw.h"
 #include "world/hero_name.h"
 #include "world/person_kinds.h"
 

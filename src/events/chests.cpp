@@ -9,7 +9,7 @@
 #include "events/event_text.h"
 #include "events/events.h"
 #include "maps/status_lines.h"
-#include "services/message_window.h"
+#include "services/textw.h"
 #include "world/points.h"
 #include "world/rpgw.h"
 

@@ -1,7 +1,7 @@
 // The key doors and the door of the adventure.
 #include "events/event_text.h"
 #include "events/events.h"
-#include "services/message_window.h"
+#include "services/textw.h"
 #include "world/effects.h"
 
 namespace events {

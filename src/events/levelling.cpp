@@ -2,7 +2,7 @@
 
 #include "events/events.h"
 #include "maps/status_lines.h"
-#include "services/message_window.h"
+#include "services/textw.h"
 #include "world/effects.h"
 
 namespace events {

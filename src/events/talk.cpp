@@ -1,7 +1,7 @@
 // Signs and talkers, and the people of the village once the game is cleared.
 #include "events/event_text.h"
 #include "events/events.h"
-#include "services/message_window.h"
+#include "services/textw.h"
 #include "world/person_kinds.h"
 
 namespace events {

@@ -4,7 +4,7 @@
 #include "events/event_text.h"
 #include "events/events.h"
 #include "maps/status_lines.h"
-#include "services/message_window.h"
+#include "services/textw.h"
 #include "world/points.h"
 
 namespace events {

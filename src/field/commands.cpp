@@ -8,8 +8,8 @@
 #include "belongings/bags.h"
 #include "events/events.h"
 #include "field/movement.h"
-#include "services/progress_window.h"
 #include "services/quitting.h"
+#include "services/seisekiw.h"
 
 namespace field {
 

@@ -1,7 +1,7 @@
 #include "services/quitting.h"
 
 #include "services/endw.h"
-#include "services/message_window.h"
+#include "services/textw.h"
 #include "sound/sound.h"
 #include "world/rpgw.h"
 
