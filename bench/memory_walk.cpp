@@ -22,7 +22,6 @@
 #include "field/commands.h"
 #include "first_field.h"
 #include "formula/keypad_layout.h"
-#include "services/textw.h"
 #include "services/save_files.h"
 #include "services/textw.h"
 #include "shell/adventure.h"

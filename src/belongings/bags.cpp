@@ -17,7 +17,6 @@ namespace {
 using base::Text;
 using world::I2;
 
-
 // A trader's text on a map may hand over any number, so a bag can hold one that names no row; it
 // reads as the empty name, which ends the list like an empty slot.
 template <std::size_t N>
