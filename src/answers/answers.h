@@ -28,6 +28,7 @@
 // forms.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -150,5 +151,16 @@ std::optional<Assignment> linearSystemSolution(const Node& system, const Node* c
 // The value of an expression with the letters at the values given, as the answer code of a
 // rational; nullopt when it is no rational number.
 std::optional<base::Text> rationalValueAt(const Node& expression, const Assignment& values);
+
+// An expression multiplied out as a polynomial in the letters with rational coefficients, as the
+// problem generators expand their formulas: each term the powers of x, y, a, b, c and its
+// coefficient written for a program to read ("3", "-3/2"), in GiNaC's order, no term zero (none at
+// all for 0). Nullopt for what is no such polynomial: a root (even of a square), ±, a division by
+// anything but a number other than 0 (even where it would cancel), a relation, a list.
+struct Term {
+  std::array<int, 5> powers{};
+  std::string coefficient;
+};
+std::optional<std::vector<Term>> polynomialOf(const Node& expression);
 
 }  // namespace answers
