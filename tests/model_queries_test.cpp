@@ -7,6 +7,8 @@
 #include <sstream>
 #include <string>
 
+#include "answers/answers.h"
+#include "answers/readable_text.h"
 #include "checker/model_command.h"
 
 namespace {
@@ -77,6 +79,34 @@ TEST(ModelQueries, ColumnsAndShapesAsTheBoxAndTheCheckerHaveThem) {
       {"shape text\t１２個のうち3 個 ", "shape: #個のうち# 個 "},  // the text kept to its end
   };
   for (const auto& c : cases) EXPECT_EQ(checker::weighLine(c.line), c.answer) << c.line;
+}
+
+// The generators' polynomial, the teacher's readable text and the judge's weighing take a code from
+// the one reader, so they agree on what it says even where a scan of its own would part from them.
+TEST(ModelQueries, ThePolynomialTheTextAndTheJudgeReadOneTree) {
+  const struct {
+    const char32_t* code;
+    const char32_t* shown;
+    const char* polynomial;
+    const char32_t* equal;  // a code of the same value, as the judge weighs it
+  } cases[] = {
+      // The obelus divides by the whole monomial after it: 2a, which is no division by a number.
+      {U"6a2jb/3ab", U"6a²b÷3ab", "error: no polynomial with rational coefficients", U"2a"},
+      // Only the digit before the power mark is raised: 1 squared, then times 5.
+      {U"12j5", U"1²5", "polynomial: 5@0,0,0,0,0", U"5"},
+      // A fraction's parts are the denominator first: 2/3 of x, not 3/2.
+      {U"k3k2kx", U"2/3x", "polynomial: 2/3@1,0,0,0,0", U"k3k2xk"},
+      // A decimal with nothing after its point is no number (0. times 10 was 0 to a scan).
+      {U"0.(5*2)", U"0.(5×2)", "error: column 1: a malformed number", nullptr},
+  };
+  for (const auto& c : cases) {
+    const std::string code = base::toUtf8(c.code);
+    EXPECT_EQ(base::toUtf8(answers::readableAnswer(c.code)), base::toUtf8(c.shown)) << code;
+    EXPECT_EQ(checker::weighLine("polynomial\t" + code), c.polynomial) << code;
+    if (c.equal) {
+      EXPECT_TRUE(answers::equalInValue(c.code, c.equal)) << code;
+    }
+  }
 }
 
 TEST(ModelQueries, AModelLineIsStillWeighedBesideTheQuestions) {

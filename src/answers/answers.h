@@ -63,6 +63,9 @@ struct Node {
   base::Text text;
   std::vector<Node> children;
   int column = 0;  // 1-based column of the code where this node starts
+  // Read as typed: a bracket, a root or a fraction the code stopped in before it was closed (a
+  // fraction in its denominator, its numerator then empty).
+  bool open = false;
 
   friend bool operator==(const Node&, const Node&) = default;
 };
@@ -87,6 +90,12 @@ struct Parsed {
 
 // Reads an answer code. A trailing end-of-formula character (13) is allowed and ignored.
 Parsed read(const base::Text& code);
+
+// Reads a code as far as it is typed, to show it, never to weigh it: the code may stop inside a
+// bracket, a root or a fraction, or where a term is expected, and hold a power mark after no raised
+// digit (see reader.cpp for the tree it gives). Characters outside the code, or a code that goes on
+// where it cannot, are still an error.
+Parsed readAsTyped(const base::Text& code);
 
 // The code a tree is written as (read(codeOf(t)) gives t back, up to columns).
 base::Text codeOf(const Node& tree);
