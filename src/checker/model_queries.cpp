@@ -3,58 +3,12 @@
 #include <algorithm>
 
 #include "answers/answers.h"
+#include "answers/code_columns.h"
 #include "checker/folder_check.h"
 
 namespace checker {
 
 namespace {
-
-using answers::Kind;
-using answers::Node;
-
-// The columns a tree takes in the answer box: a fraction its wider part and one column beside it,
-// a root its sign and what is under it, a raised digit one column; a brace its wider line.
-int columnsOf(const Node& n) {
-  int sum = 0, widest = 0;
-  for (const Node& c : n.children) {
-    sum += columnsOf(c);
-    widest = std::max(widest, columnsOf(c));
-  }
-  const int between = static_cast<int>(n.children.size()) - 1;
-  switch (n.kind) {
-    case Kind::number:
-    case Kind::letter:
-      return static_cast<int>(n.text.size());
-    case Kind::negative:
-    case Kind::plusMinus:
-    case Kind::positive:
-    case Kind::root:
-      return 1 + sum;
-    case Kind::sum: {
-      // A term after a minus or ± carries its sign; any other term after the first has a "+".
-      int plus = 0;
-      for (std::size_t i = 1; i < n.children.size(); ++i)
-        plus += n.children[i].kind != Kind::negative && n.children[i].kind != Kind::plusMinus;
-      return sum + plus;
-    }
-    case Kind::product:
-      return sum;
-    case Kind::power:
-      return columnsOf(n.children[0]) + 1;
-    case Kind::group:
-      return sum + 2;
-    case Kind::times:
-    case Kind::quotient:
-    case Kind::relation:
-    case Kind::list:
-      return sum + between;
-    case Kind::fraction:
-      return widest + 1;
-    case Kind::brace:
-      return widest;
-  }
-  return sum;
-}
 
 std::string polynomialLine(const std::vector<answers::Term>& terms) {
   std::string out = "polynomial:";
@@ -77,7 +31,8 @@ std::optional<std::string> answerQuery(const std::string& query, const std::stri
   const answers::Parsed read = answers::read(code);
   if (!read)
     return "error: column " + std::to_string(read.error.column) + ": " + read.error.english;
-  if (query == "columns") return "columns: " + std::to_string(columnsOf(*read.tree));
+  // The generators leave a fraction a column to spare.
+  if (query == "columns") return "columns: " + std::to_string(answers::columnsOf(*read.tree, 1));
   const auto terms = answers::polynomialOf(*read.tree);
   if (!terms) return "error: no polynomial with rational coefficients";
   return polynomialLine(*terms);
