@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "answers/answers.h"
+#include "answers/code_columns.h"
 #include "answers/readable_text.h"
 #include "support/fuzz_input.h"
 
@@ -36,6 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::abort();
   if (pa && answers::readAsTyped(a).tree != pa.tree) std::abort();
   answers::readableAnswer(a);
+  if (const answers::Parsed typed = answers::readAsTyped(a)) answers::columnsOf(*typed.tree);
   if (answers::sameForm(a, b) != answers::sameForm(b, a)) std::abort();
   answers::equalInValue(a, b);
   if (pa && pb) {
