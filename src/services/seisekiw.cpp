@@ -3,8 +3,8 @@
 #include <filesystem>
 #include <iostream>
 
+#include "answers/readable_text.h"
 #include "base/files.h"
-#include "formula/readable_text.h"
 #include "services/quitting.h"
 #include "services/save_files.h"
 #include "services/seisekiw_layout.h"
@@ -24,7 +24,7 @@ Text percentText(int part, int whole) {
 
 // What the pupil typed, as the battle drew it: x², 3/2, √2.
 Text readable(const std::string& typed) {
-  return formula::readableAnswer(fromUtf8(typed));
+  return answers::readableAnswer(fromUtf8(typed));
 }
 
 // The problem by its formula alone, when its text first says what to do with it: the lists are

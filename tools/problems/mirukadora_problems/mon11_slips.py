@@ -57,7 +57,8 @@ def power_slips(code):
         out.append((code[:m.start()] + "(-" + n + e + "j)" + code[m.end():],
                     "(-%s)の%s乗は(-%s)を%s回かけることだ。-(%sの%s乗)ではないぞ。"
                     % (shown, e, shown, e, shown, e)))
-    m = re.search(r"(\([^()]+\)|k[0-9]+k[0-9]+k|[0-9]+)([0-9])j", code)
+    # A decimal is raised whole: 0.52j is 0.5 squared, not 0. and 5 squared.
+    m = re.search(r"(\([^()]+\)|k[0-9]+k[0-9]+k|[0-9]+(?:\.[0-9]+)?)([0-9])j", code)
     if m:
         base, e = m.group(1), m.group(2)
         shown = re.sub(r"k([0-9]+)k([0-9]+)k", r"\2/\1", base)
