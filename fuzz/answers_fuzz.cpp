@@ -1,12 +1,15 @@
 // Two answer codes from the alphabet (and a few outsiders) read, written back and compared as
 // forms and by value, the first tried as a problem the second answers and as an equation solved
 // under the second as its condition: no code may crash the reader, the weighing or the solving,
-// and a read code must write back to itself.
+// a read code must write back to itself and read as typed into the same tree, and any code has a
+// readable text.
 #include <cstdint>
 #include <cstdlib>
 #include <string_view>
 
 #include "answers/answers.h"
+#include "answers/code_columns.h"
+#include "answers/readable_text.h"
 #include "support/fuzz_input.h"
 
 namespace {
@@ -32,11 +35,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (pa && answers::codeOf(*pa.tree) != a) std::abort();
   if (!pa && (pa.error.column < 1 || pa.error.column > static_cast<int>(a.size()) + 1))
     std::abort();
+  if (pa && answers::readAsTyped(a).tree != pa.tree) std::abort();
+  answers::readableAnswer(a);
+  if (const answers::Parsed typed = answers::readAsTyped(a)) answers::columnsOf(*typed.tree);
   if (answers::sameForm(a, b) != answers::sameForm(b, a)) std::abort();
   answers::equalInValue(a, b);
   if (pa && pb) {
     answers::isSolutionSet(*pa.tree, *pb.tree);
     answers::fullyFactored(*pa.tree);
+    answers::polynomialOf(*pa.tree);
     if (const auto s = answers::solutionsOf(*pb.tree))
       for (const auto& one : *s) {
         answers::holdsAt(*pa.tree, one);

@@ -9,15 +9,15 @@
 
 #include "base/data_error.h"
 #include "battle/battle.h"
-#include "battle/battle_window.h"
 #include "battle/encounter_roll.h"
 #include "battle/judge.h"
+#include "battle/pracw.h"
 #include "field/movement.h"
 #include "field_fixture.h"
 #include "formula/answer_code.h"
 #include "maps/change_map.h"
 #include "maps/map_file.h"
-#include "services/message_window.h"
+#include "services/textw.h"
 
 namespace {
 

@@ -59,6 +59,12 @@ const Problem inequality{"MON12/MON32.DAT #1 0.3x-1.8>-0.5x-0.1",
                          {{U"x>k8k17k", -1, U"正解！やるじゃないか。"},
                           {U"x<k8k17k", 31, U"xの係数が正なら、不等号の向きはそのままだ。"},
                           {U"x>-k8k17k", 31, U"移項するときの符号を確かめよう。"}}};
+const Problem rootOfADecimal{"MON13/MON3.DAT #7 r0.09r",
+                             4,
+                             {{U"0.3", -1, U"その通りだ。まいった！"},
+                              {U"0.03", 5, U"0.3の2乗が0.09だ。"},
+                              {U"0.9", 5, U"0.9の2乗は0.81だ。"}},
+                             U"次の数をルートを使わずに表しなさい。"};
 const Problem squareRoots{
     "MON13/MON6.DAT #1 x2j=5",
     5,
@@ -340,10 +346,22 @@ TEST(JudgeForms, TheValueRemarkSaysWhatTheTypedFormLacks) {
       {&twoRoots, U"2,-k3k1k", 1, Match::valueOnly, battle::letterRemark},
       {&squareRoots, U"pr5r", 1, Match::valueOnly, battle::letterRemark},
       {&linearEquation, U"6", 0, Match::none},
+      // Bare values where a system's letters are asked, read in the order of the letters.
+      {&simultaneous, U"1,4", 1, Match::valueOnly, battle::lettersRemark},
+      {&simultaneous, U"1[4", 1, Match::valueOnly, battle::lettersRemark},
+      {&simultaneous, U"x=1,4", 1, Match::valueOnly, battle::lettersRemark},
+      {&simultaneous, U"1,y=4", 1, Match::valueOnly, battle::lettersRemark},
+      {&simultaneous, U"4,1", 0, Match::none},
+      {&simultaneous, U"1", 0, Match::none},
       // A decimal where the right answer is written in fractions; not where it is in decimals.
       {&fractionTerms, U"-0.625x+1.875", 1, Match::valueOnly, battle::fractionsRemark},
       {&inequality, U"x>2.125", 1, Match::valueOnly, battle::fractionsRemark},
       {&decimalTerms, U"0.50-0.8x", 1, Match::valueOnly},
+      // A fraction where the right answer is written in decimals; not where a fraction of that
+      // value is listed right too.
+      {&rootOfADecimal, U"k10k3k", 1, Match::valueOnly, battle::decimalsRemark},
+      {&rootOfADecimal, U"k100k30k", 1, Match::valueOnly, battle::decimalsRemark},
+      {&additionAndSubtraction, U"-k4k34k", 1, Match::valueOnly},
   });
 }
 

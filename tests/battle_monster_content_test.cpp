@@ -6,10 +6,12 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "answers/answers.h"
 #include "base/records.h"
 #include "battle/monster_file.h"
 #include "checker/folder_check.h"
@@ -154,9 +156,9 @@ TEST(MonsterContent, EveryRemarkOfADrawnMonsterNamesItsSlip) {
     }
 }
 
-// The right answer negated under a remark on the sign alone is left only where a calculation has
-// no other slip to list; the order of operations, powers and the rule of signs come first.
-TEST(MonsterContent, ACalculationRarelyListsItsAnswerNegatedUnderARemarkOnTheSign) {
+// A drawn calculation lists the slips of its own steps (the order of operations, powers, the rule
+// of signs, a bracket summed with the wrong sign), never a remark on the sign alone.
+TEST(MonsterContent, ACalculationNeverListsARemarkOnTheSignAlone) {
   int generic = 0;
   for (const auto& p : folder("MON11")) {
     if (p.monster < 7) continue;
@@ -165,7 +167,47 @@ TEST(MonsterContent, ACalculationRarelyListsItsAnswerNegatedUnderARemarkOnTheSig
                                    U"絶対値は合っている。符号に注意。"})
         if (a.remark == sign) ++generic;
   }
-  EXPECT_LE(generic, 3);
+  EXPECT_EQ(generic, 0);
+}
+
+// The answer with its sign turned: "x=-(k3k1k)" for "x=k3k1k"; nothing for a list or a brace.
+std::optional<Text> negated(const Text& code) {
+  if (code.find_first_of(U",[") != Text::npos) return std::nullopt;
+  const auto eq = code.find(U'=');
+  return eq == Text::npos ? U"-(" + code + U")"
+                          : code.substr(0, eq + 1) + U"-(" + code.substr(eq + 1) + U")";
+}
+
+// A pupil who turns the sign of the whole answer has made a slip of some step: a wrong answer
+// that is the right one negated says which ("3x=-12の両辺を3でわると、x=-4だ。", "負の数が1個あるか
+// ら、…"), never only that a sign is wrong or that terms change their sign when moved.
+TEST(MonsterContent, AnAnswerOfTheWrongSignNamesTheStepItComesFrom) {
+  const char32_t* vague[] = {U"符号をよく見よう。絶対値は合っている。",
+                             U"負の数がいくつあるかで符号が決まるぞ。",
+                             U"移項すると符号が変わるぞ。",
+                             U"両辺を係数でわるとき、符号に注意しよう。",
+                             U"符号をもう一度確かめよう。",
+                             U"答えの符号が逆だぞ。",
+                             U"絶対値は合っている。符号に注意。",
+                             U"符号に気をつけよう。"};
+  int turned = 0;
+  for (const auto& p : folder("MON11"))
+    for (const auto& a : p.answers) {
+      if (a.right) continue;
+      bool isTurned = false;
+      for (const auto& r : p.answers)
+        if (const auto n = r.right ? negated(r.code) : std::nullopt)
+          isTurned = isTurned ||
+                     (answers::equalInValue(*n, a.code) && !answers::equalInValue(r.code, a.code));
+      if (!isTurned) continue;
+      ++turned;
+      for (const char32_t* v : vague) {
+        EXPECT_NE(a.remark, Text(v)) << p.where << ": " << base::toUtf8(a.code);
+      }
+      EXPECT_FALSE(a.remark.size() >= 5 && a.remark.ends_with(U"符号に注意。"))
+          << p.where << ": " << base::toUtf8(a.remark);
+    }
+  EXPECT_GE(turned, 10);
 }
 
 // "左辺の+5を移項すると-5になるぞ。" names a term the equation shows on that side, and the
@@ -173,7 +215,8 @@ TEST(MonsterContent, ACalculationRarelyListsItsAnswerNegatedUnderARemarkOnTheSig
 TEST(MonsterContent, AMovedTermNamedInARemarkStandsInTheEquation) {
   int named = 0;
   for (const auto& p : folder("MON11")) {
-    const Text formula = p.body.substr(0, p.body.find(U'|'));
+    Text formula = p.body.substr(0, p.body.find(U'|'));
+    std::erase(formula, U'\r');
     const auto eq = formula.find(U'=');
     if (eq == Text::npos) continue;
     for (const auto& a : p.answers) {
@@ -181,9 +224,26 @@ TEST(MonsterContent, AMovedTermNamedInARemarkStandsInTheEquation) {
         if (a.remark.rfind(side, 0) != 0 || !holds(a.remark, U"を移項すると")) continue;
         Text term = a.remark.substr(3, a.remark.find(U"を移項") - 3);
         Text shown = at == 0 ? formula.substr(0, eq) : formula.substr(eq + 1);
+        Text other = at == 0 ? formula.substr(eq + 1) : formula.substr(0, eq);
         if (term[0] == U'+' && !shown.empty() && shown[0] != U'-') shown = U"+" + shown;
-        EXPECT_NE(shown.find(term), Text::npos) << p.where << ": " << base::toUtf8(a.remark);
+        const auto found = shown.find(term);
+        EXPECT_NE(found, Text::npos) << p.where << ": " << base::toUtf8(a.remark);
+        if (found == Text::npos) continue;
         ++named;
+        // The term taken across as it stands: the equation the pupil then solves.
+        Text kept = shown.substr(0, found) + shown.substr(found + term.size());
+        if (!kept.empty() && kept[0] == U'+') kept.erase(0, 1);
+        other += term;
+        const Text slipped = at == 0 ? (kept.empty() ? U"0" : kept) + U"=" + other
+                                     : other + U"=" + (kept.empty() ? U"0" : kept);
+        const answers::Parsed read = answers::read(slipped);
+        ASSERT_TRUE(read) << base::toUtf8(slipped);
+        const auto solved = answers::exactSolutions(*read.tree, nullptr);
+        ASSERT_TRUE(solved && solved->values.size() == 1) << base::toUtf8(slipped);
+        EXPECT_TRUE(
+            answers::equalInValue(Text(1, solved->letter) + U"=" + solved->values[0], a.code))
+            << p.where << ": " << base::toUtf8(a.code) << " is not what " << base::toUtf8(slipped)
+            << " gives";
       }
     }
   }

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "field_fixture.h"
-#include "services/message_window.h"
+#include "services/textw.h"
 
 namespace events_fixture {
 

@@ -119,7 +119,7 @@ TEST_F(DrawingTest, TheSlideShowsFourFramesEachWithItsPause) {
   g().prevX = 5, g().prevY = 5;
   g().heroX = 6, g().heroFacing = 2;
   maps::stepSlide(g());
-  EXPECT_EQ(f.t.windows.log, std::vector<std::string>(4, "present Rpgw"));
+  EXPECT_EQ(f.t.windows.log, std::vector<std::string>(4, "present rpgw"));
   auto pause = maps::subStepPause(g());
   EXPECT_EQ(f.t.windows.paused, 4 * pause);
   EXPECT_EQ(square(6, 5, true), tile(0, 5));  // the first picture of facing right

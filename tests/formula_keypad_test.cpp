@@ -8,18 +8,23 @@
 #include "base/picture.h"
 #include "battle/pracw.h"
 #include "formula/answer_code.h"
+#include "formula/keypad_layout.h"
 #include "support/test_game.h"
 
 namespace {
 
 using base::Text;
 
-// A battle window that notes the presses of enter, whose judging belongs to the battle.
+// A battle window that notes the presses of enter in place of judging the answer, which the
+// battle's tests cover.
 class TestPracw : public battle::Pracw {
  public:
   using battle::Pracw::Pracw;
   void click(const std::string& control) override {
-    if (control == "enter") ++enterPresses;
+    if (control == "enter") {
+      ++enterPresses;
+      return;
+    }
     battle::Pracw::click(control);
   }
   int enterPresses = 0;
@@ -83,9 +88,11 @@ TEST_F(KeypadTest, ButtonsSitAtTheirPlacesWithTheirCaptions) {
       {"ck1", U"(", 6720, 6120, 375, 375, 12},         {"ck2", U")", 7200, 6120, 375, 375, 12},
       {"kakko", U"{", 7680, 6120, 375, 375, 12},
   };
+  // Beside the battle's four commands, the window's buttons are the keypad's.
   int count = 0;
   for (const auto& control : pracw->controls())
-    if (control->kind == base::ControlKind::button) ++count;
+    if (control->kind == base::ControlKind::button && control->name.rfind("Command", 0) != 0)
+      ++count;
   EXPECT_EQ(count, 33);
   for (const auto& b : buttons) {
     const base::Control& c = (*pracw)[b.name];

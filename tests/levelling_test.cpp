@@ -6,7 +6,7 @@
 
 #include "events/events.h"
 #include "field_fixture.h"
-#include "services/message_window.h"
+#include "services/textw.h"
 #include "world/rpgw.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include "report/command_line.h"
 #include "report/report.h"
 #include "services/log_figures.h"
-#include "services/progress_window.h"
+#include "services/seisekiw.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "base/line_breaking.h"
 #include "battle/story_files.h"
 #include "maps/map_file.h"
-#include "services/message_window.h"
+#include "services/textw.h"
 #include "support/test_game.h"
 
 namespace {

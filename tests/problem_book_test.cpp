@@ -68,6 +68,9 @@ TEST(ProblemBook, DrawsTheAnswersAtTwiceTheBattlesSizeCutToTheirDrawing) {
       {U"x=2[y=-1", {8 * (4 + 4) + 4, 76}},                      // two lines
       {U"x2j-3x", {8 * (5 + 4) + 4, 40}},                        // a power on its digit's column
       {U"123456789012345678901234567", {8 * (27 + 4) + 4, 40}},  // the last column
+      // Counted on the reader's tree: brackets and a root in a fraction, a code cut short.
+      {U"k(x+1)kr2rk", {8 * (5 + 4) + 4, 40}},
+      {U"x=k2k1", {8 * (3 + 4) + 4, 40}},
   };
   for (const auto& [code, extent] : cases) {
     const auto e = checker::drawnExtent(code);

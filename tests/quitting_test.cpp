@@ -2,10 +2,12 @@
 // every window, and ending from inside nested windows.
 #include <gtest/gtest.h>
 
+#include "services/clickw.h"
 #include "services/endw.h"
-#include "services/message_window.h"
 #include "services/quitting.h"
 #include "services/save_files.h"
+#include "services/textw.h"
+#include "shell/okw.h"
 #include "shell/title_screen.h"
 #include "sound/sound.h"
 #include "support/test_game.h"

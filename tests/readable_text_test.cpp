@@ -12,15 +12,16 @@
 #include <string>
 #include <vector>
 
+#include "answers/answers.h"
+#include "answers/readable_text.h"
 #include "base/picture.h"
 #include "base/text.h"
 #include "checker/file_check.h"
 #include "formula/answer_code.h"
 #include "formula/formula_input.h"
-#include "formula/readable_text.h"
 #include "report/report.h"
 #include "services/log_figures.h"
-#include "services/progress_window.h"
+#include "services/seisekiw.h"
 
 namespace {
 
@@ -251,7 +252,7 @@ TEST_F(ReadableTextTest, EveryShippedFormulaReadsAsTheBattleDrawsIt) {
           if (!draw(code, target, drawing)) continue;  // the checker tells of a refused key
           ++codes;
           if (code.find(U'k') != Text::npos) ++fractions;
-          EXPECT_EQ(base::toUtf8(formula::readableAnswer(code)), base::toUtf8(drawnText(drawing)))
+          EXPECT_EQ(base::toUtf8(answers::readableAnswer(code)), base::toUtf8(drawnText(drawing)))
               << file.string() << " problem " << problem.number << ": " << base::toUtf8(code);
         }
       }
@@ -259,6 +260,29 @@ TEST_F(ReadableTextTest, EveryShippedFormulaReadsAsTheBattleDrawsIt) {
   }
   EXPECT_GT(codes, 3000);
   EXPECT_GT(fractions, 300);
+}
+
+// The text is made from the judge's own tree: a whole shipped code reads as typed into the tree the
+// judge weighs, and every code on the way to it (as a pupil types it, key by key) reads as typed,
+// so that none is shown sign by sign.
+TEST(ReadableTextCases, EveryShippedCodeAndEachOfItsBeginningsReadsAsTyped) {
+  for (const char* folder : {"MON11", "MON12", "MON13"}) {
+    const auto dir = std::filesystem::path(MIRUKADORA_SOURCE_DIR) / "data" / folder;
+    for (const auto& file : checker::monsterFiles(dir)) {
+      for (const auto& problem : checker::readProblems(file)) {
+        std::vector<Text> codes;
+        for (const auto& answer : problem.answers) codes.push_back(answer.code);
+        for (const Text& code : codes) {
+          const answers::Parsed whole = answers::read(code);
+          ASSERT_TRUE(whole) << file.string() << ": " << base::toUtf8(code);
+          EXPECT_EQ(answers::readAsTyped(code).tree, whole.tree) << base::toUtf8(code);
+          for (std::size_t n = 1; n < code.size(); ++n)
+            EXPECT_TRUE(answers::readAsTyped(code.substr(0, n)))
+                << file.string() << ": " << base::toUtf8(code.substr(0, n));
+        }
+      }
+    }
+  }
 }
 
 TEST(ReadableTextCases, StructuresSignsAndWhatIsLeftOpen) {
@@ -286,9 +310,21 @@ TEST(ReadableTextCases, StructuresSignsAndWhatIsLeftOpen) {
       {U"x=k3k2", U"x=2/3"},
       {U"x=pr5", U"x=±√5"},
       {U"12\r", U"12"},
+      // As the reader reads them: a digit before the power mark is raised, the rest of the
+      // number is not; a fraction left in its denominator after a sign keeps the sign's term.
+      {U"x=12j", U"x=1²"},
+      {U"x+k-3", U"x+-3"},
+      {U"k2kr5", U"√5/2"},
+      {U"rk2k1k", U"√1/2"},
+      {U"(x+1", U"(x+1"},
+      {U"2j", U"²"},
+      {U"(x+1)j", U"(x+1)乗"},
+      {U"x+", U"x+"},
+      {U"k3k", U"/3"},
+      {U"x)", U"x)"},  // no reading at all: shown sign by sign
   };
   for (const auto& [code, shown] : cases)
-    EXPECT_EQ(base::toUtf8(formula::readableAnswer(code)), base::toUtf8(shown))
+    EXPECT_EQ(base::toUtf8(answers::readableAnswer(code)), base::toUtf8(shown))
         << base::toUtf8(code);
 }
 
@@ -304,7 +340,7 @@ TEST(ReadableTextCases, TheReportAndTheProgressWindowShowTheSameText) {
   r.typed = "k2k7k";  // 7/2 typed as the keypad types it
   r.verdict = services::LogVerdict::unknown;
   const services::Progress p = services::progressOf({r});
-  const std::string shown = base::toUtf8(formula::readableAnswer(U"k2k7k"));
+  const std::string shown = base::toUtf8(answers::readableAnswer(U"k2k7k"));
   EXPECT_EQ(shown, "7/2");
   EXPECT_EQ(report::tablesOf({r})[2].rows.at(0)[2], shown);
   EXPECT_NE(base::toUtf8(services::mistakeLines(p.mistakes).at(0)).find("「7/2」"),

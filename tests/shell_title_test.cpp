@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <functional>
 
-#include "services/message_window.h"
+#include "services/textw.h"
 #include "shell/title_screen.h"
 #include "shell/title_screen_slots.h"
 #include "support/message_reader.h"

@@ -1,6 +1,7 @@
 // The game's sounds in data/MCI: wave files the mixer can load, of the right length and level,
 // music that loops without a seam, and every file rebuilt byte for byte from its score in music/.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -201,8 +202,9 @@ TEST(SoundAssets, AllOfTheFolderStaysUnder25Megabytes) {
 
 #ifdef MIRUKADORA_SYNTH_TOOL
 
+// A folder of this run's own: other runs of the tests on the machine use the same names.
 fs::path freshDir(const std::string& name) {
-  fs::path dir = fs::path(testing::TempDir()) / name;
+  fs::path dir = fs::path(testing::TempDir()) / (name + "_" + std::to_string(::getpid()));
   fs::remove_all(dir);
   fs::create_directories(dir);
   return dir;

@@ -28,6 +28,7 @@
 // forms.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -62,6 +63,9 @@ struct Node {
   base::Text text;
   std::vector<Node> children;
   int column = 0;  // 1-based column of the code where this node starts
+  // Read as typed: a bracket, a root or a fraction the code stopped in before it was closed (a
+  // fraction in its denominator, its numerator then empty).
+  bool open = false;
 
   friend bool operator==(const Node&, const Node&) = default;
 };
@@ -86,6 +90,12 @@ struct Parsed {
 
 // Reads an answer code. A trailing end-of-formula character (13) is allowed and ignored.
 Parsed read(const base::Text& code);
+
+// Reads a code as far as it is typed, to show it, never to weigh it: the code may stop inside a
+// bracket, a root or a fraction, or where a term is expected, and hold a power mark after no raised
+// digit (see reader.cpp for the tree it gives). Characters outside the code, or a code that goes on
+// where it cannot, are still an error.
+Parsed readAsTyped(const base::Text& code);
 
 // The code a tree is written as (read(codeOf(t)) gives t back, up to columns).
 base::Text codeOf(const Node& tree);
@@ -150,5 +160,16 @@ std::optional<Assignment> linearSystemSolution(const Node& system, const Node* c
 // The value of an expression with the letters at the values given, as the answer code of a
 // rational; nullopt when it is no rational number.
 std::optional<base::Text> rationalValueAt(const Node& expression, const Assignment& values);
+
+// An expression multiplied out as a polynomial in the letters with rational coefficients, as the
+// problem generators expand their formulas: each term the powers of x, y, a, b, c and its
+// coefficient written for a program to read ("3", "-3/2"), in GiNaC's order, no term zero (none at
+// all for 0). Nullopt for what is no such polynomial: a root (even of a square), ±, a division by
+// anything but a number other than 0 (even where it would cancel), a relation, a list.
+struct Term {
+  std::array<int, 5> powers{};
+  std::string coefficient;
+};
+std::optional<std::vector<Term>> polynomialOf(const Node& expression);
 
 }  // namespace answers

@@ -1,5 +1,8 @@
 // The reader: answer code into a tree, by recursive descent with one character of look-ahead
-// (two where a digit may be the raised digit of a power).
+// (two where a digit may be the raised digit of a power). Read as typed so far, a code may stop
+// anywhere and hold a power mark after no raised digit: what is missing is an empty number, and a
+// bracket, root or fraction the code stopped in is marked open (a fraction stopped in its numerator
+// is whole).
 #include <stdexcept>
 
 #include "answers/answers.h"
@@ -56,7 +59,7 @@ struct Fault {
 
 class Reader {
  public:
-  explicit Reader(const Text& code) : s_(code) {}
+  Reader(const Text& code, bool asTyped) : s_(code), asTyped_(asTyped) {}
 
   Node answer() {
     if (s_.empty()) fail(1, U"答えが空です", "the code is empty");
@@ -83,6 +86,10 @@ class Reader {
   }
   void skip() { ++i_; }
   int column() const { return static_cast<int>(i_) + 1; }
+  bool atEnd() const { return i_ >= s_.size(); }
+
+  // Nothing typed yet where a term belongs.
+  Node nothing() const { return Node{Kind::number, {}, {}, column()}; }
 
   [[noreturn]] void fail(int at, const Text& japanese, const std::string& english) const {
     throw Fault{ReadError{at, japanese, english}};
@@ -201,7 +208,14 @@ class Reader {
       Node exponent{Kind::number, Text(1, peek()), {}, column()};
       i_ += 2;
       const int at = base.column;
-      return Node{Kind::power, {}, {std::move(base), std::move(exponent)}, at};
+      base = Node{Kind::power, {}, {std::move(base), std::move(exponent)}, at};
+    }
+    // As typed, a power mark after no raised digit is a power with nothing raised.
+    while (asTyped_ && peek() == U'j') {
+      Node exponent = nothing();
+      skip();
+      const int at = base.column;
+      base = Node{Kind::power, {}, {std::move(base), std::move(exponent)}, at};
     }
     return base;
   }
@@ -213,7 +227,8 @@ class Reader {
       skip();
       Node inside = expression();
       if (peek() != U')') {
-        if (i_ >= s_.size()) fail(at, U"かっこが閉じていません", "the bracket is not closed");
+        if (atEnd() && asTyped_) return Node{Kind::group, {}, {std::move(inside)}, at, true};
+        if (atEnd()) fail(at, U"かっこが閉じていません", "the bracket is not closed");
         unexpected();
       }
       skip();
@@ -225,7 +240,8 @@ class Reader {
       Node inside = expression();
       rootOpen_ = false;
       if (peek() != U'r') {
-        if (i_ >= s_.size()) fail(at, U"√が閉じていません", "the root is not closed");
+        if (atEnd() && asTyped_) return Node{Kind::root, {}, {std::move(inside)}, at, true};
+        if (atEnd()) fail(at, U"√が閉じていません", "the root is not closed");
         unexpected();
       }
       skip();
@@ -234,8 +250,14 @@ class Reader {
     if (c == U'k' && !fractionOpen_) {
       skip();
       fractionOpen_ = true;
-      Node denominator = fractionPart(at);
-      Node numerator = fractionPart(at);
+      bool closed = true;
+      Node denominator = fractionPart(at, closed);
+      if (!closed) {
+        fractionOpen_ = false;
+        return Node{Kind::fraction, {}, {nothing(), std::move(denominator)}, at, true};
+      }
+      // As typed, a numerator left open shows as the whole fraction.
+      Node numerator = fractionPart(at, closed);
       fractionOpen_ = false;
       return Node{Kind::fraction, {}, {std::move(numerator), std::move(denominator)}, at};
     }
@@ -244,6 +266,7 @@ class Reader {
       return Node{Kind::letter, Text(1, c), {}, at};
     }
     if (isDigit(c) || c == U'.') return number();
+    if (asTyped_) return nothing();
     if (i_ >= s_.size())
       fail(column(), U"式が途中で終わっています", "the code ends where a term is expected");
     if (c == U'j') unexpected();
@@ -252,11 +275,13 @@ class Reader {
              base::toUtf8(shown(c)) + "'");
   }
 
-  // One part of a fraction, ended by its "k".
-  Node fractionPart(int at) {
+  // One part of a fraction, ended by its "k" (or, as typed, by the end of the code: not closed).
+  Node fractionPart(int at, bool& closed) {
     Node part = expression();
     if (peek() != U'k') {
-      if (i_ >= s_.size()) fail(at, U"分数が閉じていません", "the fraction is not closed");
+      closed = false;
+      if (atEnd() && asTyped_) return part;
+      if (atEnd()) fail(at, U"分数が閉じていません", "the fraction is not closed");
       unexpected();
     }
     skip();
@@ -273,6 +298,7 @@ class Reader {
       skip();
     }
     const auto dot = digits.find(U'.');
+    if (asTyped_) return Node{Kind::number, digits, {}, at};
     if (dot == 0 || digits.back() == U'.' ||
         (dot != Text::npos && digits.find(U'.', dot + 1) != Text::npos))
       fail(at, U"数の書き方がおかしいです", "a malformed number");
@@ -280,20 +306,33 @@ class Reader {
   }
 
   const Text& s_;
+  const bool asTyped_;
   std::size_t i_ = 0;
   bool rootOpen_ = false, fractionOpen_ = false;
 };
 
 }  // namespace
 
-Parsed read(const base::Text& code) {
+namespace {
+
+Parsed readCode(const base::Text& code, bool asTyped) {
   Text body = code;
   if (!body.empty() && body.back() == U'\r') body.pop_back();
   try {
-    return Parsed{Reader(body).answer(), {}};
+    return Parsed{Reader(body, asTyped).answer(), {}};
   } catch (const Fault& f) {
     return Parsed{std::nullopt, f.error};
   }
+}
+
+}  // namespace
+
+Parsed read(const base::Text& code) {
+  return readCode(code, false);
+}
+
+Parsed readAsTyped(const base::Text& code) {
+  return readCode(code, true);
 }
 
 base::Text codeOf(const Node& t) {

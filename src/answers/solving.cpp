@@ -189,4 +189,87 @@ std::optional<Text> rationalValueAt(const Node& expression, const Assignment& va
   }
 }
 
+namespace {
+
+// The value of a tree as the generators' polynomials have it: a divisor must come to a number.
+struct NoPolynomial : std::exception {};
+
+ex polynomialValue(const Node& n) {
+  switch (n.kind) {
+    case Kind::number:
+    case Kind::letter: {
+      const auto v = value(n);
+      if (!v) throw NoPolynomial{};
+      return *v;
+    }
+    case Kind::negative:
+      return -polynomialValue(n.children[0]);
+    case Kind::positive:
+    case Kind::group:
+      return polynomialValue(n.children[0]);
+    case Kind::sum: {
+      ex out = 0;
+      for (const Node& c : n.children) out += polynomialValue(c);
+      return GiNaC::expand(out);
+    }
+    case Kind::product:
+    case Kind::times: {
+      ex out = 1;
+      for (const Node& c : n.children) out *= polynomialValue(c);
+      return GiNaC::expand(out);
+    }
+    case Kind::quotient:
+    case Kind::fraction: {
+      // A fraction's children are numerator and denominator, a quotient's dividend and divisor.
+      const ex divisor = polynomialValue(n.children[1]);
+      if (!GiNaC::is_a<GiNaC::numeric>(divisor) || divisor.is_zero()) throw NoPolynomial{};
+      return GiNaC::expand(polynomialValue(n.children[0]) / divisor);
+    }
+    case Kind::power: {
+      const auto exponent = wholeNumber(n.children[1]);
+      if (!exponent) throw NoPolynomial{};
+      return GiNaC::expand(GiNaC::pow(polynomialValue(n.children[0]), *exponent));
+    }
+    default:
+      throw NoPolynomial{};
+  }
+}
+
+std::string written(const GiNaC::numeric& q) {
+  std::ostringstream out;
+  out << q;
+  return out.str();
+}
+
+}  // namespace
+
+std::optional<std::vector<Term>> polynomialOf(const Node& expression) {
+  try {
+    const ex p = polynomialValue(expression);
+    std::vector<Term> terms;
+    const auto add = [&](const ex& monomial) {
+      Term t;
+      ex coefficient = monomial;
+      for (std::size_t i = 0; i < t.powers.size(); ++i) {
+        const GiNaC::symbol& letter = symbolOf(U"xyabc"[i]);
+        t.powers[i] = monomial.degree(letter);
+        coefficient = coefficient.coeff(letter, t.powers[i]);
+      }
+      if (!GiNaC::is_a<GiNaC::numeric>(coefficient) ||
+          !GiNaC::ex_to<GiNaC::numeric>(coefficient).is_rational())
+        throw NoPolynomial{};
+      t.coefficient = written(GiNaC::ex_to<GiNaC::numeric>(coefficient));
+      terms.push_back(std::move(t));
+    };
+    if (GiNaC::is_a<GiNaC::add>(p)) {
+      for (const ex& monomial : p) add(monomial);
+    } else if (!p.is_zero()) {
+      add(p);
+    }
+    return terms;
+  } catch (const std::exception&) {
+    return std::nullopt;
+  }
+}
+
 }  // namespace answers

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "formula/readable_text.h"
+#include "answers/readable_text.h"
 #include "world/game.h"
 
 namespace battle {
@@ -16,7 +16,7 @@ using services::LogVerdict;
 // has none.
 std::string problemText(const std::array<Text, 3>& head, const std::array<Text, 3>& body) {
   auto shown = [](const std::array<Text, 3>& part) {
-    return part[1].empty() ? part[2] : formula::readableAnswer(part[1]);
+    return part[1].empty() ? part[2] : answers::readableAnswer(part[1]);
   };
   Text first = shown(head), second = shown(body);
   if (first.empty() || second.empty()) return base::toUtf8(first + second);

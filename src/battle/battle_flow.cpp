@@ -1,8 +1,8 @@
 #include "base/data_error.h"
 #include "battle/battle.h"
-#include "battle/battle_window.h"
 #include "battle/encounter_roll.h"
 #include "battle/monster_file.h"
+#include "battle/pracw.h"
 #include "maps/map_file.h"
 #include "world/game.h"
 
@@ -25,7 +25,7 @@ void startBattle(world::Game& game) {
 }
 
 void openFight(world::Game& game) {
-  BattleWindow pracw(game);
+  Pracw pracw(game);
   pracw.showBattleStatus();
   pracw.poseProblem();
   pracw.openBattleWindow();

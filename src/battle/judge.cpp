@@ -5,8 +5,11 @@
 #include <cstdlib>
 #include <optional>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "answers/answers.h"
+#include "world/effects.h"
 #include "world/game_state.h"
 
 namespace battle {
@@ -14,6 +17,7 @@ namespace battle {
 namespace {
 
 using base::Text;
+using world::Effect;
 
 // A number without its sign, right-aligned in four columns; longer numbers keep their last four.
 Text fourColumns(int n) {
@@ -64,12 +68,22 @@ bool asks(const world::ProblemTables& t, int s, int p, std::u32string_view words
          t.problemBody[s][p][2].find(words) != Text::npos;
 }
 
-// The monster's word for a typed answer equal in value to the right one: what the task asks that
-// the typed form does not do, or, for a form merely left unfinished, to finish it.
+// Whether any of the answers holds what is asked about.
+bool anyHolds(const std::vector<const Node*>& answers, bool (*what)(const Node&)) {
+  return std::any_of(answers.begin(), answers.end(),
+                     [&](const Node* a) { return holds(*a, what); });
+}
+
+// The monster's word for a typed answer equal in value to the right ones listed: what the task
+// asks that the typed form does not do (decimals where every right answer of that value is written
+// in fractions, or fractions where every one is in decimals), or, for a form merely left
+// unfinished, to finish it.
 Text valueRemark(const world::ProblemTables& t, int s, int p, const Node& typed,
-                 const Node& right) {
-  if (holds(typed, isDecimal) && holds(right, isFraction) && !holds(right, isDecimal))
+                 const std::vector<const Node*>& rights) {
+  if (holds(typed, isDecimal) && anyHolds(rights, isFraction) && !anyHolds(rights, isDecimal))
     return Text(fractionsRemark);
+  if (holds(typed, isFraction) && anyHolds(rights, isDecimal) && !anyHolds(rights, isFraction))
+    return Text(decimalsRemark);
   if (asks(t, s, p, U"因数分解")) {
     if (unsignedTop(typed).kind == Kind::sum) return Text(factoriseRemark);
   } else if (asks(t, s, p, U"展開")) {
@@ -78,15 +92,50 @@ Text valueRemark(const world::ProblemTables& t, int s, int p, const Node& typed,
   return Text(unfinishedRemark);
 }
 
-// A bare value typed where a right answer names its letter ("7" for "x=7"), as that answer: the
-// letter and relation of the right answer's first solution put before it.
+// The solutions of a right answer that name their letter: the one relation, the first of a list
+// ("x=2,-3"), or the lines of a system ("x=2[y=1", "x=2,y=1") in the order of their letters, as
+// bare values are read ("2,1" is x=2, y=1 whichever line the list writes first).
+std::vector<const Node*> namedSolutions(const Node& right) {
+  const bool system = right.kind == Kind::brace ||
+                      (right.kind == Kind::list && right.children.size() == 2 &&
+                       std::all_of(right.children.begin(), right.children.end(), isRelation) &&
+                       right.children[0].children[0] != right.children[1].children[0]);
+  if (!system) return {right.kind == Kind::list ? &right.children[0] : &right};
+  std::vector<const Node*> lines{&right.children[0], &right.children[1]};
+  const auto letter = [](const Node* line) {
+    return line->children.empty() ? Text() : line->children[0].text;
+  };
+  if (letter(lines[1]) < letter(lines[0])) std::swap(lines[0], lines[1]);
+  return lines;
+}
+
+// A bare value typed where a right answer names its letter ("7" for "x=7", "2,1" or "2[1" for
+// "x=2[y=1"), as that answer: each bare value given the letter and relation of the solution in
+// its place.
 std::optional<Node> withLetterOf(const Node& typed, const Node& right) {
-  if (holds(typed, isRelation)) return std::nullopt;
-  const Node* first = right.kind == Kind::list ? &right.children[0] : &right;
-  if (first->kind != Kind::relation || first->children.size() != 2 ||
-      first->children[0].kind != Kind::letter)
-    return std::nullopt;
-  const Text code = answers::codeOf(first->children[0]) + first->text + answers::codeOf(typed);
+  const std::vector<const Node*> named = namedSolutions(right);
+  for (const Node* n : named)
+    if (n->kind != Kind::relation || n->children.size() != 2 || n->children[0].kind != Kind::letter)
+      return std::nullopt;
+  Text code;
+  if (named.size() == 1) {
+    if (holds(typed, isRelation)) return std::nullopt;
+    code = answers::codeOf(named[0]->children[0]) + named[0]->text + answers::codeOf(typed);
+  } else {
+    const bool lines = typed.kind == Kind::brace;
+    if (!lines && typed.kind != Kind::list) return std::nullopt;
+    if (typed.children.size() != 2 || !std::any_of(typed.children.begin(), typed.children.end(),
+                                                   [](const Node& c) { return !isRelation(c); }))
+      return std::nullopt;
+    for (std::size_t i = 0; i < 2; ++i) {
+      const Node& item = typed.children[i];
+      if (holds(item, isRelation) && !isRelation(item)) return std::nullopt;
+      if (i == 1) code += lines ? U"[" : U",";
+      code += isRelation(item)
+                  ? answers::codeOf(item)
+                  : answers::codeOf(named[i]->children[0]) + named[i]->text + answers::codeOf(item);
+    }
+  }
   answers::Parsed read = answers::read(code);
   if (!read) return std::nullopt;
   return std::move(*read.tree);
@@ -111,22 +160,34 @@ Found matchingEntry(const world::ProblemTables& t, int s, int p, const Text& typ
           answers::sameForm(*read.tree, *listed[e]))
         return {e, Match::sameForm, {}};
   if (answers::repeatsASolution(*read.tree)) return {0, Match::none, Text(repeatedRemark)};
+  int valueEntry = 0;
+  std::vector<const Node*> ofValue;
   for (int e = 1; e <= count; ++e)
-    if (t.answerDamage[s][p][e] == -1 && listed[e] && answers::equalInValue(*read.tree, *listed[e]))
-      return {e, Match::valueOnly, valueRemark(t, s, p, *read.tree, *listed[e])};
+    if (t.answerDamage[s][p][e] == -1 && listed[e] &&
+        answers::equalInValue(*read.tree, *listed[e])) {
+      if (valueEntry == 0) valueEntry = e;
+      ofValue.push_back(&*listed[e]);
+    }
+  if (valueEntry != 0)
+    return {valueEntry, Match::valueOnly, valueRemark(t, s, p, *read.tree, ofValue)};
   for (int e = 1; e <= count; ++e) {
     if (t.answerDamage[s][p][e] != -1 || !listed[e]) continue;
     const auto named = withLetterOf(*read.tree, *listed[e]);
     if (named &&
         (answers::sameForm(*named, *listed[e]) || answers::equalInValue(*named, *listed[e])))
-      return {e, Match::valueOnly, Text(letterRemark)};
+      return {e, Match::valueOnly,
+              Text(namedSolutions(*listed[e]).size() == 1 ? letterRemark : lettersRemark)};
   }
   return {};
 }
 
-Verdict hurt(const Text& effect, const Text& remark, const Text& heroName, int damage) {
+Text number(world::Effect effect) {
+  return Text(world::effectNumber(effect));
+}
+
+Verdict hurt(world::Effect effect, const Text& remark, const Text& heroName, int damage) {
   Verdict v;
-  v.effect = effect;
+  v.effect = number(effect);
   v.remark = remark;
   v.damage = damage;
   v.result = damageLine(heroName, damage);
@@ -161,15 +222,15 @@ Verdict judge(const world::GameState& game, Attempt attempt, const Text& typed) 
   Verdict v;
   switch (attempt) {
     case Attempt::failedFlight:
-      v = hurt(U"22", U"逃げられるわけないだろう！！", name, t.wrongDamage[s][p]);
+      v = hurt(Effect::failedFlight, U"逃げられるわけないだろう！！", name, t.wrongDamage[s][p]);
       break;
     case Attempt::noAnswer:
-      v.effect = U"20";
+      v.effect = number(Effect::noAnswer);
       v.remark = U"なにをやっているんだ！！";
       v.result = U"ちゃんと答えろよ";
       break;
     case Attempt::timeUp:
-      v = hurt(U"23", U"まだできないのかよ！！", name, t.wrongDamage[s][p]);
+      v = hurt(Effect::timeUp, U"まだできないのかよ！！", name, t.wrongDamage[s][p]);
       break;
     case Attempt::answered: {
       const Found found = matchingEntry(t, s, p, typed);
@@ -177,18 +238,18 @@ Verdict judge(const world::GameState& game, Attempt attempt, const Text& typed) 
       if (found.match == Match::none) {
         const Text remark =
             found.remark.empty() ? Text(U"残念だがまちがってるぞ！！") : found.remark;
-        v = hurt(U"24", remark, name, t.wrongDamage[s][p]);
+        v = hurt(Effect::wrongAnswer, remark, name, t.wrongDamage[s][p]);
       } else if (found.match == Match::valueOnly) {
-        v = hurt(U"24", found.remark, name, t.wrongDamage[s][p]);
+        v = hurt(Effect::wrongAnswer, found.remark, name, t.wrongDamage[s][p]);
       } else if (t.answerDamage[s][p][e] == -1) {
-        v.effect = U"3";
+        v.effect = number(Effect::rightAnswer);
         v.remark = t.answerRemark[s][p][e];
         v.experience = t.expReward[s][p];
         v.gold = t.goldReward[s][p];
         v.result = rewardLine(name, v.experience, v.gold);
         v.outcome = Outcome::won;
       } else {
-        v = hurt(U"1", t.answerRemark[s][p][e], name, t.answerDamage[s][p][e]);
+        v = hurt(Effect::listedWrongAnswer, t.answerRemark[s][p][e], name, t.answerDamage[s][p][e]);
       }
       v.entry = e;
       v.match = found.match;

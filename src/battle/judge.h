@@ -44,15 +44,19 @@ struct Verdict {
 
 // The monster's words for an answer equal in value to a right one but not in its form: left
 // unfinished; a sum where a factorisation is asked; brackets left where an expansion is asked; the
-// bare value where the letter's value is asked ("7" for "x=7"); a decimal where the right answer
-// is written in fractions.
+// bare value where the letter's value is asked ("7" for "x=7"); bare values where a system's
+// letters are asked ("2,1" for "x=2[y=1"); a decimal where the right answer is written in
+// fractions; a fraction where it is written in decimals.
 inline constexpr std::u32string_view unfinishedRemark =
     U"答えの値は合っています。もっと簡単な形にしよう。";
 inline constexpr std::u32string_view factoriseRemark = U"答えの値は合っています。因数分解しよう。";
 inline constexpr std::u32string_view expandRemark = U"答えの値は合っています。展開しよう。";
 inline constexpr std::u32string_view letterRemark =
     U"答えの値は合っています。x=7 のように答えよう。";
+inline constexpr std::u32string_view lettersRemark =
+    U"答えの値は合っています。x=2,y=1 のように答えよう。";
 inline constexpr std::u32string_view fractionsRemark = U"答えの値は合っています。分数で答えよう。";
+inline constexpr std::u32string_view decimalsRemark = U"答えの値は合っています。小数で答えよう。";
 
 // The monster's word for one solution written twice ("x=7,7"), a wrong answer.
 inline constexpr std::u32string_view repeatedRemark = U"同じ解を2回書いているよ。";

@@ -3,9 +3,10 @@
 #include "battle/battle.h"
 #include "battle/story_files.h"
 #include "maps/status_lines.h"
-#include "services/message_window.h"
-#include "sound/sound.h"
+#include "services/textw.h"
+#include "world/effects.h"
 #include "world/game.h"
+#include "world/item_numbers.h"
 
 namespace battle {
 
@@ -37,12 +38,14 @@ void fightLastMaster(world::Game& game) {
   sayAlone(game, story[6]);
   services::showMessage(game, std::vector<Text>(story.begin() + 7,
                                                 story.begin() + static_cast<std::ptrdiff_t>(last)));
-  sound::playEffect(game.sound, game.soundDir, U"5");
+  world::playEffect(game, world::Effect::storyEnd);
   // The battle window's labels went with the window; only the field's status lines remain.
   maps::showStatus(game);
   sayAlone(game, story[last]);
 
-  game.itemBag = {0, 3, 27, 30, 0, 0, 0, 0, 0};
+  game.itemBag = {};
+  for (std::size_t k = 0; k < world::bagAfterLastMaster.size(); ++k)
+    game.itemBag[k + 1] = static_cast<world::I2>(world::bagAfterLastMaster[k]);
   battle::readEndingLines(game);
   game.lastMasterBeaten = 1;
 }

@@ -11,4 +11,9 @@ void drawHeroPortrait(world::Game& game, base::Picture& picture) {
   picture.repaint();
 }
 
+base::Control withHeroPortrait(base::Control box, world::Game& game) {
+  drawHeroPortrait(game, box.picture);
+  return box;
+}
+
 }  // namespace battle

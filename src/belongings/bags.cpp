@@ -4,8 +4,10 @@
 #include <vector>
 
 #include "belongings/itemw.h"
+#include "belongings/itemw_layout.h"
 #include "maps/status_lines.h"
-#include "services/message_window.h"
+#include "services/textw.h"
+#include "world/item_numbers.h"
 #include "world/rpgw.h"
 
 namespace belongings {
@@ -14,11 +16,6 @@ namespace {
 
 using base::Text;
 using world::I2;
-
-// Items above this, and the two below, are wanted by the story and stay in the bag.
-constexpr int lastOrdinaryItem = 18;
-constexpr int firstEatenFood = 13;
-constexpr int corner = 20;
 
 // A trader's text on a map may hand over any number, so a bag can hold one that names no row; it
 // reads as the empty name, which ends the list like an empty slot.
@@ -56,7 +53,7 @@ void eat(world::Game& game) {
   }
   game.heroHp = static_cast<I2>(hp);
   Text name = base::right(base::padLeft(game.foodNames[static_cast<std::size_t>(f)], 8), 8);
-  Text verb = Text(f < firstEatenFood ? U"を飲んだ" : U"を食べた") + Text(8, U' ');
+  Text verb = Text(f < world::firstEatenFood ? U"を飲んだ" : U"を食べた") + Text(8, U' ');
   showOnePage(game, game.heroName + U"は" + name + verb + U"体力が" +
                         base::padLeft(base::numText(restored), 3) + U"P" + U"回復した！");
   removeSlot(game.foodBag, game.bagPick);
@@ -93,41 +90,38 @@ int keyLevel(const Bag& bag) {
   int best = 0;
   for (int s = 1; s <= usedSlots(bag); ++s) {
     int t = bag[static_cast<std::size_t>(s)];
-    if (t >= 1 && t <= 3) best = std::max(best, t);
+    if (world::isKeyUpTo(t, world::highestDoorKey)) best = std::max(best, t);
   }
   return best;
 }
 
 bool canThrowAway(int t, int best) {
-  if (t > lastOrdinaryItem || t == 14 || t == 15) return false;
+  // The story wants the kept items, the crests and the crossing items.
+  const world::ItemClass c = world::itemClass(t);
+  if (c == world::ItemClass::kept || c == world::ItemClass::crest ||
+      c == world::ItemClass::crossing)
+    return false;
   // The best key opens every lesser door, so only the lesser keys may go.
-  if (t >= 1 && t <= 3 && t >= best) return false;
+  if (c == world::ItemClass::doorKey && t >= best) return false;
   return true;
 }
 
 int openFoodBag(world::Game& game) {
   Itemw itemw(game, namesInBag(game.foodBag, game.foodNames));
-  // The design place lies over the main window, and follows it where the player moved it.
-  itemw.left += game.rpgw->left;
-  itemw.top += game.rpgw->top;
+  placeFoodBag(itemw, *game.rpgw);
   return runFoodBag(game, itemw);
 }
 
 int openFoodBagBeside(world::Game& game, const base::Form& window) {
   Itemw itemw(game, namesInBag(game.foodBag, game.foodNames));
-  itemw.left = window.left + window.width - itemw.width - corner;
-  itemw.top = window.top + window.height - itemw.height - corner;
+  placeFoodBagBeside(itemw, window);
   return runFoodBag(game, itemw);
 }
 
 int openItemBag(world::Game& game) {
   Itemw itemw(game, namesInBag(game.itemBag, game.itemNames));
   itemw["Command1"].caption = U"使う";
-  const auto& main = *game.rpgw;
-  itemw.left = main.left + (main.width - itemw.width) / 2;
-  itemw.top = main.top + (main.height - itemw.height) / 2;
-  itemw.width = 2640;
-  itemw.height = 3630;
+  placeItemBag(itemw, *game.rpgw);
   game.windows.runModal(itemw);
 
   int best = keyLevel(game.itemBag);

@@ -1,40 +1,13 @@
 #include "belongings/itemw.h"
 
-#include "base/control_table.h"
+#include "belongings/itemw_layout.h"
 #include "services/quitting.h"
 
 namespace belongings {
 
-namespace {
-
-constexpr base::Rgb blue = base::fromBgr(0x800000);
-
-base::Control hidden(base::Control c) {
-  c.visible = false;
-  return c;
-}
-
-}  // namespace
-
 Itemw::Itemw(world::Game& game, const std::vector<base::Text>& names) : Form("itemw"), game_(game) {
-  caption = U"鞄の中";
-  controlBox = false;
-  backColor = blue;
-  left = designLeft;
-  top = designTop;
-  width = designWidth;
-  height = designHeight;
-  auto& list =
-      add(base::makeControl(base::ControlKind::listBox, "List1", U"", 1320, 960, 1095, 1830));
-  list.items = names;
-  auto& picked = add(base::label("Label1", U"", 1320, 240, 1095, 375));
-  picked.ownBackColor = true;
-  picked.backColor = 0xFFFFFF;
-  add(hidden(base::button("Command1", U"", 120, 120, 855, 495)));
-  add(hidden(base::button("Command2", U"捨てる", 120, 840, 855, 495)));
-  add(hidden(base::button("Command4", U"OK", 120, 1560, 855, 375)));
-  add(base::button("Command3", U"選ぶ", 120, 2160, 855, 375));
-  add(base::button("Command5", U"ｷｬﾝｾﾙ", 120, 2760, 855, 375)).isCancel = true;
+  layOutItemw(*this);
+  (*this)["List1"].items = names;
 }
 
 void Itemw::click(const std::string& control) {

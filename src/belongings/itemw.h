@@ -15,11 +15,6 @@ class Itemw : public base::Form {
   void click(const std::string& control) override;
   void queryUnload(int reason) override;
 
-  static constexpr int designLeft = 2250;
-  static constexpr int designTop = 1470;
-  static constexpr int designWidth = 2520;
-  static constexpr int designHeight = 3180;
-
  private:
   void chooseAgain();
   world::Game& game_;

@@ -13,6 +13,7 @@
 #include "services/save_files.h"
 #include "world/field_view.h"
 #include "world/hero_name.h"
+#include "world/person_kinds.h"
 #include "world/rpgw.h"
 
 namespace bot {
@@ -49,8 +50,8 @@ Square Player::here() const {
 
 Passes Player::passes() const {
   const world::Game& g = *game_;
-  return {events::keyLevel(g, 3), g.crests[1] != 0 && g.crests[2] != 0 && g.crests[3] != 0,
-          g.passLevel};
+  return {events::keyLevel(g, world::highestDoorKey),
+          g.crests[1] != 0 && g.crests[2] != 0 && g.crests[3] != 0, g.passLevel};
 }
 
 void Player::stuck(const std::string& lookingFor) const {
@@ -67,7 +68,7 @@ void Player::stuck(const std::string& lookingFor) const {
 // world shows itself.
 std::string Player::closedToHero() const {
   const world::Game& g = *game_;
-  const int chestKey = events::keyLevel(g, 4);
+  const int chestKey = events::keyLevel(g, world::highestChestKey);
   const Passes can = passes();
   std::string closed;
   for (const auto& [number, seen] : atlas_.maps()) {
@@ -204,10 +205,10 @@ int Player::priceOfNextDeal() const {
   int cheapest = 0;
   for (const auto& [number, seen] : atlas_.maps()) {
     for (int n = 1; n <= 4; ++n) {
-      if (seen.map.personKind[n] <= 10) continue;
+      if (world::personRole(seen.map.personKind[n]) != world::PersonRole::trader) continue;
       auto offer = events::cutOffer(g, world::withHeroName(g, seen.map.personText[1][n]),
                                     "trader " + std::to_string(n));
-      if (offer.n1 <= 30 || offer.n2 > 30) continue;
+      if (offer.n1 <= world::goldAbove || offer.n2 > world::goldAbove) continue;
       if (events::bagHolds(g, offer.n2) || events::crestOwned(g, offer.n2)) continue;
       if (g.heroGold > offer.n1) continue;
       if (cheapest == 0 || offer.n1 < cheapest) cheapest = offer.n1;
@@ -247,7 +248,7 @@ void Player::grind() {
 bool Player::readEnding() {
   world::Game& g = *game_;
   for (int n = 1; n <= 4; ++n) {
-    if (g.map.personKind[n] == 0 || endingSpeakers_.contains(n)) continue;
+    if (!world::isPerson(g.map.personKind[n]) || endingSpeakers_.contains(n)) continue;
     Routes routes = atlas_.routesFrom(here(), passes());
     Square person{};
     for (int x = 1; x <= 20; ++x)
@@ -296,7 +297,7 @@ bool Player::act() {
     goal = kind;
     (kind == Goal::chest ? chestRow : personId) = id;
   };
-  const int chestKey = events::keyLevel(g, 4);
+  const int chestKey = events::keyLevel(g, world::highestChestKey);
   const bool resting = needsRest();
   for (const auto& [number, seen] : atlas_.maps()) {
     for (int x = 1; x <= 20; ++x) {
@@ -308,19 +309,21 @@ bool Player::act() {
         }
         int n = seen.personAt[x][y];
         if (n <= 0) continue;
-        int kind = seen.map.personKind[n];
+        const world::PersonRole role = world::personRole(seen.map.personKind[n]);
         bool wanted = !spokenTo_.contains(personKey(number, n));
-        if (kind == 1 && resting) {
+        if (role == world::PersonRole::innkeeper && resting) {
           wanted = g.heroGold >= base::wholeValue(seen.map.personText[2][n]);
-        } else if (kind == 8) {
+        } else if (role == world::PersonRole::lastMaster) {
           wanted = g.lastMasterBeaten == 0;  // a defeat sends the hero back; he comes again
-        } else if (kind == 2 && !wanted && number == g.mapNo && wantsFood()) {
+        } else if (role == world::PersonRole::storeClerk && !wanted && number == g.mapNo &&
+                   wantsFood()) {
           wanted = foodToBuy() >= 0;
-        } else if (kind > 10 && !wanted) {
+        } else if (role == world::PersonRole::trader && !wanted) {
           auto offer = events::cutOffer(g, world::withHeroName(g, seen.map.personText[1][n]),
                                         "trader " + std::to_string(n));
           bool has = events::bagHolds(g, offer.n2) || events::crestOwned(g, offer.n2);
-          bool pays = offer.n1 > 30 ? g.heroGold > offer.n1 : events::bagHolds(g, offer.n1);
+          bool pays =
+              offer.n1 > world::goldAbove ? g.heroGold > offer.n1 : events::bagHolds(g, offer.n1);
           wanted = !has && pays;
         }
         if (wanted) consider(routes.toPerson({number, x, y}), Goal::person, personKey(number, n));
@@ -350,9 +353,10 @@ bool Player::act() {
 
   if (goal == Goal::person) {
     const SeenMap& seen = atlas_.at(personId / 10);
-    if (seen.map.personKind[personId % 10] == 1 && resting) intent_ = Intent::stayAtInn;
-    if (seen.map.personKind[personId % 10] == 2 && wantsFood()) intent_ = Intent::buyFood;
-    facingMaster_ = seen.map.personKind[personId % 10] == 8;
+    const world::PersonRole role = world::personRole(seen.map.personKind[personId % 10]);
+    if (role == world::PersonRole::innkeeper && resting) intent_ = Intent::stayAtInn;
+    if (role == world::PersonRole::storeClerk && wantsFood()) intent_ = Intent::buyFood;
+    facingMaster_ = role == world::PersonRole::lastMaster;
   }
   if (trace_) {
     std::fprintf(stderr, "map %d (%d,%d) hp %d gold %d: goal %d id %d in %zu steps\n", g.mapNo,

@@ -3,9 +3,10 @@
 
 #include "bot/player.h"
 #include "events/event_text.h"
-#include "formula/answer_code.h"
-#include "services/message_window.h"
+#include "formula/keypad_layout.h"
+#include "services/textw.h"
 #include "world/hero_name.h"
+#include "world/person_kinds.h"
 
 namespace bot {
 
@@ -153,11 +154,11 @@ void Player::fight(base::Form& pracw) {
 // The row of an item no trader the bot has met asks for and the bag may lose; -1 for none.
 int Player::junkRow() const {
   const world::Game& g = *game_;
-  const int best = events::keyLevel(g, 3);
+  const int best = events::keyLevel(g, world::highestDoorKey);
   std::set<int> wanted;
   for (const auto& [number, seen] : atlas_.maps()) {
     for (int n = 1; n <= 4; ++n) {
-      if (seen.map.personKind[n] <= 10) continue;
+      if (world::personRole(seen.map.personKind[n]) != world::PersonRole::trader) continue;
       auto offer = events::cutOffer(g, world::withHeroName(g, seen.map.personText[1][n]),
                                     "trader " + std::to_string(n));
       if (!events::bagHolds(g, offer.n2) && !events::crestOwned(g, offer.n2))
@@ -168,8 +169,9 @@ int Player::junkRow() const {
   for (int k = 1; k <= used; ++k) {
     const int t = g.itemBag[static_cast<std::size_t>(k)];
     if (wanted.contains(t)) continue;
-    if (t >= 1 && t < best) return k - 1;
-    if (t >= 5 && t <= 18 && t != 14 && t != 15) return k - 1;
+    const world::ItemClass c = world::itemClass(t);
+    if (c == world::ItemClass::doorKey && t < best) return k - 1;
+    if (c == world::ItemClass::ordinary && t > 0) return k - 1;
   }
   return -1;
 }

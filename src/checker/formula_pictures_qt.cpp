@@ -11,6 +11,7 @@
 #include "base/files.h"
 #include "base/picture.h"
 #include "base/records.h"
+#include "checker/keypad_check.h"
 #include "formula/formula_input.h"
 #include "formula/formula_state.h"
 
@@ -24,7 +25,7 @@ struct GlyphStrip {
   base::Picture strip;
   std::array<std::int32_t, 41> x{}, y{};
   // The three boxes; the one a formula is drawn in is cleared first rather than made anew.
-  base::Picture pracg1{369, 49}, pracg2{369, 81}, kaitouw{281, 89};
+  base::Picture pracg1 = boxPicture(1), pracg2 = boxPicture(2), kaitouw = boxPicture(3);
 };
 
 // Glyph g's cell, line g of numxy.dat, as the game reads it.

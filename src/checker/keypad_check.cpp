@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "base/picture.h"
+#include "formula/formula_boxes_layout.h"
 #include "formula/formula_input.h"
 #include "formula/formula_state.h"
 
@@ -27,21 +28,21 @@ bool inside(const formula::DrawOp& op, BoxSize box) {
 }  // namespace
 
 BoxSize boxSize(int target) {
-  switch (formula::boxNumber(target)) {
-    case 1:
-      return {369, 49};
-    case 2:
-      return {369, 81};
-    default:
-      return {281, 89};
-  }
+  const formula::FormulaBoxPlace& box = formula::formulaBoxPlaces[formula::boxNumber(target) - 1];
+  return {box.pixelWidth(), box.pixelHeight()};
+}
+
+base::Picture boxPicture(int target) {
+  const BoxSize size = boxSize(target);
+  return base::Picture(size.width, size.height);
 }
 
 Typing typeCode(const base::Text& code, int target) {
   // The glyphs' pictures do not matter here, only where they go: the routine only draws into the
   // boxes, so one set of them serves every code the checker types.
   struct Boxes {
-    base::Picture pracg1{369, 49}, pracg2{369, 81}, kaitouw{281, 89}, strip{8, 16};
+    base::Picture pracg1 = boxPicture(1), pracg2 = boxPicture(2), kaitouw = boxPicture(3);
+    base::Picture strip{8, 16};
     std::array<std::int32_t, 41> sheet{};
     std::vector<formula::DrawOp> trace;
   };

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 
+#include "base/picture.h"
 #include "base/text.h"
 
 namespace checker {
@@ -14,6 +15,8 @@ struct BoxSize {
   int width, height;
 };
 BoxSize boxSize(int target);
+// A blank picture of the box's size.
+base::Picture boxPicture(int target);
 
 struct Typing {
   base::Text typed;  // what the routine hands over at the end code

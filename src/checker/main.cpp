@@ -40,7 +40,9 @@ constexpr const char* usage =
     "  judge       prints the verdict the game gives problem N (1..10) of FILE for the typed CODE\n"
     "              (a comma may be written q): right or wrong, with the remark and the damage\n"
     "  model       reads lines MODEL<TAB>CODE and answers each with right, unfinished: WHY,\n"
-    "              not right or error: WHY (MODEL as on a #model line of a problem file)\n"
+    "              not right or error: WHY (MODEL as on a #model line of a problem file);\n"
+    "              also polynomial<TAB>CODE, columns<TAB>CODE, shape formula<TAB>CODE and\n"
+    "              shape text<TAB>TEXT, as the problem generators ask them\n"
     "Exit status: 0 nothing wrong (judge: right), 1 something wrong (judge: wrong), 2 bad usage\n"
     "or a file that cannot be opened.\n";
 

@@ -4,6 +4,7 @@
 
 #include "checker/finished_form.h"
 #include "checker/model.h"
+#include "checker/model_queries.h"
 
 namespace checker {
 
@@ -24,6 +25,7 @@ std::string weighLine(const std::string& utf8Line) {
   if (!line.empty() && line.back() == '\r') line.pop_back();
   const auto tab = line.find('\t');
   if (tab == std::string::npos) return "error: a line is MODEL, a tab, then CODE";
+  if (auto answer = answerQuery(line.substr(0, tab), line.substr(tab + 1))) return *answer;
   const ModelReading& model = modelOf(base::fromUtf8(line.substr(0, tab)));
   if (!model.model) return "error: " + model.error.en;
   base::Text code = base::fromUtf8(line.substr(tab + 1));

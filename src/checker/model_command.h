@@ -3,6 +3,9 @@
 //
 //   in:  MODEL<TAB>CODE        e.g. "solve x(x+4)=60 if x>0\t6" (a comma may be written q)
 //   out: right | unfinished: <why> | not right | error: <why>
+//
+// The same process answers the generators' other questions of a code or a text (model_queries.h):
+// its polynomial, its columns in the answer box, the shape of a problem's part.
 #pragma once
 
 #include <istream>

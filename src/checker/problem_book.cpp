@@ -4,8 +4,11 @@
 #include <filesystem>
 #include <map>
 
+#include "answers/answers.h"
+#include "answers/code_columns.h"
 #include "base/html.h"
 #include "checker/answer_check.h"
+#include "checker/keypad_check.h"
 #include "checker/monster_heading.h"
 #include "checker/report.h"
 #include "maps/monster_places.h"
@@ -16,15 +19,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The battle's boxes in pixels; the book draws them at twice that, so that a teacher reads them.
+// The book draws the battle's boxes at twice their size in pixels, so that a teacher reads them.
 constexpr int bookScale = 2;
-constexpr int boxWidth[] = {0, 369, 369, 281};
-constexpr int boxHeight[] = {0, 49, 81, 89};
 
 std::string imageTag(const std::string& src, int target, const std::string& alt) {
   return "<img src=\"" + base::htmlEscaped(src) + "\" width=\"" +
-         std::to_string(bookScale * boxWidth[target]) + "\" height=\"" +
-         std::to_string(bookScale * boxHeight[target]) + "\" alt=\"" + alt + "\">";
+         std::to_string(bookScale * boxSize(target).width) + "\" height=\"" +
+         std::to_string(bookScale * boxSize(target).height) + "\" alt=\"" + alt + "\">";
 }
 
 std::string part(const std::array<base::Text, 3>& form, int target, const std::string& name,
@@ -102,31 +103,14 @@ table { border-collapse: collapse; } td, th { border: 1px solid #999; padding: 2
 }  // namespace
 
 Extent drawnExtent(const base::Text& code) {
-  // The columns as the formula routine counts them: a fraction as wide as its wider part, a power
-  // on its digit's column, a closing root in none, and the brace's second line from column 0.
-  int column = 0, widest = 0, stage = 0, start = 0, lower = 0, rootOpen = 0;
-  bool twoLines = false;
-  for (std::size_t i = 0; i < code.size(); ++i) {
-    const char32_t c = code[i];
-    if (c == U'k') {
-      if (stage == 0) start = column;
-      if (stage == 1) lower = column, column = start;
-      if (stage == 2) column = std::max(column, lower);
-      stage = (stage + 1) % 3;
-    } else if (c == U'r') {
-      column += rootOpen == 0;
-      rootOpen = 1 - rootOpen;
-    } else if (c == U'[') {
-      widest = std::max(widest, column);
-      column = 0;
-      twoLines = true;
-    } else if (c != U'j' && c != U'\r') {
-      ++column;
-    }
-    widest = std::max({widest, column, stage == 2 ? lower : 0});
-  }
+  // The columns as the formula routine counts them, on the reader's tree (code_columns.h); a code
+  // that does not read even as typed, which the checker reports, takes a column a character.
+  const answers::Parsed read = answers::readAsTyped(code);
+  const int widest = read ? answers::columnsOf(*read.tree) : static_cast<int>(code.size());
+  const bool twoLines =
+      read ? read.tree->kind == answers::Kind::brace : code.find(U'[') != base::Text::npos;
   // The left margin is three columns; the cursor's cell and a pixel of the bar follow the last.
-  return {std::min(boxWidth[3], 8 * (widest + 4) + 4), twoLines ? 76 : 40};
+  return {std::min(boxSize(3).width, 8 * (widest + 4) + 4), twoLines ? 76 : 40};
 }
 
 std::string problemBook(const std::vector<FileReport>& reports, const FormulaPainter& paint) {

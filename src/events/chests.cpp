@@ -9,7 +9,7 @@
 #include "events/event_text.h"
 #include "events/events.h"
 #include "maps/status_lines.h"
-#include "services/message_window.h"
+#include "services/textw.h"
 #include "world/points.h"
 #include "world/rpgw.h"
 
@@ -114,11 +114,11 @@ void openBagChest(world::Game& game, int c, bool locked, const BagChest& kind) {
 // A crest goes to the crests, never into the bag.
 void openItemChest(world::Game& game, int c, bool locked) {
   int t = game.chestContent[c];
-  if (locked || t < 24 || t > 26) {
+  if (locked || world::itemClass(t) != world::ItemClass::crest) {
     openBagChest(game, c, locked, itemChestText);
     return;
   }
-  game.crests[static_cast<std::size_t>(t - 23)] = static_cast<world::I2>(t);
+  game.crests[static_cast<std::size_t>(world::crestPlace(t))] = static_cast<world::I2>(t);
   sayTwo(game, foundSomething(game),
          game.heroName + U"は、" + itemName(game, t) + U"を手に入れました");
   game.chestLock[c] = opened;
@@ -141,7 +141,7 @@ void openGoldChest(world::Game& game, int c, bool locked) {
 }
 
 void openChest(world::Game& game) {
-  int best = keyLevel(game, 4);
+  int best = keyLevel(game, world::highestChestKey);
   int c = game.map.chestAt[game.heroX][game.heroY];
   if (c <= 0 || c > 100) {
     say(game, U"ここには何もありません。");

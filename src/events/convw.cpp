@@ -1,19 +1,18 @@
 #include "events/convw.h"
 
-#include "base/control_table.h"
 #include "base/line_breaking.h"
+#include "events/convw_layout.h"
 #include "events/event_text.h"
 #include "events/events.h"
 #include "maps/status_lines.h"
 #include "services/quitting.h"
-#include "sound/sound.h"
+#include "world/effects.h"
 #include "world/rpgw.h"
 
 namespace events {
 
 namespace {
 
-constexpr base::Rgb blue = base::fromBgr(0x800000);
 constexpr std::size_t storeLine = 11;
 
 world::I2 foodPrice(const world::Game& game, int f) {
@@ -25,27 +24,7 @@ world::I2 foodPrice(const world::Game& game, int f) {
 }  // namespace
 
 Convw::Convw(world::Game& game) : Form("convw"), game_(game) {
-  caption = U"コンビニエンスストアー";
-  controlBox = false;
-  backColor = blue;
-  width = 2880;
-  height = 4260;
-  auto& mado = add(base::pictureBox("mado", 120, 120, 2655, 855, 0xFFFFFF));
-  mado.font = base::Font{U"ＭＳ Ｐゴシック", 12, false};
-  add(base::button("Command1", U"はい", 120, 1080, 735, 375));
-  add(base::button("Command2", U"いいえ", 960, 1080, 735, 375)).isCancel = true;
-  add(base::button("push", U"Push", 1920, 1080, 615, 375)).visible = false;
-  add(base::button("ok", U"買う", 120, 1560, 855, 375)).visible = false;
-  auto& label = add(base::label("Label1", U"", 1080, 1560, 1695, 375));
-  label.visible = false;
-  label.backColor = 0xFFFFFF;
-  label.ownBackColor = true;
-  add(base::button("erabu", U"選ぶ", 120, 2160, 855, 375)).visible = false;
-  auto& list =
-      add(base::makeControl(base::ControlKind::listBox, "List1", U"", 1080, 2040, 1695, 1785));
-  list.font = base::Font{U"ＭＳ ゴシック", 9.75, false};
-  list.enabled = false;
-  add(base::button("kyan", U"ｷｬﾝｾﾙ", 120, 3720, 855, 375)).isCancel = true;
+  layOutConvw(*this);
 }
 
 void Convw::load() {
@@ -58,7 +37,7 @@ void Convw::load() {
   }
   foodSlotsUsed = static_cast<world::I2>(usedSlots(game_.foodBag));
   pendingGoods = -1;
-  sound::playEffect(game_.sound, game_.soundDir, U"16");
+  world::playEffect(game_, world::Effect::messagePage);
 }
 
 void Convw::printLines(const base::Text& text, std::size_t n) {
@@ -86,7 +65,7 @@ void Convw::click(const std::string& control) {
     pendingGoods = -1;
     // The farewell is read and closed with the one button left.
     setFocus("push");
-    sound::playEffect(game_.sound, game_.soundDir, U"16");
+    world::playEffect(game_, world::Effect::messagePage);
   } else if (control == "List1") {
     auto& list = self["List1"];
     if (list.listIndex < 0) return;
@@ -139,7 +118,7 @@ void Convw::buy() {
   self["push"].visible = true;
   // The answer is confirmed with OK: Return or Space goes on from 買う to it.
   setFocus("push");
-  sound::playEffect(game_.sound, game_.soundDir, U"16");
+  world::playEffect(game_, world::Effect::messagePage);
 }
 
 void Convw::queryUnload(int reason) {
@@ -148,14 +127,12 @@ void Convw::queryUnload(int reason) {
 
 void visitStore(world::Game& game) {
   Convw convw(game);
-  const auto& main = *game.rpgw;
-  convw.left = main.left + (main.width - convw.width) / 2;
-  convw.top = main.top + (main.height - convw.height) / 2;
+  placeConvw(convw, *game.rpgw);
   convw.printLines(U"こんにちはコンビニです。何かお買いになりますか？", 10);
   // A question waits for the player's choice: no button holds the focus, so an Enter pressed as
   // the store opens answers nothing.
   convw.setFocus("mado");
-  sound::playEffect(game.sound, game.soundDir, U"16");
+  world::playEffect(game, world::Effect::messagePage);
   game.windows.runModal(convw);
   maps::showStatus(game);
 }

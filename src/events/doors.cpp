@@ -1,8 +1,8 @@
 // The key doors and the door of the adventure.
 #include "events/event_text.h"
 #include "events/events.h"
-#include "services/message_window.h"
-#include "sound/sound.h"
+#include "services/textw.h"
+#include "world/effects.h"
 
 namespace events {
 
@@ -35,8 +35,8 @@ void doorCheck(world::Game& game) {
   int doorX = game.heroX, doorY = game.heroY;
   game.heroX = game.prevX;
   game.heroY = game.prevY;
-  // Item 4 opens chests only: no bag opens a door of level 4.
-  int best = keyLevel(game, 3);
+  // The chest key opens chests only: no bag opens a door of level 4.
+  int best = keyLevel(game, world::highestDoorKey);
   bool passed;
   if (d < 5) {
     game.messageCaption = keyName(d) + U"鍵の扉";
@@ -54,7 +54,7 @@ void doorCheck(world::Game& game) {
     }
   }
   if (passed) {
-    sound::playEffect(game.sound, game.soundDir, U"22");
+    world::playEffect(game, world::Effect::doorOpens);
     game.heroX = doorX;
     game.heroY = doorY;
   }

@@ -54,7 +54,7 @@ bool bagHolds(const world::Game& game, int item) {
 }
 
 bool crestOwned(const world::Game& game, int item) {
-  for (int j = 1; j <= 3; ++j)
+  for (int j = 1; j <= world::crestCount; ++j)
     if (game.crests[j] == item) return true;
   return false;
 }
@@ -64,7 +64,7 @@ int keyLevel(const world::Game& game, int highestKey) {
   int used = usedSlots(game.itemBag);
   for (int k = 1; k <= used; ++k) {
     int t = game.itemBag[k];
-    if (t >= 1 && t <= highestKey && t > best) best = t;
+    if (world::isKeyUpTo(t, highestKey) && t > best) best = t;
   }
   return best;
 }

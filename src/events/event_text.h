@@ -7,6 +7,7 @@
 
 #include "world/game.h"
 #include "world/hero_name.h"
+#include "world/item_numbers.h"
 
 namespace events {
 
@@ -39,7 +40,8 @@ int usedSlots(const std::array<world::I2, 9>& bag);
 bool bagHolds(const world::Game& game, int item);
 bool crestOwned(const world::Game& game, int item);
 
-// The hero's best key: doors count items 1..3, chests also item 4 (a key of level 4).
+// The hero's best key up to highestKey: world::highestDoorKey for a door, world::highestChestKey
+// for a chest.
 int keyLevel(const world::Game& game, int highestKey);
 
 // Removes bag slot k: the slots behind it move up one place, slot 8 becomes empty and slot 0

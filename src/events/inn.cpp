@@ -5,7 +5,7 @@
 #include "events/events.h"
 #include "maps/drawing.h"
 #include "maps/status_lines.h"
-#include "services/message_window.h"
+#include "services/textw.h"
 #include "world/rpgw.h"
 
 namespace events {

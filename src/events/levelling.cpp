@@ -2,8 +2,8 @@
 
 #include "events/events.h"
 #include "maps/status_lines.h"
-#include "services/message_window.h"
-#include "sound/sound.h"
+#include "services/textw.h"
+#include "world/effects.h"
 
 namespace events {
 
@@ -27,7 +27,7 @@ Text riseOfTen(world::Game& game) {
 void levelUp(world::Game& game) {
   // Thirty is as high as a hero goes, though the table holds more rows.
   if (game.heroLevel >= 30) return;
-  sound::playEffect(game.sound, game.soundDir, U"5");
+  world::playEffect(game, world::Effect::levelUp);
   ++game.heroLevel;
   int maximum = game.levelMaxHp[static_cast<std::size_t>(game.heroLevel)];
   game.heroHp = static_cast<world::I2>(maximum);

@@ -1,16 +1,15 @@
 // Signs and talkers, and the people of the village once the game is cleared.
 #include "events/event_text.h"
 #include "events/events.h"
-#include "services/message_window.h"
+#include "services/textw.h"
+#include "world/person_kinds.h"
 
 namespace events {
 
 namespace {
 
-constexpr int firstCrest = 24, lastCrest = 26;
-
 bool isCrest(int t) {
-  return t >= firstCrest && t <= lastCrest;
+  return world::itemClass(t) == world::ItemClass::crest;
 }
 
 // A condition form: "/" N1 "/" N2 "/" A1 "+" A2 with B1 "+" B2 in text 2.
@@ -24,7 +23,7 @@ void talkWithCondition(world::Game& game, const Text& text1, const Text& text2,
     return;
   }
   bool holds;
-  if (offer.n1 > 30) {
+  if (offer.n1 > world::goldAbove) {
     holds = game.heroGold > offer.n1;
   } else if (isCrest(offer.n1)) {
     holds = crestOwned(game, offer.n1);
@@ -39,7 +38,8 @@ void talkWithCondition(world::Game& game, const Text& text1, const Text& text2,
 }  // namespace
 
 void talkTo(world::Game& game, int n) {
-  game.messageCaption = game.map.personKind[n] == 6 ? U"看板" : U"会話";
+  game.messageCaption =
+      world::personRole(game.map.personKind[n]) == world::PersonRole::sign ? U"看板" : U"会話";
   Text text1 = withHeroName(game, game.map.personText[1][n]);
   Text text2 = withHeroName(game, game.map.personText[2][n]);
   std::string who = "person " + std::to_string(n);

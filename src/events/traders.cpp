@@ -4,22 +4,23 @@
 #include "events/event_text.h"
 #include "events/events.h"
 #include "maps/status_lines.h"
-#include "services/message_window.h"
+#include "services/textw.h"
 #include "world/points.h"
 
 namespace events {
 
 namespace {
 
-constexpr int goldAbove = 30;
+using world::goldAbove;
 
 bool isCrest(int t) {
-  return t >= 24 && t <= 26;
+  return world::itemClass(t) == world::ItemClass::crest;
 }
 
 // The crossing items set the ground the hero may cross: set, not raised.
 void crossingItem(world::Game& game, int t) {
-  if (t >= 27 && t <= 29) game.passLevel = static_cast<world::I2>(t - 26);
+  if (world::itemClass(t) == world::ItemClass::crossing)
+    game.passLevel = static_cast<world::I2>(world::crossedLevel(t));
 }
 
 void say(world::Game& game, const Text& page) {
@@ -104,7 +105,7 @@ void visitTrader(world::Game& game, int n) {
     game.itemBag[static_cast<std::size_t>(payingSlot)] = static_cast<world::I2>(get);
     crossingItem(game, get);
     if (isCrest(get)) {
-      game.crests[static_cast<std::size_t>(get - 23)] = static_cast<world::I2>(get);
+      game.crests[static_cast<std::size_t>(world::crestPlace(get))] = static_cast<world::I2>(get);
       removeSlot(game, payingSlot);
     }
     say(game, game.heroName + U"は、" + w + U"を手に入れました");

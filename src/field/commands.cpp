@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <array>
+#include <stdexcept>
+#include <string>
 
 #include "belongings/bags.h"
 #include "events/events.h"
 #include "field/movement.h"
-#include "services/progress_window.h"
 #include "services/quitting.h"
+#include "services/seisekiw.h"
 
 namespace field {
 
@@ -17,133 +19,101 @@ using world::Command;
 
 constexpr int mapTopic = 1002;
 
-struct KeyRow {
-  std::array<int, 3> codes;  // -1: no code
+// Where the focus is once a command has run.
+enum class Focus {
+  untouched,       // where it was, or where the command itself put it
+  button1,         // on the left pad
+  button1OnField,  // on the left pad, if the field offers it
+  restored,        // where it was before the command, wherever the command put it
+};
+
+// What the field holds back for a command.
+enum class Holds {
+  nothing,     // a step
+  timer,       // the timer moves no person until it finds the main window active again
+  encounters,  // the timer, and no encounter starts while the command runs
+};
+
+// A command of the field: the keys that send it, what it does, and what differs between its
+// button and its key.
+struct CommandRow {
   Command command;
+  std::array<int, 3> keys;  // -1: no code
+  void (*run)(world::Game&);
+  Holds holds;
+  Focus afterButton, afterKey;
 };
 
-const KeyRow keyTable[] = {
-    {{37, -1, -1}, Command::walkLeft},  {{39, -1, -1}, Command::walkRight},
-    {{38, -1, -1}, Command::walkUp},    {{40, -1, -1}, Command::walkDown},
-    {{35, -1, -1}, Command::help},      {{77, 109, 211}, Command::map},
-    {{81, 113, 192}, Command::quit},    {{66, 98, 186}, Command::crests},
-    {{70, 102, 202}, Command::foodBag}, {{73, 105, 198}, Command::itemBag},
-    {{83, 115, 196}, Command::examine}, {{82, 114, -1}, Command::progress},
+constexpr std::array<int, 3> keys(int a, int b = -1, int c = -1) {
+  return {a, b, c};
+}
+
+// The letter keys count with their lower-case character code and the half-width kana their key
+// carries. The 終了 command puts the focus on button1; its key gives it back where it was. The
+// table, not the examining, says where the focus goes after 調べる.
+const CommandRow commandRows[] = {
+    {Command::walkLeft, keys(37), [](world::Game& g) { stepRequest(g, Pad::left); }, Holds::nothing,
+     Focus::untouched, Focus::untouched},
+    {Command::walkRight, keys(39), [](world::Game& g) { stepRequest(g, Pad::right); },
+     Holds::nothing, Focus::untouched, Focus::untouched},
+    {Command::walkUp, keys(38), [](world::Game& g) { stepRequest(g, Pad::up); }, Holds::nothing,
+     Focus::untouched, Focus::untouched},
+    {Command::walkDown, keys(40), [](world::Game& g) { stepRequest(g, Pad::down); }, Holds::nothing,
+     Focus::untouched, Focus::untouched},
+    {Command::map, keys(77, 109, 211), [](world::Game& g) { g.windows.helpTopic(mapTopic); },
+     Holds::timer, Focus::button1, Focus::untouched},
+    {Command::foodBag, keys(70, 102, 202), [](world::Game& g) { belongings::openFoodBag(g); },
+     Holds::encounters, Focus::button1, Focus::untouched},
+    {Command::itemBag, keys(73, 105, 198), [](world::Game& g) { belongings::openItemBag(g); },
+     Holds::encounters, Focus::button1, Focus::untouched},
+    {Command::crests, keys(66, 98, 186), events::crestCommand, Holds::encounters, Focus::button1,
+     Focus::untouched},
+    {Command::examine, keys(83, 115, 196), [](world::Game& g) { events::examine(g, false); },
+     Holds::encounters, Focus::button1, Focus::untouched},
+    {Command::quit, keys(81, 113, 192), services::quitCommand, Holds::encounters, Focus::untouched,
+     Focus::restored},
+    {Command::help, keys(35), [](world::Game& g) { g.windows.helpContents(); }, Holds::timer,
+     Focus::button1OnField, Focus::untouched},
+    {Command::progress, keys(82, 114),
+     [](world::Game& g) { services::openProgress(g, g.selectedSlot); }, Holds::encounters,
+     Focus::button1, Focus::untouched},
 };
 
-Pad padOf(Command c) {
-  switch (c) {
-    case Command::walkLeft:
-      return Pad::left;
-    case Command::walkRight:
-      return Pad::right;
-    case Command::walkUp:
-      return Pad::up;
-    default:
-      return Pad::down;
-  }
-}
-
-// A command run from its key: no encounter starts while it runs.
-template <typename Run>
-void runFromKey(world::Game& game, Run run) {
-  game.commandOpen = 1;
-  game.fieldPaused = -1;
-  run();
-  game.commandOpen = 0;
-}
-
-void performFromButton(world::Game& game, Command command) {
-  switch (command) {
-    case Command::map:
-      game.fieldPaused = -1;
-      game.windows.helpTopic(mapTopic);
-      game.rpgw->setFocus("button1");
-      break;
-    case Command::foodBag:
-      belongings::foodCommand(game);
-      break;
-    case Command::itemBag:
-      belongings::itemsCommand(game);
-      break;
-    case Command::crests:
-      events::crestCommand(game);
-      game.rpgw->setFocus("button1");
-      break;
-    case Command::examine:
-      events::examine(game, true);
-      break;
-    case Command::quit:
-      services::quitCommand(game);
-      break;
-    case Command::help:
-      services::helpButton(game);
-      break;
-    case Command::progress:
-      game.fieldPaused = -1;
-      game.commandOpen = 1;
-      services::openProgress(game, game.selectedSlot);
-      game.rpgw->setFocus("button1");
-      game.commandOpen = 0;
-      break;
-    default:
-      stepRequest(game, padOf(command));
-      break;
-  }
-}
-
-void performFromKey(world::Game& game, Command command) {
-  switch (command) {
-    case Command::help:
-      game.fieldPaused = -1;
-      game.windows.helpContents();
-      break;
-    case Command::map:
-      game.fieldPaused = -1;
-      game.windows.helpTopic(mapTopic);
-      break;
-    case Command::quit: {
-      // The 終了 command gives the focus to button1; its key leaves it where it was.
-      const std::string focus = game.rpgw->focus();
-      runFromKey(game, [&] { services::quitCommand(game); });
-      game.rpgw->setFocus(focus);
-      break;
-    }
-    case Command::crests:
-      runFromKey(game, [&] { events::crestCommand(game); });
-      break;
-    case Command::foodBag:
-      runFromKey(game, [&] { belongings::openFoodBag(game); });
-      break;
-    case Command::itemBag:
-      runFromKey(game, [&] { belongings::openItemBag(game); });
-      break;
-    case Command::examine:
-      runFromKey(game, [&] { events::examine(game, false); });
-      break;
-    case Command::progress:
-      runFromKey(game, [&] { services::openProgress(game, game.selectedSlot); });
-      break;
-    default:
-      stepRequest(game, padOf(command));
-      break;
-  }
+const CommandRow& rowOf(Command command) {
+  for (const CommandRow& row : commandRows)
+    if (row.command == command) return row;
+  throw std::logic_error("the field has no row for command " +
+                         std::to_string(static_cast<int>(command)));
 }
 
 }  // namespace
 
 void perform(world::Game& game, Command command, From from) {
-  if (from == From::button) {
-    performFromButton(game, command);
-  } else {
-    performFromKey(game, command);
+  const CommandRow& row = rowOf(command);
+  const Focus focus = from == From::button ? row.afterButton : row.afterKey;
+  const std::string before = game.rpgw->focus();
+  if (row.holds != Holds::nothing) game.fieldPaused = -1;
+  if (row.holds == Holds::encounters) game.commandOpen = 1;
+  row.run(game);
+  switch (focus) {
+    case Focus::untouched:
+      break;
+    case Focus::button1:
+      game.rpgw->setFocus("button1");
+      break;
+    case Focus::button1OnField:
+      if (game.rpgw->view.offers(Command::walkLeft)) game.rpgw->setFocus("button1");
+      break;
+    case Focus::restored:
+      game.rpgw->setFocus(before);
+      break;
   }
+  if (row.holds == Holds::encounters) game.commandOpen = 0;
 }
 
 std::optional<Command> commandForKey(int keyCode) {
-  for (const KeyRow& row : keyTable)
-    if (std::find(row.codes.begin(), row.codes.end(), keyCode) != row.codes.end())
-      return row.command;
+  for (const CommandRow& row : commandRows)
+    if (std::find(row.keys.begin(), row.keys.end(), keyCode) != row.keys.end()) return row.command;
   return std::nullopt;
 }
 

@@ -1,5 +1,6 @@
 // The field acts on commands: a click on a pad or a button and a key both arrive here as a
-// world::Command, and so will a bot's. The key table says which key sends which command.
+// world::Command, and so does a bot's. One table of commands says which keys send each, what it
+// does, and what differs between its button and its key.
 #pragma once
 
 #include <optional>

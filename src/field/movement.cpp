@@ -10,8 +10,9 @@
 #include "maps/music.h"
 #include "maps/status_lines.h"
 #include "maps/tiles.h"
-#include "sound/sound.h"
+#include "world/effects.h"
 #include "world/master_tables.h"
+#include "world/person_kinds.h"
 #include "world/rpgw.h"
 
 namespace field {
@@ -54,31 +55,45 @@ void takeWarp(world::Game& game, int w) {
   game.mapChangeDue = static_cast<world::I2>(w);
   game.arriveX = game.map.warpX[w];
   game.arriveY = game.map.warpY[w];
-  sound::playEffect(game.sound, game.soundDir, U"7");
+  world::playEffect(game, world::Effect::warp);
 }
 
-void runPersonEvent(world::Game& game, PersonEvent event, int n) {
-  switch (event) {
-    case PersonEvent::trader:
-      events::visitTrader(game, n);
-      break;
-    case PersonEvent::store:
-      events::visitStore(game);
-      break;
-    case PersonEvent::inn:
-      events::visitInn(game);
-      break;
-    case PersonEvent::talk:
-      events::talkTo(game, n);
-      break;
-    case PersonEvent::talkAfterClear:
-      events::talkAfterClear(game, n);
-      break;
-    case PersonEvent::lastMaster:
-      battle::fightLastMaster(game);
-      break;
-  }
-  if (event == PersonEvent::lastMaster && game.lastMasterBeaten == 1) {
+using world::PersonRole;
+
+// What bumping into a person starts: one row for each role of the world's table of kinds.
+struct PersonHandler {
+  PersonRole role;
+  PersonEvent event;
+  void (*run)(world::Game& game, int n);
+};
+
+const PersonHandler personHandlers[] = {
+    {PersonRole::innkeeper, PersonEvent::inn, [](world::Game& g, int) { events::visitInn(g); }},
+    {PersonRole::storeClerk, PersonEvent::store,
+     [](world::Game& g, int) { events::visitStore(g); }},
+    {PersonRole::sign, PersonEvent::talk, events::talkTo},
+    {PersonRole::lastMaster, PersonEvent::lastMaster,
+     [](world::Game& g, int) { battle::fightLastMaster(g); }},
+    {PersonRole::trader, PersonEvent::trader, events::visitTrader},
+    {PersonRole::talker, PersonEvent::talk, events::talkTo},
+};
+
+// Once the game is cleared the signs keep their texts and everybody else says the ending lines.
+constexpr PersonHandler afterClear{PersonRole::talker, PersonEvent::talkAfterClear,
+                                   events::talkAfterClear};
+
+const PersonHandler& handlerOf(const world::Game& game, int n) {
+  const PersonRole role = world::personRole(game.map.personKind[n]);
+  if (game.gameCleared == 1 && role != PersonRole::sign) return afterClear;
+  for (const PersonHandler& handler : personHandlers)
+    if (handler.role == role) return handler;
+  return personHandlers[std::size(personHandlers) - 1];  // the talker's
+}
+
+void runPersonEvent(world::Game& game, int n) {
+  const PersonHandler& handler = handlerOf(game, n);
+  handler.run(game, n);
+  if (handler.event == PersonEvent::lastMaster && game.lastMasterBeaten == 1) {
     game.gameCleared = 1;
     game.mapNo = 101;
     game.mapChangeDue = 101;
@@ -151,13 +166,7 @@ world::I2 edgeCheck(world::Game& game) {
 }
 
 PersonEvent personEvent(const world::Game& game, int n) {
-  const int t = game.map.personKind[n];
-  if (game.gameCleared == 1) return t == 6 ? PersonEvent::talk : PersonEvent::talkAfterClear;
-  if (t > 10) return PersonEvent::trader;
-  if (t == 2) return PersonEvent::store;
-  if (t == 1) return PersonEvent::inn;
-  if (t == 8) return PersonEvent::lastMaster;
-  return PersonEvent::talk;
+  return handlerOf(game, n).event;
 }
 
 // Enters the map the hero is bound for. A map that cannot be read is told with the map that
@@ -189,7 +198,7 @@ void afterStep(world::Game& game) {
 
   if (int n = game.personAt[game.heroX][game.heroY]; n > 0) {
     stepBack(game);
-    runPersonEvent(game, personEvent(game, n), n);
+    runPersonEvent(game, n);
   }
 
   meetRoughGround(game);
@@ -211,17 +220,18 @@ void afterStep(world::Game& game) {
 }
 
 void playFootstep(world::Game& game) {
-  const char32_t* effect;
+  using world::Effect;
+  Effect effect;
   if (game.footstepPhase == 1) {
-    effect = game.heroMode == 1 ? U"18" : U"9";
+    effect = game.heroMode == 1 ? Effect::footstep : Effect::roughStep;
     game.footstepPhase = 2;
   } else if (game.footstepPhase == 2) {
-    effect = game.heroMode == 1 ? U"18" : U"11";
+    effect = game.heroMode == 1 ? Effect::footstep : Effect::roughStepAgain;
     game.footstepPhase = 1;
   } else {
     return;
   }
-  sound::playEffect(game.sound, game.soundDir, effect);
+  world::playEffect(game, effect);
 }
 
 }  // namespace field

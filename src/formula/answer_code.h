@@ -1,8 +1,6 @@
-// The answer code: the one-character alphabet of answers, its glyphs, and the keypad that types it.
+// The answer code: the one-character alphabet of answers and its glyphs. The keypad that types it
+// is laid out in keypad_layout.h.
 #pragma once
-
-#include <array>
-#include <string_view>
 
 namespace formula {
 
@@ -24,19 +22,5 @@ int glyphOf(char32_t code);
 constexpr bool isRelation(char32_t code) {
   return code == U'<' || code == U'>' || code == U'n' || code == U'm';
 }
-
-// One button of the keypad: its control, the code it sends, its caption and its place in twips.
-struct KeypadKey {
-  std::string_view name;
-  char32_t code;
-  std::u32string_view caption;
-  int left, top, width, height;
-  double points;
-};
-
-// The 32 buttons that send code, row by row.
-extern const std::array<KeypadKey, 32> keypadKeys;
-// The button that ends the answer and has it judged; it sends no code.
-extern const KeypadKey enterKey;
 
 }  // namespace formula

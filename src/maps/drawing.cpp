@@ -4,6 +4,7 @@
 #include "base/files.h"
 #include "maps/map_file.h"
 #include "maps/tiles.h"
+#include "world/person_kinds.h"
 #include "world/rpgw.h"
 
 namespace maps {
@@ -52,7 +53,7 @@ void drawPeopleOnce(world::Game& game) {
     for (int tries = 0; tries < 8 && game.heroAt[pointX(game, i)][pointY(game, i)] == 1; ++tries) {
       game.personPoint[i] = static_cast<world::I2>(game.personPoint[i] % 8 + 1);
     }
-    if (kindValue(game, i) != 0) {
+    if (world::isPerson(kindValue(game, i))) {
       drawCharacter(game, personPicture(game, i, game.peoplePhase), cell * (pointX(game, i) - 1),
                     cell * (pointY(game, i) - 1));
     }
@@ -163,8 +164,7 @@ void animatePeople(world::Game& game) {
   setKeep(game, false);
   game.peoplePhase = game.peoplePhase > 1 ? 1 : static_cast<world::I2>(game.peoplePhase + 1);
   for (int i = 1; i <= 4; ++i) {
-    int t = kindValue(game, i);
-    if (t == 0 || t == 6) continue;
+    if (!world::moves(world::personRole(kindValue(game, i)))) continue;
     int x = pointX(game, i), y = pointY(game, i);
     drawTile(game, x, y);
     drawCharacter(game, personPicture(game, i, game.peoplePhase), cell * (x - 1), cell * (y - 1));

@@ -3,6 +3,7 @@
 #include "base/data_error.h"
 #include "base/records.h"
 #include "maps/tiles.h"
+#include "world/person_kinds.h"
 
 namespace maps {
 
@@ -110,7 +111,7 @@ void readRoute(RecordReader& file, world::MapData& s, int i, int entry) {
 
 // A person is stored when its kind has a value; otherwise the slot is reused by the next entry.
 void registerPerson(world::MapData& s, int& i, I2 kind) {
-  if (kind == 0) return;
+  if (!world::isPerson(kind)) return;
   s.personKind[i] = kind;
   ++i;
 }
@@ -273,7 +274,7 @@ void placeMap(world::GameState& state, world::MapData map) {
   for (auto& column : state.personAt) column.fill(0);
   for (auto& column : state.heroAt) column.fill(0);
   for (int i = 1; i <= 4; ++i) {
-    if (state.map.personKind[i] == 0) continue;
+    if (!world::isPerson(state.map.personKind[i])) continue;
     state.personAt[state.map.personPathX[1][i]][state.map.personPathY[1][i]] = static_cast<I2>(i);
     state.fieldAnimation = 1;
   }

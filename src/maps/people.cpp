@@ -1,6 +1,7 @@
 #include "maps/people.h"
 
 #include "maps/drawing.h"
+#include "world/person_kinds.h"
 
 namespace maps {
 
@@ -20,8 +21,7 @@ void stepPerson(world::Game& game) {
   if (game.personTurn > 4 || game.personTurn < 1) game.personTurn = 1;
   const int n = game.personTurn;
 
-  int t = game.map.personKind[n];
-  if (t == 0 || t == 6) return;
+  if (!world::moves(world::personRole(game.map.personKind[n]))) return;
 
   game.personPoint[n] = static_cast<world::I2>(game.personPoint[n] % 8 + 1);
   const int c = game.personPoint[n];

@@ -9,6 +9,7 @@
 #include "base/records.h"
 #include "maps/map_file.h"
 #include "maps/tiles.h"
+#include "world/person_kinds.h"
 
 namespace maps {
 
@@ -30,7 +31,6 @@ struct LoadedMap {
 
 constexpr int mastersMonster = 34;
 constexpr int firstVillage = 101;
-constexpr int signKind = 6;
 
 class WorldCheck {
  public:
@@ -81,7 +81,7 @@ class WorldCheck {
         continue;
       }
       for (int i = 1; i <= 4; ++i) {
-        if (map.data.personKind[i] == 0) continue;
+        if (!world::isPerson(map.data.personKind[i])) continue;
         for (int p = 1; p <= 8; ++p)
           map.routePoints.insert({map.data.personPathX[p][i], map.data.personPathY[p][i]});
       }
@@ -145,7 +145,7 @@ class WorldCheck {
     const MapData& s = map.data;
     std::map<Square, int> walker;
     for (int i = 1; i <= 4; ++i) {
-      if (s.personKind[i] == 0) continue;
+      if (!world::isPerson(s.personKind[i])) continue;
       std::string who = "person " + std::to_string(i);
       for (int p = 1; p <= 8; ++p) {
         int x = s.personPathX[p][i], y = s.personPathY[p][i];
@@ -238,9 +238,10 @@ class WorldCheck {
     const MapData& s = village->second.data;
     for (int r = 1; r <= rows && r <= 4; ++r) {
       const std::string row = "row " + std::to_string(r) + " of DATA1/MESSAGE.DAT";
-      if (s.personKind[r] == 0) {
+      const world::PersonRole role = world::personRole(s.personKind[r]);
+      if (role == world::PersonRole::nobody) {
         problem(village->second.file, "has no person " + std::to_string(r) + " to say " + row);
-      } else if (s.personKind[r] == signKind) {
+      } else if (role == world::PersonRole::sign) {
         problem(village->second.file, "person " + std::to_string(r) +
                                           " is a sign, which keeps its own text: " + row +
                                           " is never said");
@@ -252,14 +253,14 @@ class WorldCheck {
   void checkTalk(const LoadedMap& map) {
     const MapData& s = map.data;
     for (int i = 1; i <= 4; ++i) {
-      const int kind = s.personKind[i];
-      if (kind == 0 || kind == 1 || kind == 2 || kind == 8) continue;
+      const world::PersonRole role = world::personRole(s.personKind[i]);
+      if (!world::talks(role) && role != world::PersonRole::trader) continue;
       const base::Text& t1 = s.personText[1][i];
       const base::Text& t2 = s.personText[2][i];
       std::string who = "person " + std::to_string(i);
       auto slashes = std::count(t1.begin(), t1.end(), U'/');
       bool plus1 = t1.find(U'+') != base::Text::npos, plus2 = t2.find(U'+') != base::Text::npos;
-      if (kind > 10) {
+      if (role == world::PersonRole::trader) {
         if (slashes < 2 || !plus1 || !plus2)
           problem(map.file, who + ", a trader, needs \"N1/N2/A1+A2\" and \"B1+B2\"");
       } else if (!t1.empty() && t1[0] == U'?') {

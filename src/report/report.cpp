@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "answers/readable_text.h"
 #include "base/html.h"
 #include "base/text.h"
-#include "formula/readable_text.h"
 #include "services/log_figures.h"
 #include "services/spreadsheet_text.h"
 
@@ -24,7 +24,7 @@ std::string percent(int part, int whole) {
 
 // What the pupil typed, as the battle drew it: x², 3/2, √2.
 std::string readable(const std::string& typed) {
-  return base::toUtf8(formula::readableAnswer(base::fromUtf8(typed)));
+  return base::toUtf8(answers::readableAnswer(base::fromUtf8(typed)));
 }
 
 std::string csvField(const std::string& text) {

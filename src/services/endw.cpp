@@ -6,22 +6,15 @@
 #include <iostream>
 #include <vector>
 
-#include "base/control_table.h"
-#include "services/message_window.h"
+#include "services/endw_layout.h"
 #include "services/quitting.h"
 #include "services/save_files.h"
+#include "services/textw.h"
 #include "world/rpgw.h"
 
 namespace services {
 
 namespace {
-
-constexpr base::Rgb blue = base::fromBgr(0x800000);
-
-base::Control onBlue(base::Control c) {
-  c.foreColor = 0xFFFFFF;
-  return c;
-}
 
 // What the system said about a file it would not write, in the player's words, and what to do
 // about it.
@@ -75,22 +68,11 @@ void tellSaveFailure(world::Game& game, const SaveFailure& failure) {
 }  // namespace
 
 Endw::Endw(world::Game& game) : Form("endw"), game_(game) {
-  caption = U"終了";
-  controlBox = false;
-  backColor = blue;
-  width = 2070;
-  height = 2400;
-  add(onBlue(base::optionButton("Option1", U"記録して終了", 120, 120, 1815, 375))).value = true;
-  add(onBlue(base::optionButton("Option2", U"記録だけする", 120, 720, 1815, 375)));
-  add(onBlue(base::optionButton("Option3", U"記録せず終了", 120, 1320, 1815, 375)));
-  add(base::button("Command1", U"OK", 120, 1920, 855, 375));
-  add(base::button("Command2", U"ｷｬﾝｾﾙ", 1080, 1920, 855, 375)).isCancel = true;
+  layOutEndw(*this);
 }
 
 void Endw::load() {
-  const auto& main = *game_.rpgw;
-  left = main.left + (main.width - width) / 2;
-  top = main.top + (main.height - height) / 2;
+  placeEndw(*this, *game_.rpgw);
 }
 
 void Endw::click(const std::string& control) {

@@ -1,7 +1,7 @@
 #include "services/quitting.h"
 
 #include "services/endw.h"
-#include "services/message_window.h"
+#include "services/textw.h"
 #include "sound/sound.h"
 #include "world/rpgw.h"
 
@@ -61,12 +61,6 @@ void closeRequest(world::Game& game, int reason) {
     if (game.closeQuestionOpen || !playerEndsWithoutSaving(game)) return;
   }
   endGame(game);
-}
-
-void helpButton(world::Game& game) {
-  game.fieldPaused = -1;
-  game.windows.helpContents();
-  if (game.rpgw->view.offers(world::Command::walkLeft)) game.rpgw->setFocus("button1");
 }
 
 void startUpSound(world::Game& game) {

@@ -18,9 +18,6 @@ void endGame(world::Game& game);
 // (3), the program ends at once without saving. The program's own request (1) does nothing.
 void closeRequest(world::Game& game, int reason);
 
-// The Help button of the main window.
-void helpButton(world::Game& game);
-
 // The last step of the start-up: the sound session and the opening music, or silence.
 void startUpSound(world::Game& game);
 

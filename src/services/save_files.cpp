@@ -8,6 +8,7 @@
 #include "base/files.h"
 #include "base/records.h"
 #include "services/slot_pairs.h"
+#include "world/item_numbers.h"
 
 namespace services {
 
@@ -72,12 +73,12 @@ void readHero(world::GameState& state, base::RecordReader& save, base::Text& nam
   state.lastTownMap = readMapNumber(save);
   for (int i = 1; i <= 8; ++i) state.foodBag[i] = save.readI2In(0, lastTableRow, "a food number");
   for (int i = 1; i <= 8; ++i) state.itemBag[i] = save.readI2In(0, lastTableRow, "an item number");
-  for (int i = 1; i <= 3; ++i) {
-    // Crest i is held as its item number, 23 + i, and nothing else.
-    world::I2 crest = save.readI2In(0, 26, "a crest");
-    if (crest != 0 && crest != 23 + i) {
-      save.fail("expected crest " + std::to_string(i) + " as 0 or " + std::to_string(23 + i) +
-                ", found " + std::to_string(crest));
+  for (int i = 1; i <= world::crestCount; ++i) {
+    // Crest i is held as its item number and nothing else.
+    world::I2 crest = save.readI2In(0, world::crestItem(world::crestCount), "a crest");
+    if (crest != 0 && crest != world::crestItem(i)) {
+      save.fail("expected crest " + std::to_string(i) + " as 0 or " +
+                std::to_string(world::crestItem(i)) + ", found " + std::to_string(crest));
     }
     state.crests[i] = crest;
   }

@@ -8,44 +8,32 @@
 #include <optional>
 #include <system_error>
 
-#include "base/control_table.h"
 #include "base/cp932.h"
 #include "base/data_error.h"
 #include "maps/drawing.h"
 #include "maps/map_file.h"
 #include "services/learning_log.h"
-#include "services/message_window.h"
 #include "services/play_settings.h"
 #include "services/quitting.h"
 #include "services/save_files.h"
 #include "services/save_folder.h"
 #include "services/slot_pairs.h"
+#include "services/textw.h"
 #include "shell/adventure.h"
+#include "shell/okw.h"
 #include "shell/title_screen_slots.h"
 #include "world/master_tables.h"
 #include "world/rpgw.h"
+#include "world/rpgw_layout.h"
 
 namespace shell {
 
 namespace {
 
-const base::Text notRecorded = U"未登録";
 const base::Text noQuote = U"名前に「\"」は使えません。";
 
 bool isBlank(char32_t c) {
   return c == U' ' || c == U'\u3000';
-}
-
-// Why the name in Text1 cannot start an adventure, or nothing when it can.
-base::Text nameRefusal(world::Game& game) {
-  const base::Text& name = (*game.rpgw)["Text1"].text;
-  if (game.selectedSlot < 1) return U"冒険の書をえらんでください。";
-  if (std::all_of(name.begin(), name.end(), isBlank)) return U"名前を入れてください。";
-  // The slot list tells an empty slot and an unreadable one by these labels, so a hero of either
-  // name would be lost.
-  if (name == notRecorded) return U"「未登録」は名前に使えません。";
-  if (name == services::unreadableSlot) return U"「読めない記録」は名前に使えません。";
-  return base::Text();
 }
 
 void tellAboutName(world::Game& game, const base::Text& why) {
@@ -58,7 +46,21 @@ void showSlotRow(world::Game& game, int slot, const base::Text& text) {
   if (slot >= 1 && slot <= static_cast<int>(list.items.size())) list.items[slot - 1] = text;
 }
 
-// The title screen as it was before the slot was confirmed, but for the chosen slot.
+}  // namespace
+
+const base::Text notRecorded = U"未登録";
+
+base::Text nameRefusal(world::Game& game) {
+  const base::Text& name = (*game.rpgw)["Text1"].text;
+  if (game.selectedSlot < 1) return U"冒険の書をえらんでください。";
+  if (std::all_of(name.begin(), name.end(), isBlank)) return U"名前を入れてください。";
+  // The slot list tells an empty slot and an unreadable one by these labels, so a hero of either
+  // name would be lost.
+  if (name == notRecorded) return U"「未登録」は名前に使えません。";
+  if (name == services::unreadableSlot) return U"「読めない記録」は名前に使えません。";
+  return base::Text();
+}
+
 void clearChoice(world::Game& game) {
   auto& rpgw = *game.rpgw;
   if (game.selectedSlot >= 1 && game.selectedSlot <= 8) {
@@ -69,14 +71,10 @@ void clearChoice(world::Game& game) {
   rpgw.setFocus("List1");
 }
 
-// The slot's files could not be read: the player is told why and where, and chooses again. The
-// teacher finds the reader's own words on the terminal.
 void tellUnreadableSlot(world::Game& game, int slot, const base::DataError& error) {
   std::cerr << "mirukadora: slot " << slot << " cannot be read: " << error.what() << "\n";
   services::showMessage(game, unreadableSlotPages(slot, error));
 }
-
-}  // namespace
 
 void startUp(world::Game& game) {
   auto& rpgw = *game.rpgw;
@@ -97,10 +95,7 @@ void startUp(world::Game& game) {
   }
   game.saveDir = saveDir;
 
-  rpgw.left = 0;
-  rpgw.top = 0;
-  rpgw.width = 9660;
-  rpgw.height = 7275;
+  world::placeRpgwAtStart(rpgw);
   rpgw.caption = U"ミルカドラ";
 
   game.appDir = appDir;
@@ -269,93 +264,6 @@ void nameEdited(world::Game& game) {
   bool quote = text.find(U'"') != base::Text::npos;
   text = kept;
   tellAboutName(game, quote ? noQuote : U"その文字は名前に使えません。");
-}
-
-namespace {
-
-// Wide enough for its caption and for the line that says what starts; the buttons sit below it.
-constexpr int okwWidth = 3000;
-constexpr int okwHeight = 1590;
-
-// What OK starts: the slot and the name, and whether the adventure is new or goes on.
-base::Text whatStarts(const world::Game& game) {
-  int slot = game.selectedSlot;
-  if (slot < 1 || slot > 8) return base::Text();
-  base::Text book = U"冒険の書 " + base::numText(slot);
-  const base::Text& stored = game.slotNames[static_cast<std::size_t>(slot)];
-  if (stored != notRecorded) return book + U" の「" + stored + U"」の冒険を続けます";
-  base::Text name = (*game.rpgw)["Text1"].text;
-  // The blank that evens the name's length is no part of what the player typed.
-  if (!name.empty() && name.back() == U' ') name.pop_back();
-  return book + U" に「" + name + U"」で新しい冒険を始めます";
-}
-
-}  // namespace
-
-Okw::Okw(world::Game& game) : Form("okw"), game_(game) {
-  caption = U"確認";
-  controlBox = false;
-  width = okwWidth;
-  height = okwHeight;
-  add(base::label("Label1", whatStarts(game), 120, 120, 2760, 525));
-  auto& ok = add(base::button("Command1", U"ＯＫ", 600, 720, 735, 375));
-  ok.isDefault = true;
-  add(base::button("Command2", U"ｷｬﾝｾﾙ", 1560, 720, 735, 375)).isCancel = true;
-}
-
-void Okw::load() {
-  const auto& main = *game_.rpgw;
-  width = okwWidth;
-  height = okwHeight;
-  // The confirmation keeps the centre it has always had, a little right of the main window's.
-  top = main.top + (main.height - okwHeight) / 2 - 550;
-  left = main.left + (main.width - okwWidth) / 2 + 1100;
-}
-
-void Okw::click(const std::string& control) {
-  if (control == "Command1") startAdventure();
-  if (control == "Command2") cancel();
-}
-
-void Okw::queryUnload(int reason) {
-  services::closeRequest(game_, reason);
-}
-
-void Okw::cancel() {
-  close();
-  clearChoice(game_);
-}
-
-void Okw::startAdventure() {
-  if (!nameRefusal(game_).empty()) return;
-  auto& rpgw = *game_.rpgw;
-  close();
-  game_.heroName = rpgw["Text1"].text;
-  // Picking the slot showed what it keeps in the controls and locked them, so they hold the
-  // settings to play with either way.
-  const int problemCount = rpgw["HScroll1"].scrollValue;
-  const int difficulty = rpgw["Option1"].value ? 3 : rpgw["Option2"].value ? 2 : 1;
-  int slot = game_.slotNames[game_.selectedSlot] != notRecorded ? game_.selectedSlot : 0;
-  game_.encounterSteps = encounterStepsFor(problemCount);
-  game_.problemCount = static_cast<world::I2>(problemCount);
-  if (slot == 0) {
-    // The template comes with the game: if it cannot be read, the game's data is broken.
-    services::readSlot(game_, 0);
-  } else {
-    try {
-      services::readSlot(game_, slot);
-    } catch (const base::DataError& error) {
-      game_.slotNames[slot] = services::unreadableSlot;
-      tellUnreadableSlot(game_, slot, error);
-      clearChoice(game_);
-      return;
-    }
-  }
-  // A new adventure gets a log of its own; the settings are kept for whenever the slot goes on.
-  if (slot == 0) services::startNewLog(game_, game_.selectedSlot);
-  services::writePlaySettings(game_, game_.selectedSlot, {difficulty, game_.problemCount});
-  rpgw[world::titleSaveFolderNote].visible = false;
-  beginAdventure(game_, difficulty);
 }
 
 }  // namespace shell

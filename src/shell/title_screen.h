@@ -1,6 +1,8 @@
-// The title screen's flows: picking a slot, accepting the name, and the confirmation window okw.
+// The title screen's flows: picking a slot, accepting the name and the name box's checks; the
+// confirmation okw (shell/okw.h) starts the adventure or goes back to them.
 #pragma once
 
+#include "base/data_error.h"
 #include "base/form.h"
 #include "world/game.h"
 
@@ -27,18 +29,18 @@ void nameEdited(world::Game& game);
 // The steps between encounter rolls for the problem-count scroll bar's value.
 world::I2 encounterStepsFor(int scrollValue);
 
-class Okw : public base::Form {
- public:
-  explicit Okw(world::Game& game);
-  void load() override;
-  void click(const std::string& control) override;
-  void queryUnload(int reason) override;
+// The label of an empty slot.
+extern const base::Text notRecorded;
 
- private:
-  void startAdventure();
-  void cancel();
-  world::Game& game_;
-};
+// Why the name in Text1 cannot start an adventure, or nothing when it can.
+base::Text nameRefusal(world::Game& game);
+
+// The title screen as it was before the slot was confirmed, but for the chosen slot.
+void clearChoice(world::Game& game);
+
+// The slot's files could not be read: the player is told why and where, and chooses again. The
+// teacher finds the reader's own words on the terminal.
+void tellUnreadableSlot(world::Game& game, int slot, const base::DataError& error);
 
 }  // namespace shell
 

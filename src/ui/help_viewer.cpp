@@ -8,6 +8,7 @@
 #include <QUrl>
 #include <algorithm>
 
+#include "base/form.h"
 #include "ui/help_browser.h"
 #include "ui/picture_widget.h"
 #include "ui/screen_scale.h"
@@ -56,7 +57,7 @@ void HelpViewer::rescale() {
 void HelpViewer::placeBesideTheGame() {
   // The main window stands at the top left of the screen; the help goes to its right, narrower
   // on a small screen, and over the game's right side only when there is no room at all.
-  const int besideTheGame = 9660 / 15 * screenScale() + 8;
+  const int besideTheGame = gameWidth_ / base::twipsPerPixel * screenScale() + 8;
   const int narrowest = 360 * screenScale();
   QScreen* screen = QGuiApplication::primaryScreen();
   QRect area = screen ? screen->availableGeometry() : QRect();

@@ -20,6 +20,8 @@ class HelpViewer {
   // Follows a change of the game's size while the help is open: its window and face grow or
   // shrink with the game's.
   void rescale();
+  // The help stands to the right of the main window, whose width in twips this is.
+  void standBeside(int gameWidthTwips) { gameWidth_ = gameWidthTwips; }
   QTextBrowser* browser() const { return browser_.get(); }
 
  private:
@@ -27,6 +29,7 @@ class HelpViewer {
   void placeBesideTheGame();
   QString folder_;
   std::unique_ptr<QTextBrowser> browser_;
+  int gameWidth_ = 0;
   int shownAt_ = 1;  // the game's size when the help window was last sized
 };
 

@@ -117,6 +117,7 @@ FormWindow* QtWindows::windowOf(const base::Form& form) const {
 }
 
 void QtWindows::showMain(base::Form& form) {
+  help_->standBeside(form.width);
   auto entryFn = [this](const std::function<void()>& call) { entry(call); };
   form.markOpen();
   windows_.push_back(std::make_unique<FormWindow>(form, entryFn, true));

@@ -1,5 +1,6 @@
-// The main window's controls: first the title screen, then the field. What its events start lies
-// on the floors above; shell::MainWindow answers them.
+// The main window rpgw: first the title screen, then the field. Its controls are laid out in
+// world/rpgw_layout.cpp; what its events start lies on the floors above, and shell::RpgwEvents
+// answers them.
 #pragma once
 
 #include "base/form.h"
@@ -23,8 +24,6 @@ class Rpgw : public base::Form {
 
  private:
   static Rpgw& withControls(Rpgw& self);
-  void addTitleControls();
-  void addFieldControls();
 };
 
 // Enables or disables the four arrow pads, button1 to button4, and draws them to match.

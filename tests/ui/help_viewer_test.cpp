@@ -133,7 +133,7 @@ TEST_F(HelpTest, APageThatIsNoSaneFileShowsANoticeAndTheGameGoesOn) {
 
 TEST_F(HelpTest, HelpStaysUsableWhileAModalWindowIsOpenAndEndingClosesIt) {
   struct Main : base::Form {
-    Main() : Form("Rpgw") {
+    Main() : Form("rpgw") {
       width = 9660;
       height = 7275;
       add(base::button("Command7", U"Help", 120, 120, 855, 375));

@@ -8,9 +8,11 @@
 #include <QPushButton>
 
 #include "events/events.h"
+#include "services/clickw.h"
 #include "services/endw.h"
-#include "services/message_window.h"
 #include "services/quitting.h"
+#include "services/textw.h"
+#include "shell/okw.h"
 #include "shell/title_screen.h"
 #include "ui/key_mapping.h"
 #include "ui/qt_windows.h"

@@ -9,7 +9,7 @@
 #include <QtCharts/QLineSeries>
 #include <cstdlib>
 
-#include "services/progress_window.h"
+#include "services/seisekiw.h"
 #include "ui/chart_widget.h"
 #include "ui/form_window.h"
 

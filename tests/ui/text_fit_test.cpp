@@ -11,11 +11,13 @@
 #include <QStyleOptionButton>
 #include <QStyleOptionViewItem>
 
-#include "battle/battle_window.h"
 #include "battle/judge.h"
+#include "battle/pracw.h"
 #include "events/convw.h"
 #include "maps/status_lines.h"
-#include "services/message_window.h"
+#include "services/clickw.h"
+#include "services/textw.h"
+#include "shell/okw.h"
 #include "shell/title_screen.h"
 #include "ui/picture_widget.h"
 #include "ui/qt_windows.h"
@@ -196,7 +198,7 @@ TEST(TextFitTest, TheBattleShowsTheLongestNameTheLargestNumbersAndTheRewardLine)
     g.heroLevel = 30;
     g.heroHp = 32767;
     g.heroGold = 2147483647;
-    battle::BattleWindow pracw(g);
+    battle::Pracw pracw(g);
     later([&] {
       p.windows.entry([&] {
         pracw.showBattleStatus();

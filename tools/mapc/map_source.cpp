@@ -6,6 +6,7 @@
 #include "base/cp932.h"
 #include "base/data_error.h"
 #include "maps/tiles.h"
+#include "world/person_kinds.h"
 
 namespace mapc {
 
@@ -202,8 +203,9 @@ std::size_t pieces(const Text& t) {
 
 void checkPerson(const Person& person, bool isStore, const std::string& file) {
   if (person.route[0].x == 0) throw base::DataError(file, person.line, "the person has no route");
-  double kind = base::numericValue(person.kind);
-  bool plainTalk = !isStore && kind != 1 && kind != 2 && kind != 8 && kind <= 10;
+  // The kind was read as a whole number of the table's range.
+  const auto kind = static_cast<int>(base::numericValue(person.kind));
+  bool plainTalk = !isStore && world::talks(world::personRole(kind));
   bool marked = !person.text1.empty() && (person.text1[0] == U'?' || person.text1[0] == U'/');
   // The message window shows about nine lines: two pages of two lines, each with a blank under it.
   if (plainTalk && !marked && pieces(person.text1) + pieces(person.text2) > 4) {
@@ -331,8 +333,11 @@ MapSource parseMapSource(const std::string& utf8, const std::string& fileName, L
       fresh.kind = base::fromUtf8(w[1]);
       fresh.line = p.line();
       double kind = base::numericValue(fresh.kind);
-      if (kind < 1 || kind > 18 || base::numText(static_cast<int>(kind)) != fresh.kind)
-        p.fail("expected a person kind from 1 to 18, found " + w[1]);
+      if (kind < 1 || kind > world::highestPersonKind ||
+          base::numText(static_cast<int>(kind)) != fresh.kind) {
+        p.fail("expected a person kind from 1 to " + std::to_string(world::highestPersonKind) +
+               ", found " + w[1]);
+      }
       personIsStore = key == "store";
       if (personIsStore) {
         if (map.store) p.fail("a map has one store");

@@ -6,7 +6,7 @@ import sys
 import tempfile
 from pathlib import Path
 
-from . import DATA_DIR
+from . import DATA_DIR, answer_code
 from .proof import NoChecker, Weigher, find_checker, prove
 from .records import ProblemError
 
@@ -124,6 +124,7 @@ def main(argv=None):
     try:
         checker = find_checker(args.checker)
         weigher = Weigher(checker)
+        answer_code.use(weigher)
         try:
             if args.check:
                 return check(names, args.data, checker, weigher)

@@ -1,6 +1,7 @@
 """Problem builders for the 初級 sets: each works out the right answers, their equal forms and the
 answers of the typical mistakes it is given."""
 
+import math
 import re
 
 from .mon11_forms import F, constant, decimal, fnum, lin_forms, linear, solve
@@ -42,9 +43,6 @@ RIGHT = [
     "くっ、正解だ……。", "なかなかやるな！", "ぐぬぬ、その通りだ。", "見事な計算だ！",
     "うむ、正しい。", "やられた！正解だ。", "ふむ、おまえの勝ちだ。", "正解！腕を上げたな。",
 ]
-
-SIGN = ["符号をもう一度確かめよう。", "答えの符号が逆だぞ。", "絶対値は合っている。符号に注意。"]
-
 
 class Monster:
     def __init__(self, n, title):
@@ -138,8 +136,6 @@ def calc(m, code, wrongs=(), head="次の計算をしなさい。", dec=False, p
             continue
         if slip != v and slip != 0 and slip.denominator <= 100 and abs(slip) < 10000:
             p.add(form(w.lstrip("=")), m.known, why)
-    if sign and v != 0 and not remark and sum(1 for a in p.answers if a[1] != -1) < 2:
-        remark = SIGN[len(m.problems) % len(SIGN)]
     if remark and fnum(-v) not in [a[0] for a in p.answers]:
         p.wrong(fnum(-v) if not dec or not decimal(-v) else decimal(-v), m.known, remark)
     return m.push(p)
@@ -213,11 +209,12 @@ def eq(m, code, wrongs=(), head="次の方程式を解きなさい。", dec=Fals
 
     mistake(m, p, form, wrongs)
     if sign:
-        slips = moving_slips(code, x, v)
-        for w, remark in slips:
+        for w, remark in moving_slips(code, x, v):
             p.add(eqcode(x, w, dec=dec), m.known, remark)
-        if v != 0 and sum(1 for a in p.answers if a[1] != -1) < 2:
-            p.add(eqcode(x, -v, dec=dec), m.known, sign_remark(code))
+        for w, remark in last_step_slips(code, x, v):
+            if sum(1 for a in p.answers if a[1] != -1) >= 2:
+                break
+            p.add(eqcode(x, w, dec=dec), m.known, remark)
     return m.push(p)
 
 
@@ -249,14 +246,44 @@ def moving_slips(code, x, v):
     return [(w, r) for w, r in out if w != v and w.denominator <= 10]
 
 
-def sign_remark(code):
-    """What the monster says to a solution of the wrong sign: a term moved across keeps its sign
-    only by mistake; where nothing was moved, the sign went wrong in the last division."""
+def collected(code, x):
+    """The equation with its letter's terms on the left and its numbers on the right, ax = r, in
+    whole numbers (both sides multiplied to clear fractions and decimals)."""
     left, right = code.split("=")
     lhs, rhs = linear(left), linear(right)
-    if "" not in lhs and all(k == "" for k in rhs):
-        return "両辺を係数でわるとき、符号に注意しよう。"
-    return "移項すると符号が変わるぞ。"
+    a = lhs.get(x, F(0)) - rhs.get(x, F(0))
+    r = rhs.get("", F(0)) - lhs.get("", F(0))
+    scale = a.denominator * r.denominator // math.gcd(a.denominator, r.denominator)
+    return a * scale, r * scale
+
+
+def shown_term(a, x):
+    return ("-" if a < 0 else "") + ("" if abs(a) == 1 else str(abs(a.numerator))) + x
+
+
+def last_step_slips(code, x, v):
+    """The slips of the last step, ax = r, where the terms are moved already: both terms moved
+    across without their signs turned, the sign of the quotient of negative numbers, and the
+    division turned round (a÷r for r÷a)."""
+    left, right = code.split("=")
+    lhs, rhs = linear(left), linear(right)
+    a, b = lhs.get(x, F(0)), lhs.get("", F(0))
+    c, d = rhs.get(x, F(0)), rhs.get("", F(0))
+    out = []
+    if b and c and a + c:
+        plain = not any(ch in code for ch in "(k.") and b.denominator == 1 and c.denominator == 1
+        out.append(((d + b) / (a + c),
+                    "左辺の%sも右辺の%sも、移項すると符号が変わるぞ。" % (signed(b), signed(c, x)) if plain
+                    else "数の項も%sの項も、移項すると符号が変わるぞ。" % x))
+    ca, cr = collected(code, x)
+    if ca and cr and (ca < 0 or cr < 0):
+        lead = "%s=%sの両辺を%sでわると、%s=%sだ。" % (shown_term(ca, x), cr, ca, x, spoken(v))
+        out.append((-v, lead + ("負の数どうしの商は正になるぞ。" if ca < 0 and cr < 0
+                                else "符号のちがう数の商は負になるぞ。")))
+    if ca and cr and abs(ca) != 1 and ca / cr != v:
+        out.append((ca / cr, "%s=%sだから、%sは%s÷%sだ。%s÷%sではないぞ。"
+                    % (shown_term(ca, x), cr, x, put(cr), put(ca), put(ca), put(cr))))
+    return [(w, r) for w, r in out if w != v and w.denominator <= 10]
 
 
 def text(m, head, body, rights, wrongs, right_remarks=None, model=None):

@@ -57,7 +57,8 @@ def power_slips(code):
         out.append((code[:m.start()] + "(-" + n + e + "j)" + code[m.end():],
                     "(-%s)の%s乗は(-%s)を%s回かけることだ。-(%sの%s乗)ではないぞ。"
                     % (shown, e, shown, e, shown, e)))
-    m = re.search(r"(\([^()]+\)|k[0-9]+k[0-9]+k|[0-9]+)([0-9])j", code)
+    # A decimal is raised whole: 0.52j is 0.5 squared, not 0. and 5 squared.
+    m = re.search(r"(\([^()]+\)|k[0-9]+k[0-9]+k|[0-9]+(?:\.[0-9]+)?)([0-9])j", code)
     if m:
         base, e = m.group(1), m.group(2)
         shown = re.sub(r"k([0-9]+)k([0-9]+)k", r"\2/\1", base)
@@ -154,10 +155,39 @@ def factor_sign_slip(code):
              % ("×" if op == "*" else "÷", shown, "をかける" if op == "*" else "でわる"))]
 
 
+def bracket_sign_slips(code, value_of):
+    """Two numbers of different signs in brackets summed with the sign of the smaller: (4-9) worked
+    as 5, (-2/3+1/2) as 1/6."""
+    out = []
+    for m in re.finditer(r"\(([^()]+)\)", code):
+        inner = m.group(1)
+        ops = top_operators(inner)
+        if len(ops) != 1 or ops[0][1] not in "+-":
+            continue
+        i, op = ops[0]
+        try:
+            p, q = value_of(inner[:i]), value_of(inner[i + 1:])
+        except Exception:
+            continue
+        if p is None or q is None:
+            continue
+        q = q if op == "+" else -q
+        if p * q >= 0 or p + q == 0:
+            continue
+        shown = re.sub(r"k([0-9]+)k([0-9]+)k", r"\2/\1", inner)
+        total = re.sub(r"k([0-9]+)k([0-9]+)k", r"\2/\1", fnum(p + q))
+        why = ("小さい数から大きい数をひくと負になるぞ。" if op == "-" and p > 0 and q < 0 and "-" not in inner[i + 1:]
+               else "絶対値の大きい方の符号になるぞ。")
+        out.append((code[:m.start()] + "(" + fnum(-(p + q)) + ")" + code[m.end():],
+                    "かっこの中の%sは%sだ。%s" % (shown, total, why)))
+    return out
+
+
 def number_slips(code, value_of=None):
     found = (subtraction_slips(code) + added_sign_slips(code)
              + (two_number_slips(code, value_of) if value_of else []) + power_slips(code))
     order = order_slip(code)
     if order:
         found.append(order)
-    return found + distributive_slip(code) + bracket_times_slip(code) + factor_sign_slip(code)
+    found += distributive_slip(code) + bracket_times_slip(code) + factor_sign_slip(code)
+    return found + (bracket_sign_slips(code, value_of) if value_of else [])

@@ -20,7 +20,6 @@ from .mon12_expressions import addsub, fracsum, monomial, solve_for, value
 from .mon12_forms import poly_forms, truth_code
 from .mon12_functions import linfunc, word_simul
 from .records import Record, monster_file
-from .shape import MOST, problem_shape
 from .rewards import reward
 
 FOLDER = "MON12"
@@ -32,14 +31,18 @@ RIGHT = ["正解！やるじゃないか。", "お見事！", "その通りだ�
 # Every problem foresees at least this many mistakes.
 MISTAKES = 2
 
+# A monster asks at most this many problems of one shape: the checker's rule, which finds a monster
+# over it wrong and so stops the generators (proof.py).
+MOST = 3
 
-def counted(pr):
+
+def counted(pr, weigher):
     """What a monster asks at most MOST problems of: the problem's shape as the checker sees it
-    (shape.py: 2x+3y=8 and 5x-2y=4 share one, and so do the interior angles of a pentagon and of
+    (weigher.problem_shape: 2x+3y=8 and 5x-2y=4 share one, and so do the interior angles of a pentagon and of
     an octagon), and for a probability its experiment (one die, coins, balls, ...), whatever the
     event, so that a monster of probability throws more than two things."""
     kind = getattr(pr, "kind", None)
-    return [problem_shape(pr.head, pr.body)] + ([("experiment", kind)] if kind else [])
+    return [weigher.problem_shape(pr.head, pr.body)] + ([("experiment", kind)] if kind else [])
 
 
 def read_by_checker(maker, kind):
@@ -124,7 +127,7 @@ FIRST = {simul: "正解！yから書いてもよい。", abc_system: "正解！y
 
 def fits(code):
     """Whether code fits its box, about 25 columns."""
-    return columns(code, fraction_margin=1) <= 25
+    return columns(code) <= 25
 
 
 def unfinished(pr):
@@ -152,13 +155,13 @@ def build(maker, step, kind, rng, n, k, seen, shapes, weigher):
             continue
         if any(p[0] == "t" and len(p[1]) > 64 for p in (pr.head, pr.body)):
             continue
-        if any(shapes.get(c, 0) >= MOST for c in counted(pr)):
+        if any(shapes.get(c, 0) >= MOST for c in counted(pr, weigher)):
             continue
         assemble(pr, maker, k, n, weigher)
         if sum(1 for _, d, _ in pr.answers if d != -1) < MISTAKES:
             continue
         seen.add(key)
-        for c in counted(pr):
+        for c in counted(pr, weigher):
             shapes[c] = shapes.get(c, 0) + 1
         return pr
     raise RuntimeError("no problem for MON%d problem %d (%s %s)" % (n, k, maker.__name__, kind))

@@ -47,8 +47,7 @@ def prove(checker, files, shown=str):
     wrong = []
     for f in report["files"]:
         for finding in f["findings"]:
-            # The generators keep the checker's shape rule (shape.py): a monster the checker
-            # finds over it, wrong like any fault, means the two have drifted apart.
+            # A monster the checker finds over its most of one shape is wrong like any fault.
             if finding["kind"] == "wrong":
                 wrong.append("%s line %d: まちがい：%s / wrong: %s"
                              % (shown(f["file"]), finding["line"], finding["ja"], finding["en"]))
@@ -61,8 +60,9 @@ def prove(checker, files, shown=str):
 
 
 class Weigher:
-    """Asks the checker whether an answer comes out as a model says (mirukadora-check model): one
-    checker process answers every question of a run, one line each."""
+    """Asks the checker whether an answer comes out as a model says (mirukadora-check model), and
+    what it reads in a code or a text (answer_code.py, problem_shape): one checker process answers
+    every question of a run, one line each."""
 
     STANDINGS = ("right", "unfinished", "not right")
 
@@ -75,11 +75,7 @@ class Weigher:
         """"right", "unfinished" (the right value in an unfinished form) or "not right"; a model or
         code the checker cannot read raises ProblemError, or is "not right" with errors_are_wrong
         (a system drawn without one solution)."""
-        key = (model, code)
-        if key not in self.asked:
-            self.process.stdin.write("%s\t%s\n" % (model, code))
-            self.asked[key] = self.process.stdout.readline().strip()
-        answer = self.asked[key]
+        answer = self.ask(model, code).strip()
         if answer.startswith("unfinished"):
             return "unfinished"
         if answer.startswith("error") and errors_are_wrong:
@@ -89,6 +85,29 @@ class Weigher:
             raise ProblemError("the checker cannot weigh %s against the model %s: %s"
                                % (code, model, answer or "it stopped"))
         return answer
+
+    def ask(self, question, argument):
+        """The checker's answer line to one question (a model, polynomial, columns, shape formula
+        or shape text) of a code or text, without its line end; "" when it stopped."""
+        key = (question, argument)
+        if key not in self.asked:
+            self.process.stdin.write("%s\t%s\n" % key)
+            self.asked[key] = self.process.stdout.readline().rstrip("\n")
+        return self.asked[key]
+
+    def problem_shape(self, head, body):
+        """The shape of a problem as the checker sees it (docs/problems.md), whose head and body
+        are each one part (kind, text): "g" a formula, "t" a text."""
+        shapes = []
+        for kind, text in (head, body):
+            # A formula is asked as the file holds it, a comma written q.
+            question = "shape formula" if kind == "g" else "shape text"
+            answer = self.ask(question, text.replace(",", "q") if kind == "g" else text)
+            if not answer.startswith("shape: "):
+                from .records import ProblemError
+                raise ProblemError("the checker gives no shape of %s: %s" % (text, answer))
+            shapes.append((kind, answer[len("shape: "):]))
+        return tuple(shapes)
 
     def comes_out_right(self, model, code):
         """Whether code has the value the model leads to, finished or not."""

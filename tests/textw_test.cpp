@@ -3,7 +3,8 @@
 
 #include <algorithm>
 
-#include "services/message_window.h"
+#include "services/clickw.h"
+#include "services/textw.h"
 #include "sound/sound.h"
 #include "support/test_game.h"
 

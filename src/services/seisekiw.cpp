@@ -1,13 +1,13 @@
-#include "services/progress_window.h"
+#include "services/seisekiw.h"
 
 #include <filesystem>
 #include <iostream>
 
-#include "base/control_table.h"
+#include "answers/readable_text.h"
 #include "base/files.h"
-#include "formula/readable_text.h"
 #include "services/quitting.h"
 #include "services/save_files.h"
+#include "services/seisekiw_layout.h"
 
 namespace services {
 
@@ -24,7 +24,7 @@ Text percentText(int part, int whole) {
 
 // What the pupil typed, as the battle drew it: x², 3/2, √2.
 Text readable(const std::string& typed) {
-  return formula::readableAnswer(fromUtf8(typed));
+  return answers::readableAnswer(fromUtf8(typed));
 }
 
 // The problem by its formula alone, when its text first says what to do with it: the lists are
@@ -68,28 +68,6 @@ Text summaryOf(const Progress& p) {
   return U"戦った回数 " + numText(p.battles) + U"回　はじめの答えで正解 " +
          percentText(p.rightFirst, p.battles) + U"　答え1つに 平均" +
          numText(p.secondsPerAnswer()) + U"秒";
-}
-
-base::Control& heading(base::Form& w, std::string name, Text caption, int left, int top) {
-  auto& c = w.add(base::label(std::move(name), std::move(caption), left, top, 4560, 255));
-  c.font.bold = true;
-  return c;
-}
-
-base::Control& list(base::Form& w, std::string name, std::vector<Text> items, int left, int top,
-                    int height) {
-  auto& c = w.add(
-      base::makeControl(base::ControlKind::listBox, std::move(name), U"", left, top, 4560, height));
-  c.items = std::move(items);
-  return c;
-}
-
-base::Control& chart(base::Form& w, std::string name, Text title, base::Chart figures, int top,
-                     int height) {
-  auto& c = w.add(base::makeControl(base::ControlKind::chart, std::move(name), std::move(title),
-                                    4800, top, 4680, height));
-  c.chart = std::move(figures);
-  return c;
 }
 
 }  // namespace
@@ -153,29 +131,16 @@ base::Chart secondsPerAnswerChart(const Progress& p) {
 }
 
 Seisekiw::Seisekiw(const Text& heroName, const Progress& p) : Form("seisekiw") {
-  caption = U"成績";
-  width = 9660;
-  height = 7275;
-  growsToShowControls = false;
-  auto& title = add(base::label("Label1", heroName + U" の成績", 120, 60, 9360, 360));
-  title.font.points = 12;
-  title.font.bold = true;
-  add(base::label("Label2", summaryOf(p), 120, 420, 9360, 255));
-
-  heading(*this, "Label3", U"モンスターごと（はじめの答えで正解した回数）", 120, 780);
-  list(*this, "List1", rateLines(p.perMonster), 120, 1020, 1140);
-  heading(*this, "Label4", U"問題の種類ごと", 120, 2220);
-  list(*this, "List2", rateLines(p.perTopic), 120, 2460, 1140);
-  heading(*this, "Label5", U"さいきんの戦い（○正解 ×まちがい）", 120, 3660);
-  list(*this, "List3", battleLines(p.lastBattles), 120, 3900, 1140);
-  heading(*this, "Label6", U"よくあるまちがい", 120, 5100);
-  list(*this, "List4", mistakeLines(p.mistakes), 120, 5340, 1140);
-
-  chart(*this, "Chart1", U"日ごとの正解の数", rightPerDayChart(p), 780, 2820);
-  chart(*this, "Chart2", U"答え1つにかかった秒数", secondsPerAnswerChart(p), 3660, 2340);
-  auto& closeButton = add(base::button("Command1", U"閉じる", 8280, 6120, 1200, 375));
-  closeButton.isDefault = true;
-  closeButton.isCancel = true;
+  layOutSeisekiw(*this);
+  auto& self = *this;
+  self["Label1"].caption = heroName + U" の成績";
+  self["Label2"].caption = summaryOf(p);
+  self["List1"].items = rateLines(p.perMonster);
+  self["List2"].items = rateLines(p.perTopic);
+  self["List3"].items = battleLines(p.lastBattles);
+  self["List4"].items = mistakeLines(p.mistakes);
+  self["Chart1"].chart = rightPerDayChart(p);
+  self["Chart2"].chart = secondsPerAnswerChart(p);
 }
 
 void Seisekiw::click(const std::string& control) {
@@ -203,10 +168,7 @@ void openProgress(world::Game& game, int slot) {
   Seisekiw window(name, progressOf(log.rows));
   window.game = &game;
   // Beside the main window, so that the game stays in sight; the windows keep it on the screen.
-  if (game.rpgw) {
-    window.left = game.rpgw->left + game.rpgw->width;
-    window.top = game.rpgw->top;
-  }
+  if (game.rpgw) placeSeisekiwBeside(window, *game.rpgw);
   game.windows.runModal(window);
 }
 

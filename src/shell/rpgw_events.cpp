@@ -1,32 +1,33 @@
-#include "shell/main_window.h"
+#include "shell/rpgw_events.h"
 
 #include "field/commands.h"
 #include "field/field_timer.h"
-#include "services/progress_window.h"
 #include "services/quitting.h"
+#include "services/seisekiw.h"
 #include "shell/title_screen.h"
 #include "world/game.h"
+#include "world/rpgw_layout.h"
 
 namespace shell {
 
-MainWindow::MainWindow(world::Game& game) : game_(game) {}
+RpgwEvents::RpgwEvents(world::Game& game) : game_(game) {}
 
-void MainWindow::load() {
+void RpgwEvents::load() {
   startUp(game_);
 }
 
-void MainWindow::resize() {
+void RpgwEvents::resize() {
   // The window keeps its size; while it is minimised it cannot be moved, and the music rests.
   if (minimised) {
     services::resizeSound(game_, false);
     return;
   }
-  width = 9660;
-  height = 7275;
+  width = world::rpgwWidth;
+  height = world::rpgwHeight;
   services::resizeSound(game_, true);
 }
 
-void MainWindow::click(const std::string& control) {
+void RpgwEvents::click(const std::string& control) {
   if (control == "List1") {
     pickSlot(game_);
   } else if (control == "ok") {
@@ -39,7 +40,7 @@ void MainWindow::click(const std::string& control) {
   }
 }
 
-void MainWindow::keyDown(const std::string& control, int& keyCode, int /*shift*/) {
+void RpgwEvents::keyDown(const std::string& control, int& keyCode, int /*shift*/) {
   // The window previews every key, so the field's keys act while a pad or a button has the focus;
   // the name box and the slot list keep their keys for typing and choosing.
   bool ownKeys = focus() == "Text1" || focus() == "List1";
@@ -47,26 +48,26 @@ void MainWindow::keyDown(const std::string& control, int& keyCode, int /*shift*/
   if (control == "Text1" && keyCode == 13) acceptName(game_);
 }
 
-void MainWindow::keyUp(const std::string& control, int& /*keyCode*/, int /*shift*/) {
+void RpgwEvents::keyUp(const std::string& control, int& /*keyCode*/, int /*shift*/) {
   if (control.empty()) field::fieldKeyUp(game_);
 }
 
-void MainWindow::timer(const std::string& control) {
+void RpgwEvents::timer(const std::string& control) {
   if (control == "Timer1") field::fieldTimer(game_);
 }
 
-void MainWindow::keyPress(const std::string& control, int& keyAscii) {
+void RpgwEvents::keyPress(const std::string& control, int& keyAscii) {
   // A double quote cannot be stored in a save slot, so the name box refuses it.
   if (control == "Text1") nameKeyPress(game_, keyAscii);
 }
 
-void MainWindow::change(const std::string& control) {
+void RpgwEvents::change(const std::string& control) {
   // Whatever reached the box by other ways than typing (pasting, an input method) is cleaned the
   // same way; so is a character that the save files' code page cannot hold.
   if (control == "Text1") nameEdited(game_);
 }
 
-void MainWindow::queryUnload(int reason) {
+void RpgwEvents::queryUnload(int reason) {
   services::closeRequest(game_, reason);
 }
 

@@ -1,5 +1,5 @@
-// The 成績 window: what a slot's learning log says of the pupil, in words a child reads, with the
-// right answers and the seconds per answer day by day as charts.
+// The 成績 window seisekiw: what a slot's learning log says of the pupil, in words a child reads,
+// with the right answers and the seconds per answer day by day as charts.
 #pragma once
 
 #include "base/form.h"

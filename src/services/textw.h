@@ -1,4 +1,4 @@
-// The message window textw (paged messages and yes/no questions) and the small notice clickw.
+// The message window textw: paged messages and yes/no questions.
 #pragma once
 
 #include <optional>
@@ -65,18 +65,6 @@ class Textw : public base::Form {
   // A question whose end did not fit waits with its answers until PUSH has shown all of it.
   bool answersWaiting_ = false;
   std::string answersFocus_;
-};
-
-// The OK notice of the battle; the battle places it before showing it.
-class Clickw : public base::Form {
- public:
-  explicit Clickw(world::Game& game);
-  void load() override;
-  void click(const std::string& control) override;
-  void queryUnload(int reason) override;
-
- private:
-  world::Game& game_;
 };
 
 }  // namespace services

@@ -1,32 +1,21 @@
-#include "services/message_window.h"
+#include "services/textw.h"
 
-#include "base/control_table.h"
 #include "base/line_breaking.h"
 #include "services/quitting.h"
-#include "sound/sound.h"
+#include "services/textw_layout.h"
+#include "world/effects.h"
 #include "world/rpgw.h"
 
 namespace services {
 
 namespace {
 
-constexpr base::Rgb blue = base::fromBgr(0x800000);
 constexpr int pieceLength = 14;
-constexpr int windowWidth = 3735;
-constexpr int windowHeight = 3330;
-// The notice keeps its lower right corner where the battle puts it and grows to the left and up,
-// short of the battle's command buttons, so that its caption and its line can be read.
-constexpr int clickwWidth = 1900;
-constexpr int clickwHeight = 1710;
 
 bool openMessage(world::Game& game, Message message) {
   bool question = message.question;
   Textw textw(game, std::move(message));
-  const auto& main = *game.rpgw;
-  textw.left = main.left + (main.width - textw.width) / 2;
-  textw.top = main.top + (main.height - textw.height) / 2;
-  textw.width = windowWidth;
-  textw.height = windowHeight;
+  placeTextw(textw, *game.rpgw);
   if (!question) {
     textw["push"].visible = true;
     textw.setFocus("push");
@@ -70,22 +59,10 @@ bool askYesNo(world::Game& game, std::vector<base::Text> pages, const base::Text
 
 Textw::Textw(world::Game& game, Message message)
     : Form("textw"), game_(game), message_(std::move(message)) {
+  layOutTextw(*this);
   caption = game.messageCaption;
   // A caption set for one message is not carried over to the next.
   game.messageCaption = U"メッセージ";
-  controlBox = false;
-  backColor = blue;
-  width = windowWidth;
-  height = windowHeight;
-  auto& mado = add(base::pictureBox("mado", 120, 120, 3375, 2175, 0xFFFFFF));
-  mado.font = base::Font{U"ＭＳ Ｐゴシック", 12, false};
-  add(base::button("hai", U"はい", 360, 2400, 735, 375)).visible = false;
-  auto& no = add(base::button("iie", U"いいえ", 1320, 2400, 735, 375));
-  no.visible = false;
-  no.isCancel = true;
-  auto& push = add(base::button("push", U"PUSH", 2400, 2400, 735, 375));
-  push.visible = false;
-  push.isDefault = true;
 }
 
 void Textw::load() {
@@ -99,7 +76,7 @@ void Textw::load() {
     (*this)["push"].visible = true;
     setFocus("push");
   }
-  sound::playEffect(game_.sound, game_.soundDir, U"16");
+  world::playEffect(game_, world::Effect::messagePage);
 }
 
 void Textw::printText(const base::Text& text) {
@@ -131,7 +108,7 @@ void Textw::turnPage() {
     (*this)["iie"].visible = true;
     setFocus(answersFocus_);
   }
-  sound::playEffect(game_.sound, game_.soundDir, U"16");
+  world::playEffect(game_, world::Effect::messagePage);
 }
 
 const base::Text& Textw::page(int k) const {
@@ -148,7 +125,7 @@ void Textw::giveAnswer(bool yes) {
   (*this)["iie"].visible = false;
   setFocus("push");
   answer_ = yes;
-  sound::playEffect(game_.sound, game_.soundDir, U"16");
+  world::playEffect(game_, world::Effect::messagePage);
 }
 
 void Textw::click(const std::string& control) {
@@ -168,33 +145,11 @@ void Textw::click(const std::string& control) {
       return;
     }
     printText(page(messagePage));
-    sound::playEffect(game_.sound, game_.soundDir, U"16");
+    world::playEffect(game_, world::Effect::messagePage);
   }
 }
 
 void Textw::queryUnload(int reason) {
-  closeRequest(game_, reason);
-}
-
-Clickw::Clickw(world::Game& game) : Form("clickw"), game_(game) {
-  caption = U"確認";
-  controlBox = false;
-  width = clickwWidth;
-  height = clickwHeight;
-  add(base::label("Label1", U"結果を確かめたら、OK を押してください。", 120, 120, 1660, 630));
-  add(base::button("Command1", U"OK", 582, 840, 735, 375)).isDefault = true;
-}
-
-void Clickw::load() {
-  width = clickwWidth;
-  height = clickwHeight;
-}
-
-void Clickw::click(const std::string& control) {
-  if (control == "Command1") close();
-}
-
-void Clickw::queryUnload(int reason) {
   closeRequest(game_, reason);
 }
 

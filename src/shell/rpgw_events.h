@@ -1,5 +1,5 @@
-// The main window's events: the title screen's choices, the field's buttons, keys and timer, and
-// the close box, each handed to the room that answers it.
+// The events of the main window rpgw: the title screen's choices, the field's buttons, keys and
+// timer, and the close box, each handed to the room that answers it.
 #pragma once
 
 #include "world/rpgw.h"
@@ -10,9 +10,9 @@ class Game;
 
 namespace shell {
 
-class MainWindow : public world::Rpgw {
+class RpgwEvents : public world::Rpgw {
  public:
-  explicit MainWindow(world::Game& game);
+  explicit RpgwEvents(world::Game& game);
 
   void load() override;
   void resize() override;
