@@ -70,8 +70,10 @@ function(mirukadora_in_room target room)
   # The same objects go into the static library and into its check, a shared library. The programs
   # link them statically, so nothing can interpose on their functions: the compiler may still
   # inline them.
-  set_property(TARGET ${target} PROPERTY POSITION_INDEPENDENT_CODE ON)
-  target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-fno-semantic-interposition>)
+  if(NOT EMSCRIPTEN)
+    set_property(TARGET ${target} PROPERTY POSITION_INDEPENDENT_CODE ON)
+    target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-fno-semantic-interposition>)
+  endif()
 endfunction()
 
 function(mirukadora_keep_floors)
@@ -133,6 +135,10 @@ function(mirukadora_keep_floors)
     target_link_libraries(${library} PUBLIC ${below})
     list(APPEND below ${named})
 
+    # WebAssembly has no shared libraries to check with; the native build checks the same rooms.
+    if(EMSCRIPTEN)
+      continue()
+    endif()
     set(check ${library}_floor_check)
     add_library(${check} SHARED $<TARGET_OBJECTS:${library}>)
     set_target_properties(${check} PROPERTIES LINKER_LANGUAGE CXX

@@ -33,10 +33,11 @@ EM_ASYNC_JS(void, pageMessageBox, (const char* title, const char* text),
             { await Module.page.messageBox(UTF8ToString(title), UTF8ToString(text)); });
 EM_ASYNC_JS(int, pageLockSaves, (const char* name),
             { return (await Module.page.lockSaves(UTF8ToString(name))) ? 1 : 0; });
-// The next event as tab-separated fields, or null when none came within timeoutMs.
+// The next event as tab-separated fields, or null when none came within timeoutMs. (The bodies are
+// read as C++ tokens by the formatter and the preprocessor, which would split a triple equals.)
 EM_ASYNC_JS(char*, pageNextEvent, (double timeoutMs), {
   const event = await Module.page.nextEvent(timeoutMs);
-  return event == = null ? 0 : allocateUTF8(event);
+  return event == null ? 0 : allocateUTF8(event);
 });
 EM_JS(double, pageNow, (), { return performance.now(); });
 

@@ -1,0 +1,59 @@
+# The page's programs and its site, included by src/CMakeLists.txt in the page's build.
+
+# The game in the page: the core over the page's binder, ASYNCIFY letting its modal windows wait on
+# the browser's events; the data preloaded under /game (the waves come encoded, on demand), the
+# slots in IndexedDB under /saves.
+add_executable(mirukadora-page program/web_main.cpp)
+target_link_libraries(mirukadora-page PRIVATE mirukadora_web mirukadora_core mirukadora_exact)
+set_target_properties(mirukadora-page PROPERTIES OUTPUT_NAME mirukadora SUFFIX ".js"
+                                                 RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/site)
+target_link_options(mirukadora-page PRIVATE
+  -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536 -sALLOW_MEMORY_GROWTH -sEXIT_RUNTIME=0
+  -sEXPORTED_RUNTIME_METHODS=FS -lidbfs.js
+  "SHELL:--pre-js ${PROJECT_SOURCE_DIR}/web/storage.js"
+  "SHELL:--preload-file ${PROJECT_SOURCE_DIR}/data@/game"
+  "SHELL:--exclude-file ${PROJECT_SOURCE_DIR}/data/MCI")
+set_property(TARGET mirukadora-page APPEND PROPERTY LINK_DEPENDS ${PROJECT_SOURCE_DIR}/web/storage.js)
+
+# The bot on the WebAssembly core, under node, reading and writing the real files.
+file(GLOB bot_sources CONFIGURE_DEPENDS bot/*.cpp)
+add_executable(mirukadora-bot ${bot_sources})
+target_link_libraries(mirukadora-bot PRIVATE mirukadora_core mirukadora_exact CLI11::CLI11)
+target_compile_definitions(mirukadora-bot PRIVATE MIRUKADORA_INSTALLED_DATA="")
+set_target_properties(mirukadora-bot PROPERTIES SUFFIX ".js")
+target_link_options(mirukadora-bot PRIVATE -sNODERAWFS=1 -sEXIT_RUNTIME=1 -sALLOW_MEMORY_GROWTH)
+
+mirukadora_keep_floors()
+get_property(core_libraries GLOBAL PROPERTY MIRUKADORA_CORE_LIBRARIES)
+target_link_libraries(mirukadora_core INTERFACE ${core_libraries})
+
+# The site: the page, its script and style, the font cut to the game's characters, the waves as AAC
+# and the chart library, beside the program.
+set(site ${CMAKE_BINARY_DIR}/site)
+file(GLOB page_files CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/web/*.html ${PROJECT_SOURCE_DIR}/web/*.css
+                                       ${PROJECT_SOURCE_DIR}/web/page.js ${PROJECT_SOURCE_DIR}/web/sound.js)
+find_program(SYSTEM_PYTHON NAMES python3 PATHS /usr/bin NO_DEFAULT_PATH REQUIRED)
+set(page_font /usr/share/fonts/opentype/ipafont-gothic/ipag.ttf)
+file(GLOB_RECURSE font_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/data/*.DAT ${PROJECT_SOURCE_DIR}/data/*.txt
+                                                 ${PROJECT_SOURCE_DIR}/src/*.cpp)
+add_custom_command(OUTPUT ${site}/font.woff2
+  COMMAND ${SYSTEM_PYTHON} ${PROJECT_SOURCE_DIR}/scripts/web/subset_font.py ${page_font}
+          ${PROJECT_SOURCE_DIR} ${site}/font.woff2
+  DEPENDS ${PROJECT_SOURCE_DIR}/scripts/web/subset_font.py ${font_sources}
+  COMMENT "Cutting the page's font to the game's characters")
+file(GLOB waves CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/data/MCI/*.wav)
+add_custom_command(OUTPUT ${site}/sound/.encoded
+  COMMAND ${PROJECT_SOURCE_DIR}/scripts/web/encode_sound.sh ${PROJECT_SOURCE_DIR}/data ${site}
+  COMMAND ${CMAKE_COMMAND} -E touch ${site}/sound/.encoded
+  DEPENDS ${PROJECT_SOURCE_DIR}/scripts/web/encode_sound.sh ${waves}
+  COMMENT "Encoding the waves for the page")
+add_custom_command(OUTPUT ${site}/chart.umd.min.js
+  COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/web/node_modules/chart.js/dist/chart.umd.min.js
+          ${site}/chart.umd.min.js
+  DEPENDS ${PROJECT_SOURCE_DIR}/web/node_modules/chart.js/dist/chart.umd.min.js
+  COMMENT "Copying the chart library into the site")
+add_custom_target(site ALL
+  COMMAND ${CMAKE_COMMAND} -E copy ${page_files} ${site}
+  DEPENDS ${page_files} ${site}/font.woff2 ${site}/sound/.encoded ${site}/chart.umd.min.js
+  COMMENT "Putting the site together in ${site}")
+add_dependencies(site mirukadora-page)
