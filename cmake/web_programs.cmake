@@ -3,7 +3,7 @@
 # The game in the page: the core over the page's binder, ASYNCIFY letting its modal windows wait on
 # the browser's events; the data preloaded under /game (the waves come encoded, on demand), the
 # slots in IndexedDB under /saves.
-add_executable(mirukadora-page program/web_main.cpp)
+add_executable(mirukadora-page program/web_main.cpp sound/mixer_web.cpp)
 target_link_libraries(mirukadora-page PRIVATE mirukadora_web mirukadora_core mirukadora_exact)
 set_target_properties(mirukadora-page PROPERTIES OUTPUT_NAME mirukadora SUFFIX ".js"
                                                  RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/site)

@@ -6,7 +6,7 @@
 namespace base::cp932_table {
 
 namespace {
-#include "cp932_tables.inc"
+#include "base/cp932_tables.inc"
 }  // namespace
 
 bool decode(std::string_view bytes, Text& out, std::size_t& failedAt) {

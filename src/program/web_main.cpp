@@ -5,8 +5,8 @@
 #include "base/clock.h"
 #include "base/files.h"
 #include "shell/session.h"
+#include "sound/mixer_web.h"
 #include "sound/sound.h"
-#include "web/web_mixer.h"
 #include "web/web_windows.h"
 #include "world/rpgw.h"
 
@@ -20,7 +20,7 @@ int main() {
   web::WebWindows windows("/game");
   base::SystemClock clock;
   base::SystemRandom random;
-  web::WebMixer mixer;
+  sound::WebMixer mixer;
   shell::Session game(windows, clock, random, mixer);
   game.saveDir = "/saves";
   windows.entry([&] {

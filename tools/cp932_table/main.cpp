@@ -66,8 +66,12 @@ int main(int argc, char** argv) {
   CLI::App line("Writes the CP932 code page, read off this machine's iconv, as C++ tables to OUT.",
                 "cp932-table");
   std::string outName;
-  line.add_option("OUT", outName, "the file to write")->required()->type_name("");
+  line.add_option("OUT", outName, "the file to write")->type_name("");
   if (auto status = tools::readCommandLine(line, argc, argv)) return *status;
+  if (outName.empty()) {
+    std::fprintf(stderr, "cp932-table: takes OUT\nTry 'cp932-table --help'.\n");
+    return 2;
+  }
 
   Converter toUnicode("UTF-32LE", "CP932");
   Converter fromUnicode("CP932", "UTF-32LE");

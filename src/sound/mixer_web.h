@@ -4,9 +4,9 @@
 
 #include "sound/mixer.h"
 
-namespace web {
+namespace sound {
 
-class WebMixer : public sound::Mixer {
+class WebMixer : public Mixer {
  public:
   std::int32_t openSession(int channels) override;
   bool activate(std::int32_t session) override;
@@ -18,4 +18,4 @@ class WebMixer : public sound::Mixer {
   void closeSession(std::int32_t session) override;
 };
 
-}  // namespace web
+}  // namespace sound

@@ -1,4 +1,4 @@
-#include "web/web_mixer.h"
+#include "sound/mixer_web.h"
 
 #include <emscripten.h>
 
@@ -10,7 +10,7 @@ EM_JS(void, soundStop, (int channel), { Module.page.sound.stop(channel); });
 EM_JS(void, soundFreeWave, (int wave), { Module.page.sound.freeWave(wave); });
 EM_JS(void, soundClose, (), { Module.page.sound.close(); });
 
-namespace web {
+namespace sound {
 
 std::int32_t WebMixer::openSession(int /*channels*/) {
   return 1;
@@ -42,4 +42,4 @@ void WebMixer::closeSession(std::int32_t /*session*/) {
   soundClose();
 }
 
-}  // namespace web
+}  // namespace sound
