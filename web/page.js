@@ -348,6 +348,12 @@
       order.push(id);
       fit();
       applyForm(form, form.spec);
+      // The main window is up: the page answers the player from now on (tests and benchmarks wait
+      // for this).
+      if (order.length === 1 && !window.mirukadoraReady) {
+        window.mirukadoraReady = true;
+        window.dispatchEvent(new Event('mirukadora-ready'));
+      }
     },
     updateForm(id, changes) {
       const form = forms.get(id);
