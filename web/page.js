@@ -301,6 +301,25 @@
     return el && form.element.contains(el) ? el.dataset.name : '';
   }
 
+  // The keys each kind of control edits itself, as the game's key rule tells them at start.
+  const editing = new Map();
+  function editingKeys(table) {
+    for (const kind of Object.keys(table)) editing.set(kind, new Set(table[kind]));
+  }
+
+  // The page's list is no toolkit list: it moves its own current row.
+  function moveListRow(entry, keyCode) {
+    const count = entry.look.items.length;
+    let row = Number(entry.element.dataset.current);
+    if (keyCode === 38) row -= 1;
+    else if (keyCode === 40) row += 1;
+    else if (keyCode === 36) row = 0;
+    else if (keyCode === 35) row = count - 1;
+    row = Math.max(0, Math.min(count - 1, row));
+    entry.element.dataset.current = row;
+    entry.element.querySelectorAll('.row').forEach((r, i) => r.classList.toggle('current', i === row));
+  }
+
   function onKey(e, down) {
     if (e.isComposing || e.keyCode === 229) return;
     const form = forms.get(topId());
@@ -309,20 +328,15 @@
     const entry = form.controls.get(name);
     const kind = entry ? entry.kind : '';
     const [type, shift, ascii, repeat] = keyFields(e, down);
+    // A character waits for the game, which may refuse it; the other keys a control edits itself
+    // go to the browser's control as well (the cursor keys, Backspace, the input method).
+    const itself = ascii < 32 && editing.has(kind) && editing.get(kind).has(e.keyCode);
     let row = -1;
     if (kind === 'list') {
+      if (down && itself) moveListRow(entry, e.keyCode);
       row = Number(entry.element.dataset.current);
-      if (down && (e.keyCode === 38 || e.keyCode === 40)) {
-        const count = entry.look.items.length;
-        row = Math.max(0, Math.min(count - 1, row + (e.keyCode === 40 ? 1 : -1)));
-        entry.element.dataset.current = row;
-        entry.element.querySelectorAll('.row').forEach((r, i) => r.classList.toggle('current', i === row));
-      }
     }
-    // A text box edits itself with what the game does not take: the game types the characters
-    // it accepts, the browser keeps the cursor keys and the input method.
-    const editsItself = kind === 'text' && ascii < 32 && e.keyCode !== 13 && e.keyCode !== 27 && e.keyCode !== 8;
-    if (!editsItself) e.preventDefault();
+    if (!itself || kind === 'list') e.preventDefault();
     post([type, form.id, name, e.keyCode, shift, ascii, repeat, row]);
   }
   document.addEventListener('keydown', (e) => onKey(e, true), true);
@@ -411,6 +425,7 @@
       if (top) applyForm(top, top.spec);
     },
     moveFocus,
+    editingKeys,
     help(topic) { window.dispatchEvent(new CustomEvent('mirukadora-help', { detail: topic })); },
     helpQuit() { window.dispatchEvent(new CustomEvent('mirukadora-help-quit')); },
     messageBox(title, text) {

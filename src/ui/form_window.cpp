@@ -17,6 +17,7 @@
 #include <QStyleOptionButton>
 #include <QStyleOptionFrame>
 
+#include "base/key_delivery.h"
 #include "ui/chart_module.h"
 #include "ui/key_mapping.h"
 #include "ui/picture_widget.h"
@@ -620,19 +621,11 @@ bool isArrow(int key) {
 }
 
 // The keys a text box, a list or a scroll bar handles itself, after the game has seen them.
-bool editsItself(ControlKind kind, const QKeyEvent& event) {
-  const int key = event.key();
-  bool moves = isArrow(key) || key == Qt::Key_Home || key == Qt::Key_End || key == Qt::Key_PageUp ||
-               key == Qt::Key_PageDown;
-  switch (kind) {
-    case ControlKind::textBox:
-      return key != Qt::Key_Return && key != Qt::Key_Enter && key != Qt::Key_Escape;
-    case ControlKind::listBox:
-    case ControlKind::hScrollBar:
-      return moves;
-    default:
-      return false;
-  }
+base::KeyStroke keyStroke(QObject* watched, ControlKind kind, const QKeyEvent& event) {
+  GameKey key = gameKey(event);
+  base::KeyStroke out{key.keyCode, key.shift, key.keyAscii, event.isAutoRepeat(), -1};
+  if (kind == ControlKind::listBox) out.listRow = static_cast<QListWidget*>(watched)->currentRow();
+  return out;
 }
 
 }  // namespace
@@ -653,13 +646,13 @@ bool FormWindow::handleKey(QObject* watched, QKeyEvent* event, bool press) {
   if (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab) return false;
   const std::string control = controlOf(watched);
   const ControlKind kind = control.empty() ? ControlKind::label : form_[control].kind;
-  const bool native = editsItself(kind, *event);
-  GameKey key = gameKey(*event);
+  const bool native = base::controlEditsKey(kind, gameKey(*event).keyCode);
+  base::KeyStroke key = keyStroke(watched, kind, *event);
   if (!press) {
     // A held key repeats its key-down only: the game sees one key-up, when it is let go.
     if (!event->isAutoRepeat()) {
       if (event->key() == arrowHeldHere_) arrowHeldHere_ = 0;
-      entry_([&] { form_.userKeyUp(key.keyCode, key.shift); });
+      entry_([&] { base::deliverKeyUp(form_, key); });
     }
     return !native;
   }
@@ -670,63 +663,23 @@ bool FormWindow::handleKey(QObject* watched, QKeyEvent* event, bool press) {
       return true;
     }
   }
-  if (key.keyCode == 13) {
-    // A held Enter presses nothing more; in a list Enter picks the row, like a click.
-    if (event->isAutoRepeat()) return true;
-    if (kind == ControlKind::listBox) {
-      int row = static_cast<QListWidget*>(watched)->currentRow();
-      entry_([&] { form_.userPickRow(control, row); });
-    } else if (kind == ControlKind::optionButton) {
-      // Enter on an option chooses it and then does what Enter does in the window.
-      entry_([&] {
-        form_.userClick(control);
-        if (form_.isOpen()) form_.userEnter();
-      });
-    } else {
-      entry_([&] { form_.userEnter(); });
-    }
-    return true;
-  }
-  // Escape says no, cancels or closes, where the window has such a button.
-  if (key.keyCode == 27) {
-    if (event->isAutoRepeat()) return true;
-    bool pressed = false;
-    entry_([&] { pressed = form_.userEscape(); });
-    if (pressed) return true;
-  }
-  // Space presses the focused button or chooses the focused option, as a click does.
-  if (key.keyCode == 32 && (kind == ControlKind::button || kind == ControlKind::optionButton)) {
-    if (!event->isAutoRepeat()) entry_([&] { form_.userClick(control); });
-    return true;
-  }
-  if (kind == ControlKind::listBox && key.keyCode == 32) {
-    int row = static_cast<QListWidget*>(watched)->currentRow();
-    entry_([&] { form_.userPickRow(control, row); });
-    return true;
-  }
-  if (!native) {
-    entry_([&] { form_.userKeyDown(key.keyCode, key.shift, key.keyAscii); });
-    // In a dialog the arrow keys go from button to button, as Tab does.
-    if (!form_.keyPreview && isArrow(event->key()) &&
-        (kind == ControlKind::button || kind == ControlKind::pictureBox ||
-         kind == ControlKind::optionButton || control.empty())) {
-      bool forward = event->key() == Qt::Key_Right || event->key() == Qt::Key_Down;
+  base::AfterKey after = base::AfterKey::nothing;
+  entry_([&] { after = base::deliverKeyDown(form_, control, key); });
+  switch (after) {
+    case base::AfterKey::controlEdits:
+      return false;
+    case base::AfterKey::focusForward:
+    case base::AfterKey::focusBackward: {
+      bool forward = after == base::AfterKey::focusForward;
       // The window itself takes the focus only when no control can; the arrows pass over it.
       focusNextPrevChild(forward);
       if (focusWidget() == this || !focusWidget()) focusNextPrevChild(forward);
+      return true;
     }
-    return true;
+    case base::AfterKey::nothing:
+      return true;
   }
-  // The box edits its own text (cursor keys, Home and End, Backspace); the game still sees the
-  // key first and may refuse the character it types.
-  entry_([&] { form_.userKeyDown(key.keyCode, key.shift, 0); });
-  if (kind != ControlKind::textBox || key.keyAscii < 32) return false;
-  int keyAscii = key.keyAscii;
-  entry_([&] {
-    if (form_.keyPreview) form_.keyPress("", keyAscii);
-    if (keyAscii != 0) form_.keyPress(control, keyAscii);
-  });
-  return keyAscii == 0;
+  return true;
 }
 
 bool FormWindow::eventFilter(QObject* watched, QEvent* event) {

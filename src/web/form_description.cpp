@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "base/key_delivery.h"
+
 namespace web {
 
 namespace {
@@ -157,6 +159,24 @@ std::string LookTracker::changes(const base::Form& form) {
   if (controls.empty() && properties == formProperties_) return {};
   formProperties_ = properties;
   return "{\"form\":" + properties + ",\"controls\":[" + controls + "]}";
+}
+
+std::string editingKeysJson() {
+  std::string out = "{";
+  for (base::ControlKind kind :
+       {base::ControlKind::textBox, base::ControlKind::listBox, base::ControlKind::hScrollBar}) {
+    if (out.size() > 1) out += ',';
+    out += std::string("\"") + kindName(kind) + "\":[";
+    bool first = true;
+    for (int keyCode = 1; keyCode < 256; ++keyCode) {
+      if (!base::controlEditsKey(kind, keyCode)) continue;
+      if (!first) out += ',';
+      out += std::to_string(keyCode);
+      first = false;
+    }
+    out += ']';
+  }
+  return out + "}";
 }
 
 }  // namespace web

@@ -14,6 +14,10 @@ std::string lookJson(const base::ControlLook& look);
 // The form's properties, focus and every control (name, kind and look).
 std::string formJson(const base::Form& form);
 
+// The keys each kind of control edits itself, by kind name: {"text":[8,...],"list":[...],...}. The
+// page lets the browser have them (after the game has heard them) and holds back every other key.
+std::string editingKeysJson();
+
 // Remembers what the page shows of one form.
 class LookTracker {
  public:

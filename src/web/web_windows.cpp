@@ -8,8 +8,9 @@
 #include <sstream>
 
 #include "base/data_error.h"
+#include "base/key_delivery.h"
 #include "base/player_error.h"
-#include "web/key_delivery.h"
+#include "web/form_description.h"
 
 // The page's script (web/page.js) keeps Module.page; these are the calls into it.
 EM_JS(void, pageShowForm, (int id, const char* json, int modal),
@@ -24,6 +25,8 @@ EM_JS(void, pageDrawPicture,
                                 HEAPU8.subarray(rgba, rgba + w * h * 4),
                                 JSON.parse(UTF8ToString(printed)));
       });
+EM_JS(void, pageEditingKeys, (const char* json),
+      { Module.page.editingKeys(JSON.parse(UTF8ToString(json))); });
 EM_JS(void, pageCloseForm, (int id), { Module.page.closeForm(id); });
 EM_JS(void, pageMoveFocus, (int id, int forward), { Module.page.moveFocus(id, forward != 0); });
 EM_JS(void, pageHelp, (int topic), { Module.page.help(topic); });
@@ -62,6 +65,7 @@ int number(const std::vector<std::string>& f, std::size_t i) {
 WebWindows::WebWindows(std::string programDirectory)
     : programDirectory_(std::move(programDirectory)) {
   if (programDirectory_.empty() || programDirectory_.back() != '/') programDirectory_ += '/';
+  pageEditingKeys(editingKeysJson().c_str());
 }
 
 void WebWindows::entry(const std::function<void()>& call) {
@@ -292,10 +296,22 @@ void WebWindows::dispatch(const std::string& event) {
     } else if (kind == "close") {
       form.queryUnload(base::closeByUser);
     } else if (kind == "keydown" || kind == "keyup") {
-      KeyStroke key{number(f, 3), number(f, 4), number(f, 5), number(f, 6) != 0, number(f, 7)};
-      const FocusMove move =
-          kind == "keydown" ? deliverKeyDown(form, control, key) : deliverKeyUp(form, key);
-      if (move != FocusMove::none) pageMoveFocus(id, move == FocusMove::forward ? 1 : 0);
+      base::KeyStroke key{number(f, 3), number(f, 4), number(f, 5), number(f, 6) != 0,
+                          number(f, 7)};
+      if (kind == "keyup") {
+        base::deliverKeyUp(form, key);
+        return;
+      }
+      const base::AfterKey after = base::deliverKeyDown(form, control, key);
+      if (after == base::AfterKey::focusForward || after == base::AfterKey::focusBackward) {
+        pageMoveFocus(id, after == base::AfterKey::focusForward ? 1 : 0);
+      } else if (after == base::AfterKey::controlEdits && key.keyAscii >= 32 &&
+                 form[control].kind == base::ControlKind::textBox) {
+        // The page held the character back until the game let it through; the box types it.
+        const base::Control& box = form[control];
+        if (box.maxLength == 0 || static_cast<int>(box.text.size()) < box.maxLength)
+          form.userEditText(control, box.text + static_cast<char32_t>(key.keyAscii));
+      }
     }
   });
 }
