@@ -31,7 +31,8 @@ target_link_libraries(mirukadora_core INTERFACE ${core_libraries})
 # and the chart library, beside the program.
 set(site ${CMAKE_BINARY_DIR}/site)
 file(GLOB page_files CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/web/*.html ${PROJECT_SOURCE_DIR}/web/*.css
-                                       ${PROJECT_SOURCE_DIR}/web/page.js ${PROJECT_SOURCE_DIR}/web/sound.js)
+                                       ${PROJECT_SOURCE_DIR}/web/page.js ${PROJECT_SOURCE_DIR}/web/sound.js
+                                       ${PROJECT_SOURCE_DIR}/web/help.js)
 find_program(SYSTEM_PYTHON NAMES python3 PATHS /usr/bin NO_DEFAULT_PATH REQUIRED)
 set(page_font /usr/share/fonts/opentype/ipafont-gothic/ipag.ttf)
 file(GLOB_RECURSE font_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/data/*.DAT ${PROJECT_SOURCE_DIR}/data/*.txt
@@ -52,8 +53,22 @@ add_custom_command(OUTPUT ${site}/chart.umd.min.js
           ${site}/chart.umd.min.js
   DEPENDS ${PROJECT_SOURCE_DIR}/web/node_modules/chart.js/dist/chart.umd.min.js
   COMMENT "Copying the chart library into the site")
+# The help's pages and its world map, which the native build draws from the maps (build_web.sh).
+set(MIRUKADORA_HELP_WORLD_MAP "" CACHE FILEPATH "The help's world map, drawn by the native worldmap")
+if(NOT EXISTS "${MIRUKADORA_HELP_WORLD_MAP}")
+  message(FATAL_ERROR "The help's world map is missing: build it natively (target help_world_map) "
+                      "and give it as MIRUKADORA_HELP_WORLD_MAP, as scripts/build_web.sh does")
+endif()
+file(GLOB help_pages CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/data/HELP/*.html)
+add_custom_command(OUTPUT ${site}/help/.copied
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${site}/help
+  COMMAND ${CMAKE_COMMAND} -E copy ${help_pages} ${MIRUKADORA_HELP_WORLD_MAP} ${site}/help
+  COMMAND ${CMAKE_COMMAND} -E touch ${site}/help/.copied
+  DEPENDS ${help_pages} ${MIRUKADORA_HELP_WORLD_MAP}
+  COMMENT "Copying the help and its world map into the site")
 add_custom_target(site ALL
   COMMAND ${CMAKE_COMMAND} -E copy ${page_files} ${site}
   DEPENDS ${page_files} ${site}/font.woff2 ${site}/sound/.encoded ${site}/chart.umd.min.js
+          ${site}/help/.copied
   COMMENT "Putting the site together in ${site}")
 add_dependencies(site mirukadora-page)

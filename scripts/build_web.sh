@@ -19,12 +19,18 @@ if [[ ! -x $host/cp932-table || tools/cp932_table/main.cpp -nt $host/cp932-table
     tools/cp932_table/main.cpp -o "$host/cp932-table"
 fi
 
+# The help's world map is drawn from the maps by the desktop's own native tool.
+native=build-web/host-native
+cmake -S . -B "$native" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build "$native" -j "$jobs" --target help_world_map
+
 # The chart library the site carries, as the lockfile pins it.
 if [[ ! -d web/node_modules/chart.js || web/package-lock.json -nt web/node_modules/.package-lock.json ]]; then
   (cd web && npm ci --no-audit --no-fund --silent)
 fi
 
 emcmake cmake -S . -B build-web -G Ninja -DCMAKE_BUILD_TYPE=Release \
-  -DMIRUKADORA_WEB_DEPS="$deps" -DMIRUKADORA_CP932_TABLE_TOOL="$root/$host/cp932-table" >/dev/null
+  -DMIRUKADORA_WEB_DEPS="$deps" -DMIRUKADORA_CP932_TABLE_TOOL="$root/$host/cp932-table" \
+  -DMIRUKADORA_HELP_WORLD_MAP="$root/$native/src/HELP/worldmap.png" >/dev/null
 cmake --build build-web -j "$jobs"
 echo "The page is in build-web/site/"
