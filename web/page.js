@@ -29,19 +29,48 @@
   function topId() { return order.length ? order[order.length - 1] : 0; }
 
   // ---- scale: the largest whole factor at which the main window fits, crisp pixels ----
+  // A dialog larger than the main window (the battle window) must fit as well, beside it where it
+  // reaches past it; below 1× the game shrinks to the viewport.
+  let scale = 1, stageLeft = 0, stageTop = 0;
   function fit() {
     const main = forms.get(order[0]);
     if (!main) return;
     const w = px(main.spec.width), h = px(main.spec.height) + captionHeight(main);
-    const room = Math.min(window.innerWidth / w, window.innerHeight / h);
-    const factor = room >= 1 ? Math.floor(room) : room;
+    let needW = w, needH = h;
+    for (const id of order.slice(1)) {
+      const f = forms.get(id);
+      needW = Math.max(needW, px(f.spec.width));
+      needH = Math.max(needH, px(f.spec.height) + captionHeight(f));
+    }
+    const room = Math.min(window.innerWidth / needW, window.innerHeight / needH);
+    scale = room >= 1 ? Math.floor(room) : room;
     stage.style.width = w + 'px';
     stage.style.height = h + 'px';
-    stage.style.transform = 'scale(' + factor + ')';
-    stage.style.left = Math.max(0, (window.innerWidth - w * factor) / 2) + 'px';
-    stage.style.top = Math.max(0, (window.innerHeight - h * factor) / 2) + 'px';
+    stage.style.transform = 'scale(' + scale + ')';
+    stageLeft = Math.max(0, (window.innerWidth - w * scale) / 2);
+    stageTop = Math.max(0, (window.innerHeight - h * scale) / 2);
+    stage.style.left = stageLeft + 'px';
+    stage.style.top = stageTop + 'px';
+    for (const id of order.slice(1)) place(forms.get(id));
   }
   window.addEventListener('resize', fit);
+
+  // A dialog stands where its form says over the main window, inside the main window where it
+  // can, and always inside the viewport.
+  function place(form) {
+    const main = forms.get(order[0]) || form;
+    const props = form.spec;
+    const w = px(props.width), h = px(props.height) + captionHeight(form);
+    let x = px(props.left - main.spec.left), y = px(props.top - main.spec.top);
+    const mw = px(main.spec.width), mh = px(main.spec.height);
+    x = Math.max(0, Math.min(x, mw - w));
+    y = Math.max(0, Math.min(y, mh - h));
+    const right = (window.innerWidth - stageLeft) / scale, bottom = (window.innerHeight - stageTop) / scale;
+    x = Math.max(-stageLeft / scale, Math.min(x, right - w));
+    y = Math.max(-stageTop / scale, Math.min(y, bottom - h));
+    form.element.style.left = x + 'px';
+    form.element.style.top = y + 'px';
+  }
 
   function captionHeight(form) { return form.modal ? 20 : 0; }
 
@@ -199,21 +228,35 @@
     return chartLibrary;
   }
 
+  // Drawn as the desktop draws it: blue bars, an orange line with a dot each day (one day alone has
+  // no line to see), the value axis from 0 to at least 5 in whole numbers, the game's face.
   function drawChart(entry) {
     const look = entry.look;
     loadChartLibrary().then((Chart) => {
+      const face = { family: '"MirukadoraGothic", sans-serif', size: look.font.points * 96 / 72 };
+      const lineHeight = face.size * 1.25;
+      const top = Math.max(5, Math.ceil(Math.max(0, ...look.chart.values) * 1.1));
+      const colour = look.chart.bars ? '#3c8cdc' : '#e07020';
       const config = {
         type: look.chart.bars ? 'bar' : 'line',
         data: {
-          labels: look.chart.labels,
+          labels: look.chart.labels.length ? look.chart.labels : [''],
           datasets: [{ label: look.chart.valueTitle, data: look.chart.values,
-            backgroundColor: '#3366cc', borderColor: '#3366cc' }],
+            backgroundColor: colour, borderColor: colour,
+            borderWidth: look.chart.bars ? 0 : Math.max(2, lineHeight / 6),
+            pointRadius: lineHeight * 0.25, pointBackgroundColor: colour }],
         },
         options: {
           animation: false, responsive: false, maintainAspectRatio: false,
-          plugins: { title: { display: look.caption !== '', text: look.caption },
+          font: face,
+          plugins: { title: { display: look.caption !== '', text: look.caption,
+            font: Object.assign({}, face, { weight: 'bold' }), color: '#000' },
             legend: { display: false } },
-          scales: { y: { beginAtZero: true, title: { display: true, text: look.chart.valueTitle } } },
+          scales: {
+            x: { ticks: { font: face, color: '#000' } },
+            y: { min: 0, max: top, ticks: { precision: 0, font: face, color: '#000' },
+              title: { display: true, text: look.chart.valueTitle, font: face, color: '#000' } },
+          },
         },
       };
       const canvas = entry.element.firstChild;
@@ -261,7 +304,6 @@
 
   function applyForm(form, props) {
     form.spec = props;
-    const main = forms.get(order[0]) || form;
     const el = form.element;
     const w = px(props.width), h = px(props.height);
     el.style.width = w + 'px';
@@ -270,12 +312,7 @@
     form.body.style.background = props.backColor;
     if (form.modal) {
       el.querySelector('.caption span').textContent = props.caption;
-      let x = px(props.left - main.spec.left), y = px(props.top - main.spec.top);
-      const mw = px(main.spec.width), mh = px(main.spec.height);
-      x = Math.max(0, Math.min(x, mw - w));
-      y = Math.max(0, Math.min(y, mh - h - captionHeight(form)));
-      el.style.left = x + 'px';
-      el.style.top = y + 'px';
+      place(form);
     } else {
       document.title = props.caption || 'ミルカドラ';
     }
@@ -383,7 +420,7 @@
         applyLook(form, entry);
       }
       applyForm(form, changes.form);
-      if (order[0] === id) fit();
+      fit();
     },
     drawPicture(id, name, width, height, x, y, w, h, rgba, printed) {
       const form = forms.get(id);
@@ -421,6 +458,7 @@
       form.element.remove();
       forms.delete(id);
       order.splice(order.indexOf(id), 1);
+      fit();
       const top = forms.get(topId());
       if (top) applyForm(top, top.spec);
     },

@@ -1,0 +1,213 @@
+// The page's front end in a real Chromium: the keys and the name box, the help with its world map,
+// the 成績 window's charts, the windows' place and scale, and a broken data file told in the page.
+// Run: node --test tests/web/front_test.mjs [site folder, build-web/site unless told]
+import { test, before, after } from 'node:test';
+import assert from 'node:assert/strict';
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { serve, address, browser } from './front_serve.mjs';
+
+const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
+const site = path.resolve(process.env.MIRUKADORA_SITE || path.join(root, 'build-web/site'));
+let server, chromium;
+
+before(async () => {
+  server = await serve(site);
+  chromium = await browser(path.join(root, 'web'));
+});
+after(async () => {
+  await chromium.close();
+  server.close();
+});
+
+async function open(viewport, from = server) {
+  const context = await chromium.newContext({ viewport });
+  const page = await context.newPage();
+  const errors = [];
+  page.on('pageerror', (e) => errors.push(e.message));
+  await page.goto(address(from));
+  page.errors = errors;
+  return { context, page };
+}
+
+async function ready(page) {
+  await page.waitForFunction(() => window.mirukadoraReady, null, { timeout: 60000 });
+}
+
+const top = '.form.modal:last-of-type';
+
+// From the title to the first field, the name typed into the box.
+async function newGame(page, name) {
+  await page.click('[data-name=List1] .row[data-row="0"]');
+  await page.click('[data-name=Text1]');
+  await page.keyboard.type(name);
+  await page.click('[data-name=ok]');
+  await page.click(`${top} [data-name=Command1]`);
+  await page.waitForFunction(() => !document.querySelector('.form.modal'));
+}
+
+test('keys reach the game as on the desktop: the name box, a composition, arrows and Escape in a dialog', async () => {
+  const { context, page } = await open({ width: 1280, height: 800 });
+  await ready(page);
+  await page.click('[data-name=Text1]');
+  await page.keyboard.type('ab1c');
+  await page.keyboard.press('Backspace');
+  // The browser's input method: a composition, then the word chosen from it.
+  const cdp = await context.newCDPSession(page);
+  await cdp.send('Input.imeSetComposition', { text: 'みらい', selectionStart: 3, selectionEnd: 3 });
+  await cdp.send('Input.insertText', { text: '未来' });
+  await page.click('[data-name=List1] .row[data-row="0"]');
+  await page.keyboard.press('Enter');  // on the slot list: picks the slot and begins
+  // The game asks with the name it holds.
+  const asked = page.locator(`${top} [data-name=Label1]`);
+  await asked.waitFor();
+  assert.match(await asked.textContent(), /「ab1未来」/);
+  // The arrows go from button to button in a dialog; Escape presses its cancel button.
+  await page.focus(`${top} [data-name=Command1]`);
+  await page.keyboard.press('ArrowRight');
+  assert.equal(await page.evaluate(() => document.activeElement.dataset.name), 'Command2');
+  await page.keyboard.press('Escape');
+  await page.waitForFunction(() => !document.querySelector('.form.modal'));
+  assert.deepEqual(page.errors, []);
+  await context.close();
+});
+
+async function helpShows(page, file) {
+  await page.waitForFunction((f) => {
+    const help = document.getElementById('help');
+    const frame = help.querySelector('iframe');
+    return !help.hidden && frame.contentDocument && frame.contentDocument.readyState === 'complete' &&
+      frame.contentWindow.location.pathname.endsWith('/help/' + f);
+  }, file);
+}
+
+async function mapLoaded(page) {
+  return page.evaluate(() => {
+    const img = document.querySelector('#help iframe').contentDocument.querySelector('img[src="worldmap.png"]');
+    return img !== null && img.complete && img.naturalWidth > 0;
+  });
+}
+
+test('the help opens from the title and the field, shows the world map and closes by Escape or its button', async () => {
+  for (const viewport of [{ width: 1400, height: 800 }, { width: 700, height: 500 }]) {
+    const { context, page } = await open(viewport);
+    await ready(page);
+    await page.click('[data-name=Command7]');
+    await helpShows(page, 'index.html');
+    const panel = await page.locator('#help').boundingBox();
+    const game = await page.locator('#stage').boundingBox();
+    if (viewport.width >= 1400) {
+      assert.ok(panel.x >= game.x + game.width, 'the help stands beside the game where there is room');
+    } else {
+      assert.deepEqual([panel.x, panel.width], [0, viewport.width], 'over the game on a small screen');
+    }
+    await page.frameLocator('#help iframe').locator('a[href="topic1002.html"]').click();
+    await helpShows(page, 'topic1002.html');
+    assert.ok(await mapLoaded(page), 'the world map drawn at build time is in the site');
+    await page.frameLocator('#help iframe').locator('body').press('Escape');
+    await page.waitForFunction(() => document.getElementById('help').hidden);
+    assert.equal(await page.evaluate(() => document.activeElement.dataset.name), 'Command7',
+      'the keys go back to the game');
+
+    // The field's map button opens the map topic; the close button closes it.
+    await newGame(page, 'たろう');
+    await page.click('[data-name=Command1]');
+    await helpShows(page, 'topic1002.html');
+    assert.ok(await mapLoaded(page));
+    await page.click('#help .close');
+    assert.ok(await page.evaluate(() => document.getElementById('help').hidden));
+    assert.deepEqual(page.errors, []);
+    await context.close();
+  }
+});
+
+test('the field opens the 成績 window, its charts drawn from the game figures as the desktop draws them', async () => {
+  const { context, page } = await open({ width: 1280, height: 800 });
+  await ready(page);
+  await newGame(page, 'たろう');
+  await page.click('[data-name=Command8]');
+  await page.locator(`${top} [data-name=Label1]`).waitFor();
+  assert.equal(await page.textContent(`${top} [data-name=Label1]`), 'たろう の成績');
+  await page.waitForFunction(() => window.Chart &&
+    [...document.querySelectorAll('.chart canvas')].every((c) => window.Chart.getChart(c)));
+  const charts = await page.evaluate(() => [...document.querySelectorAll('.chart canvas')].map((c) => {
+    const chart = window.Chart.getChart(c);
+    return { type: chart.config.type, title: chart.options.plugins.title.text,
+      ticks: chart.scales.y.ticks.map((t) => t.value) };
+  }));
+  assert.deepEqual(charts.map((c) => [c.type, c.title]),
+    [['bar', '日ごとの正解の数'], ['line', '答え1つにかかった秒数']]);
+  for (const c of charts) {
+    // From 0 to at least 5 in whole steps, as on the desktop: a child reads 0, 1, 2, not 0.2, 0.4.
+    assert.ok(c.ticks.every(Number.isInteger), c.ticks.join());
+    assert.ok(Math.max(...c.ticks) >= 5, c.ticks.join());
+  }
+  await page.click(`${top} [data-name=Command1]`);
+  await page.waitForFunction(() => !document.querySelector('.form.modal'));
+  assert.deepEqual(page.errors, []);
+  await context.close();
+});
+
+test('every window stands at its place, at the largest whole scale that fits, and inside the viewport', async () => {
+  const cases = [
+    { viewport: { width: 1400, height: 1000 }, scale: 2 },
+    { viewport: { width: 1000, height: 800 }, scale: 1 },
+    { viewport: { width: 2000, height: 1500 }, scale: 3 },
+  ];
+  for (const c of cases) {
+    const { context, page } = await open(c.viewport);
+    await ready(page);
+    const stage = await page.locator('#stage').boundingBox();
+    assert.equal(Math.round(stage.width), 644 * c.scale, JSON.stringify(c.viewport));
+    assert.match(await page.evaluate(() => getComputedStyle(document.querySelector('canvas.control')).imageRendering),
+      /^(pixelated|crisp-edges)$/, 'the art scaled is crisp');
+    // The focus is seen where the keys go.
+    await page.focus('[data-name=Command7]');
+    await page.keyboard.press('Tab');
+    await page.keyboard.press('Shift+Tab');
+    assert.notEqual(await page.evaluate(() => getComputedStyle(document.activeElement).outlineStyle), 'none');
+    await context.close();
+  }
+  // A window taller than the main window (the 成績 window, the battle window) stays whole in a
+  // viewport that has just room for the main window.
+  const { context, page } = await open({ width: 800, height: 500 });
+  await ready(page);
+  await newGame(page, 'たろう');
+  await page.click('[data-name=Command8]');
+  await page.locator(`${top} [data-name=Command1]`).waitFor();
+  const box = await page.locator(top).boundingBox();
+  assert.ok(box.y > -0.5 && box.y + box.height < 500.5 && box.x > -0.5 && box.x + box.width < 800.5,
+    JSON.stringify(box));
+  await context.close();
+});
+
+test('a broken data file stops the game with the desktop sentence, in the page', async () => {
+  // The site's data with one line of the level table spoilt, served in place of the real one.
+  const loader = fs.readFileSync(path.join(site, 'mirukadora.js'), 'utf8');
+  const at = loader.match(/"filename":"\/game\/DATA1\/LEVEL.DAT","start":(\d+)/);
+  assert.ok(at, 'the loader lists DATA1/LEVEL.DAT');
+  const data = fs.readFileSync(path.join(site, 'mirukadora.data'));
+  const start = Number(at[1]);
+  const line = data.indexOf('\n', start) + 1;
+  data.write('x', line + 1, 'latin1');
+  const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'mirukadora-front-'));
+  const broken = path.join(folder, 'mirukadora.data');
+  fs.writeFileSync(broken, data);
+  const spoilt = await serve(site, { '/mirukadora.data': broken });
+  try {
+    const { context, page } = await open({ width: 1280, height: 800 }, spoilt);
+    const message = page.locator('#message:not([hidden]) .text');
+    await message.waitFor({ timeout: 60000 });
+    const text = await message.textContent();
+    assert.match(text, /^ゲームのデータが壊れています。ゲームを終わります。\n/);
+    assert.match(text, /LEVEL\.DAT/);
+    await page.click('#message button');
+    await page.waitForFunction(() => window.mirukadoraExitStatus === 1);
+    await context.close();
+  } finally {
+    spoilt.close();
+    fs.rmSync(folder, { recursive: true, force: true });
+  }
+});
