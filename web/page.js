@@ -55,16 +55,13 @@
   }
   window.addEventListener('resize', fit);
 
-  // A dialog stands where its form says over the main window, inside the main window where it
-  // can, and always inside the viewport.
+  // A dialog stands where its form says from the main window (over it, or beside it as the 成績
+  // window does), moved only as far as it takes to keep it whole in the viewport.
   function place(form) {
     const main = forms.get(order[0]) || form;
     const props = form.spec;
     const w = px(props.width), h = px(props.height) + captionHeight(form);
     let x = px(props.left - main.spec.left), y = px(props.top - main.spec.top);
-    const mw = px(main.spec.width), mh = px(main.spec.height);
-    x = Math.max(0, Math.min(x, mw - w));
-    y = Math.max(0, Math.min(y, mh - h));
     const right = (window.innerWidth - stageLeft) / scale, bottom = (window.innerHeight - stageTop) / scale;
     x = Math.max(-stageLeft / scale, Math.min(x, right - w));
     y = Math.max(-stageTop / scale, Math.min(y, bottom - h));
@@ -254,7 +251,7 @@
             legend: { display: false } },
           scales: {
             x: { ticks: { font: face, color: '#000' } },
-            y: { min: 0, max: top, ticks: { precision: 0, font: face, color: '#000' },
+            y: { min: 0, suggestedMax: top, ticks: { precision: 0, font: face, color: '#000' },
               title: { display: true, text: look.chart.valueTitle, font: face, color: '#000' } },
           },
         },

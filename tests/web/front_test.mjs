@@ -150,6 +150,37 @@ test('the field opens the 成績 window, its charts drawn from the game figures 
   await context.close();
 });
 
+// The log of the window tests' own pupil: the page shows the figures the desktop's charts show.
+const pupilLog = '\ufeff日時,レベル,地図,モンスター番号,モンスター名,問題ファイル,問題番号,問題,答え,判定,' +
+  '答えの番号,ひとこと,回目,秒,HP前,HP後\r\n' + [
+  ['2026-04-01 10:00:00', '正解', '5a', 1, 10],
+  ['2026-04-01 10:01:00', '不明な答え', '6a', 1, 30],
+  ['2026-04-01 10:01:30', '正解', '5a', 2, 20],
+  ['2026-04-03 16:00:00', '正解', '5a', 1, 8],
+].map(([when, verdict, typed, attempt, seconds]) =>
+  `"${when}","中級",1,3,"文字式","MON12/MON3.DAT",1,"次の式を計算しなさい。 2a+3a","${typed}",` +
+  `"${verdict}",0,"",${attempt},${seconds},20,20\r\n`).join('');
+
+test('the 成績 window shows the slot\'s log with the figures of the desktop, beside the game', async () => {
+  const { context, page } = await open({ width: 2000, height: 700 });
+  await ready(page);
+  await newGame(page, 'たろう');
+  await page.evaluate((log) => Module.FS.writeFile('/saves/LOG1.CSV', log), pupilLog);
+  await page.click('[data-name=Command8]');
+  await page.locator(`${top} [data-name=List1] .row`).first().waitFor();
+  assert.equal(await page.textContent(`${top} [data-name=List1] .row`), '3 文字式　2/3回（67％）');
+  await page.waitForFunction(() => window.Chart &&
+    [...document.querySelectorAll('.chart canvas')].every((c) => window.Chart.getChart(c)));
+  const values = await page.evaluate(() => [...document.querySelectorAll('.chart canvas')].map(
+    (c) => window.Chart.getChart(c).data.datasets[0].data));
+  assert.deepEqual(values, [[2, 1], [20, 8]]);
+  // It stands beside the main window, as on the desktop, where the viewport has room.
+  const game = await page.locator('#stage').boundingBox();
+  const box = await page.locator(top).boundingBox();
+  assert.ok(box.x >= game.x + game.width - 0.5, JSON.stringify([game, box]));
+  await context.close();
+});
+
 test('every window stands at its place, at the largest whole scale that fits, and inside the viewport', async () => {
   const cases = [
     { viewport: { width: 1400, height: 1000 }, scale: 2 },
