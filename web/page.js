@@ -71,6 +71,11 @@
 
   function captionHeight(form) { return form.modal ? 20 : 0; }
 
+  function lightness(colour) {
+    const rgb = [1, 3, 5].map((i) => parseInt(colour.substr(i, 2), 16) / 255);
+    return (Math.max(...rgb) + Math.min(...rgb)) / 2;
+  }
+
   function fontCss(font) {
     return (font.bold ? 'bold ' : '') + font.points * 96 / 72 + 'px ' + '"MirukadoraGothic", sans-serif';
   }
@@ -132,7 +137,7 @@
     }
     el.classList.add('control', c.kind);
     el.dataset.name = c.name;
-    el.addEventListener('focus', () => post(['focus', form.id, c.name]));
+    el.addEventListener('focus', () => { form.lastFocus = el; post(['focus', form.id, c.name]); });
     form.body.appendChild(el);
     return el;
   }
@@ -307,16 +312,24 @@
     el.style.height = h + captionHeight(form) + 'px';
     form.body.style.height = h + 'px';
     form.body.style.background = props.backColor;
+    form.element.classList.toggle('dark', lightness(props.backColor) < 96 / 255);
     if (form.modal) {
       el.querySelector('.caption span').textContent = props.caption;
       place(form);
     } else {
       document.title = props.caption || 'ミルカドラ';
     }
+    if (form.id !== topId()) return;
     const focused = form.controls.get(props.focus);
-    if (focused && focused.element && form.id === topId() && document.activeElement !== focused.element) {
+    if (focused && focused.element && document.activeElement !== focused.element) {
       const target = focused.kind === 'option' ? focused.element.firstChild : focused.element;
       if (target.focus) target.focus({ preventScroll: true });
+    } else if (!form.element.contains(document.activeElement)) {
+      // A window that names no control takes the focus where it had it, or on its first control,
+      // as a toolkit's window does.
+      const all = focusable(form);
+      const back = all.includes(form.lastFocus) ? form.lastFocus : all[0];
+      if (back) back.focus({ preventScroll: true });
     }
   }
 
@@ -376,12 +389,16 @@
   document.addEventListener('keydown', (e) => onKey(e, true), true);
   document.addEventListener('keyup', (e) => onKey(e, false), true);
 
+  function focusable(form) {
+    return [...form.body.querySelectorAll('button, input, .list, canvas')].filter(
+      (el) => el.offsetParent !== null && !el.disabled);
+  }
+
   // Tab and the arrow keys of a dialog go round the top window's controls only.
   function moveFocus(id, forward) {
     const form = forms.get(id);
     if (!form) return;
-    const all = [...form.body.querySelectorAll('button, input, .list, canvas')].filter(
-      (el) => el.offsetParent !== null && !el.disabled);
+    const all = focusable(form);
     if (!all.length) return;
     const at = all.indexOf(document.activeElement);
     const next = all[(at + (forward ? 1 : all.length - 1)) % all.length];

@@ -130,6 +130,8 @@ test('the field opens the 成績 window, its charts drawn from the game figures 
   await page.click('[data-name=Command8]');
   await page.locator(`${top} [data-name=Label1]`).waitFor();
   assert.equal(await page.textContent(`${top} [data-name=Label1]`), 'たろう の成績');
+  // Opened by the mouse, the window still shows where the keys go.
+  assert.deepEqual(await focusMark(page), ['solid', 'rgb(48, 140, 198)']);
   await page.waitForFunction(() => window.Chart &&
     [...document.querySelectorAll('.chart canvas')].every((c) => window.Chart.getChart(c)));
   const charts = await page.evaluate(() => [...document.querySelectorAll('.chart canvas')].map((c) => {
@@ -181,6 +183,13 @@ test('the 成績 window shows the slot\'s log with the figures of the desktop, b
   await context.close();
 });
 
+async function focusMark(page) {
+  return page.evaluate(() => {
+    const style = getComputedStyle(document.activeElement);
+    return [style.outlineStyle, style.outlineColor];
+  });
+}
+
 test('every window stands at its place, at the largest whole scale that fits, and inside the viewport', async () => {
   const cases = [
     { viewport: { width: 1400, height: 1000 }, scale: 2 },
@@ -198,7 +207,7 @@ test('every window stands at its place, at the largest whole scale that fits, an
     await page.focus('[data-name=Command7]');
     await page.keyboard.press('Tab');
     await page.keyboard.press('Shift+Tab');
-    assert.notEqual(await page.evaluate(() => getComputedStyle(document.activeElement).outlineStyle), 'none');
+    assert.deepEqual(await focusMark(page), ['solid', 'rgb(255, 224, 96)'], 'yellow on the dark title');
     await context.close();
   }
   // A window taller than the main window (the 成績 window, the battle window) stays whole in a
