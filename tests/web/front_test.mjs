@@ -118,6 +118,16 @@ test('the help opens from the title and the field, shows the world map and close
     assert.ok(await mapLoaded(page));
     await page.click('#help .close');
     assert.ok(await page.evaluate(() => document.getElementById('help').hidden));
+    // Back in the game, the field's key for the map opens it again; the game's end closes it.
+    await page.keyboard.press('m');
+    await helpShows(page, 'topic1002.html');
+    if (viewport.width >= 1400) {
+      await page.click('[data-name=Command6]');
+      await page.click(`${top} [data-name=Option3]`);
+      await page.click(`${top} [data-name=Command1]`);
+      await page.waitForFunction(() => window.mirukadoraExitStatus === 0);
+      assert.ok(await page.evaluate(() => document.getElementById('help').hidden));
+    }
     assert.deepEqual(page.errors, []);
     await context.close();
   }
