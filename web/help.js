@@ -9,6 +9,7 @@
   const close = panel.querySelector('.close');
   const narrowest = 360;
   let returnTo = null;
+  let asked = 0;  // counts the game's calls: a page found after the help was closed stays closed
 
   function place() {
     const stage = document.getElementById('stage').getBoundingClientRect();
@@ -19,15 +20,31 @@
     panel.style.width = room < narrowest ? '' : Math.min(room, 560) + 'px';
   }
 
-  function show(page) {
+  // missing is the game's notice for a page the site does not have.
+  async function show(page, missing) {
+    const call = ++asked;
+    let found = false;
+    try {
+      found = (await fetch('help/' + page, { method: 'HEAD' })).ok;
+    } catch (error) {
+      found = false;
+    }
+    if (call !== asked) return;
     if (panel.hidden) returnTo = document.activeElement;
-    frame.src = 'help/' + page;
+    if (found) {
+      frame.removeAttribute('srcdoc');
+      frame.src = 'help/' + page;
+    } else {
+      frame.srcdoc = '<!DOCTYPE html><html lang="ja"><head><meta charset="utf-8"></head><body>' +
+        missing + '</body></html>';
+    }
     panel.hidden = false;
     place();
     close.focus({ preventScroll: true });
   }
 
   function hide() {
+    ++asked;
     if (panel.hidden) return;
     panel.hidden = true;
     if (returnTo && returnTo.isConnected && returnTo.focus) returnTo.focus({ preventScroll: true });
@@ -48,13 +65,13 @@
     inner.addEventListener('keydown', (e) => { if (e.key === 'Escape') { e.preventDefault(); hide(); } });
     // The help's own face, the site's font cut to the game's characters (the help's among them).
     const style = inner.createElement('style');
-    style.textContent = '@font-face { font-family: "MirukadoraGothic"; src: url("../font.woff2") format("woff2"); }' +
+    style.textContent = '@font-face { font-family: "MirukadoraGothic"; src: url("' + new URL('font.woff2', document.baseURI).href + '") format("woff2"); }' +
       ' body { font-family: "MirukadoraGothic", sans-serif; } img { max-width: 100%; height: auto; image-rendering: pixelated; }';
     inner.head.appendChild(style);
   });
   close.addEventListener('click', hide);
   window.addEventListener('resize', () => { if (!panel.hidden) place(); });
 
-  window.addEventListener('mirukadora-help', (e) => show(e.detail ? 'topic' + e.detail + '.html' : 'index.html'));
+  window.addEventListener('mirukadora-help', (e) => show(e.detail.page, e.detail.missing));
   window.addEventListener('mirukadora-help-quit', hide);
 })();

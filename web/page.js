@@ -478,7 +478,9 @@
     },
     moveFocus,
     editingKeys,
-    help(topic) { window.dispatchEvent(new CustomEvent('mirukadora-help', { detail: topic })); },
+    help(page, missing) {
+      window.dispatchEvent(new CustomEvent('mirukadora-help', { detail: { page, missing } }));
+    },
     helpQuit() { window.dispatchEvent(new CustomEvent('mirukadora-help-quit')); },
     messageBox(title, text) {
       return new Promise((resolve) => {

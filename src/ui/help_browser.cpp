@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "base/files.h"
+#include "base/help_pages.h"
 
 namespace ui {
 
@@ -38,10 +39,7 @@ QString refusal(const QString& path) {
 }  // namespace
 
 QString helpNotice(const QString& file, const QString& why) {
-  return QString::fromUtf8(
-             "<h2>ヘルプ</h2><p>ヘルプのページ「%1」を開けませんでした（%2）。"
-             "ゲームはこのまま続けられます。</p>")
-      .arg(file.toHtmlEscaped(), why.toHtmlEscaped());
+  return QString::fromStdString(base::helpRefusedNotice(file.toStdString(), why.toStdString()));
 }
 
 QVariant HelpBrowser::loadResource(int type, const QUrl& name) {

@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "base/form.h"
+#include "base/help_pages.h"
 #include "ui/help_browser.h"
 #include "ui/picture_widget.h"
 #include "ui/screen_scale.h"
@@ -27,11 +28,11 @@ HelpViewer::HelpViewer(QString folder) : folder_(std::move(folder)) {}
 HelpViewer::~HelpViewer() = default;
 
 void HelpViewer::showContents() {
-  showPage("index.html");
+  showPage(QString::fromStdString(base::helpPageOf(0)));
 }
 
 void HelpViewer::showTopic(int topic) {
-  showPage(QString("topic%1.html").arg(topic));
+  showPage(QString::fromStdString(base::helpPageOf(topic)));
 }
 
 void HelpViewer::quit() {
@@ -92,10 +93,7 @@ void HelpViewer::showPage(const QString& file) {
   if (QFileInfo::exists(path)) {
     browser_->setSource(QUrl::fromLocalFile(path));
   } else {
-    browser_->setHtml(
-        QString::fromUtf8("<h2>ヘルプ</h2><p>ヘルプのページ「%1」が見つかりませんでした。"
-                          "ゲームはこのまま続けられます。</p>")
-            .arg(file.toHtmlEscaped()));
+    browser_->setHtml(QString::fromStdString(base::helpMissingNotice(file.toStdString())));
   }
   browser_->show();
   if (QGuiApplication::platformName() != "offscreen") browser_->raise();

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "base/data_error.h"
+#include "base/help_pages.h"
 #include "base/key_delivery.h"
 #include "base/player_error.h"
 #include "web/form_description.h"
@@ -29,7 +30,8 @@ EM_JS(void, pageEditingKeys, (const char* json),
       { Module.page.editingKeys(JSON.parse(UTF8ToString(json))); });
 EM_JS(void, pageCloseForm, (int id), { Module.page.closeForm(id); });
 EM_JS(void, pageMoveFocus, (int id, int forward), { Module.page.moveFocus(id, forward != 0); });
-EM_JS(void, pageHelp, (int topic), { Module.page.help(topic); });
+EM_JS(void, pageHelp, (const char* page, const char* missing),
+      { Module.page.help(UTF8ToString(page), UTF8ToString(missing)); });
 EM_JS(void, pageHelpQuit, (), { Module.page.helpQuit(); });
 EM_JS(void, pageEnd, (int status), { Module.page.end(status); });
 EM_ASYNC_JS(void, pageMessageBox, (const char* title, const char* text),
@@ -135,11 +137,12 @@ void WebWindows::pause(std::chrono::microseconds duration) {
 }
 
 void WebWindows::helpContents() {
-  pageHelp(0);
+  helpTopic(0);
 }
 
 void WebWindows::helpTopic(int topic) {
-  pageHelp(topic);
+  const std::string page = base::helpPageOf(topic);
+  pageHelp(page.c_str(), base::helpMissingNotice(page).c_str());
 }
 
 void WebWindows::helpQuit() {

@@ -133,6 +133,27 @@ test('the help opens from the title and the field, shows the world map and close
   }
 });
 
+test('a help page the site lacks is told in the help with the desktop\'s notice, and the game goes on', async () => {
+  const lacking = await serve(site, { '/help/topic1002.html': path.join(site, 'help/no-such-page.html') });
+  try {
+    const { context, page } = await open({ width: 1400, height: 800 }, lacking);
+    await ready(page);
+    await newGame(page, 'たろう');
+    await page.click('[data-name=Command1]');
+    const notice = page.frameLocator('#help iframe').locator('body');
+    await notice.getByText('見つかりませんでした').waitFor();
+    assert.match(await notice.textContent(), /ヘルプのページ「topic1002.html」が見つかりませんでした。ゲームはこのまま続けられます。/);
+    await notice.press('Escape');
+    await page.waitForFunction(() => document.getElementById('help').hidden);
+    await page.click('[data-name=Command8]');
+    await page.locator(`${top} [data-name=Label1]`).waitFor();
+    assert.deepEqual(page.errors, []);
+    await context.close();
+  } finally {
+    lacking.close();
+  }
+});
+
 test('the field opens the 成績 window, its charts drawn from the game figures as the desktop draws them', async () => {
   const { context, page } = await open({ width: 1280, height: 800 });
   await ready(page);
