@@ -127,7 +127,8 @@ Promise.all([
 }
 
 async function startUp(browser, server, files, pairs) {
-  server.setPage('bare.html', barePage(files.filter((f) => f !== 'index.html' && f !== 'bare.html')));
+  // The font comes through the style's face, as in the game's page.
+  server.setPage('bare.html', barePage(files.filter((f) => !['index.html', 'font.woff2'].includes(f))));
   const game = [], bare = [], ratio = [], runtime = [];
   for (let i = 0; i < pairs; ++i) {
     const g = await openGame(browser, server.url);

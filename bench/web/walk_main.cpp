@@ -138,5 +138,7 @@ int main() {
     game->rpgw->load();
     windows->showMain(*game->rpgw);
   });
-  return windows->run();
+  const int status = windows->run();
+  sound::closeSound(game->sound);
+  return status;
 }
