@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds the benchmarks in Release and runs them all, then the start-up and memory comparisons.
+# Builds the benchmarks in Release and runs them all, then the start-up and memory comparisons, and
+# the page's benchmarks when the page has been built.
 #   bench/run.sh [BUILD_DIR]      (default: build-release, configured here when missing)
 # Benchmarks measure, they never pass or fail: read the figures, on a quiet machine if you can.
 set -euo pipefail
@@ -18,3 +19,7 @@ echo "== start-up"
 "$here/bench/startup.sh" "$build" 15
 echo "== memory after a walk"
 "$here/bench/memory.sh" "$build" 5
+if [[ -f "$here/build-web/CMakeCache.txt" ]]; then
+  echo "== the page"
+  "$here/bench/web/run.sh" "$build"
+fi

@@ -36,3 +36,5 @@ target_include_directories(CLI11::CLI11 INTERFACE ${cli11_headers})
 set(MIRUKADORA_INSTALLED_MODULES "")
 set(MIRUKADORA_INSTALLED_DATA "")
 add_subdirectory(src)
+# What the page's benchmarks build for themselves, on demand.
+add_subdirectory(bench/web ${CMAKE_BINARY_DIR}/bench-web)
