@@ -457,7 +457,9 @@
         if (y + row >= pixels.height) break;
         pixels.data.set(rgba.subarray(from, from + Math.min(w, pixels.width - x) * 4), to);
       }
-      context.putImageData(pixels, 0, 0);
+      // Only the rectangle that changed goes back to the canvas, unless printed lines lie over it.
+      if (printed.length) context.putImageData(pixels, 0, 0);
+      else context.putImageData(pixels, 0, 0, x, y, w, h);
       if (printed.length) {
         context.font = fontCss(entry.look.font);
         context.fillStyle = entry.look.foreColor;
