@@ -53,7 +53,7 @@ add_custom_command(OUTPUT ${site}/chart.umd.min.js
   DEPENDS ${PROJECT_SOURCE_DIR}/web/node_modules/chart.js/dist/chart.umd.min.js
   COMMENT "Copying the chart library into the site")
 add_custom_target(site ALL
-  COMMAND ${CMAKE_COMMAND} -E copy ${page_files} ${site}
+  COMMAND ${CMAKE_COMMAND} -E copy_if_different ${page_files} ${site}
   DEPENDS ${page_files} ${site}/font.woff2 ${site}/sound/.encoded ${site}/chart.umd.min.js
   COMMENT "Putting the site together in ${site}")
 add_dependencies(site mirukadora-page)

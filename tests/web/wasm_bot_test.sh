@@ -24,9 +24,10 @@ copy() {
   for d in DATA1 MAP1 MON11 MON12 MON13 GRA1; do cp -r "$data/$d" "$1/"; done
   mkdir "$1/MCI"
 }
-# The summary without the CPU time; the logs without the answers' dates and times.
+# The summary without the CPU time; the logs without the answers' dates and seconds (the first
+# column, and the third from the end, before the hit points before and after).
 summary() { sed -E 's/, CPU time [0-9.]+ s//'; }
-untimed() { sed -E 's/^[^,]*,//; s/,[0-9]+\r?$//'; }
+untimed() { sed -E 's/^"[^"]*",//; s/,[0-9]+(,[0-9]+,[0-9]+\r?)$/\1/'; }
 
 for level in 1 2 3; do
   copy "$work/native$level"
