@@ -261,11 +261,13 @@ w.journey('a new game by keyboard and by mouse', async ({ url, launch }) => {
     assert.match(await w.control(page, 'rpgw', 'Label1').innerText(), new RegExp(player.name));
 
     w.part(`${player.way}: out of the village to the field, and a battle`);
-    let top = await walk(page, player, ['ArrowDown', 'ArrowDown', 'ArrowDown', 'ArrowDown', 'ArrowRight']);
+    // Down the village's road and out to the field's grass, two squares right of its path.
+    let top = await walk(page, player, ['ArrowDown', 'ArrowDown', 'ArrowDown', 'ArrowDown',
+      'ArrowRight', 'ArrowRight']);
     assert.strictEqual(top, 'rpgw', 'the way out of the village is open');
     assert.match(await page.title(), /南の野原/);
     let right = true;
-    for (let i = 0; i < 200 && top === 'rpgw'; ++i) {
+    for (let i = 0; i < 300 && top === 'rpgw'; ++i) {
       top = await walk(page, player, [right ? 'ArrowRight' : 'ArrowLeft']);
       right = !right;
     }
@@ -284,8 +286,8 @@ w.journey('a new game by keyboard and by mouse', async ({ url, launch }) => {
     await answerTalk(page, player);
     assert.strictEqual(await w.topForm(page), 'rpgw', 'the battle is won and over');
     // Back to the square the adventure began on.
-    top = await walk(page, player, [...(right ? [] : ['ArrowLeft']), 'ArrowLeft', 'ArrowUp',
-      'ArrowUp', 'ArrowUp', 'ArrowUp']);
+    top = await walk(page, player, [...(right ? [] : ['ArrowLeft']), 'ArrowLeft', 'ArrowLeft',
+      'ArrowUp', 'ArrowUp', 'ArrowUp', 'ArrowUp']);
     assert.match(await page.title(), /はじまりの村/);
     w.part(`${player.way}: steps to the store`);
     const goldBefore = await gold(page);
