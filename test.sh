@@ -7,13 +7,21 @@ if [[ "${1:-}" == "--fuzz" ]]; then
   scripts/setup.sh --fuzz
   exec fuzz/run_fuzzers.sh "${2:-60}"
 fi
-scripts/setup.sh
 
 build_dir=build
 options=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DMIRUKADORA_WERROR=ON)
+ctest_options=()
 if [[ "${1:-}" == "--sanitize" ]]; then
+  scripts/setup.sh
   build_dir=build-sanitize
   options=(-DCMAKE_BUILD_TYPE=Debug -DMIRUKADORA_WERROR=ON -DMIRUKADORA_SANITIZE=ON)
+  # The page's tests run in the plain mode; its build has no sanitizers.
+  ctest_options=(-LE web)
+else
+  # The page too: its journeys in Chromium and the bot on the WebAssembly core test this site.
+  scripts/setup.sh --web
+  scripts/build_web.sh
+  export MIRUKADORA_WEB_SITE="$PWD/build-web/site"
 fi
 
 cmake -S . -B "$build_dir" -G Ninja "${options[@]}" >/dev/null
@@ -24,4 +32,4 @@ export SDL_AUDIODRIVER=dummy
 export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$(mktemp -d)}"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-ctest --test-dir "$build_dir" --output-on-failure -j "$(nproc)"
+ctest --test-dir "$build_dir" --output-on-failure -j "$(nproc)" "${ctest_options[@]}"

@@ -72,7 +72,7 @@ add_custom_command(OUTPUT ${site}/help/.copied
   DEPENDS ${help_pages} ${MIRUKADORA_HELP_WORLD_MAP}
   COMMENT "Copying the help and its world map into the site")
 add_custom_target(site ALL
-  COMMAND ${CMAKE_COMMAND} -E copy ${page_files} ${site}
+  COMMAND ${CMAKE_COMMAND} -E copy_if_different ${page_files} ${site}
   DEPENDS ${page_files} ${site}/font.woff2 ${site}/sound/.encoded ${site}/chart.umd.min.js
           ${site}/help/.copied
   COMMENT "Putting the site together in ${site}")

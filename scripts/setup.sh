@@ -20,11 +20,12 @@ fi
 if [[ "${1:-}" == "--docs" ]]; then
   packages+=(chromium)
 fi
-# --web adds the WebAssembly toolchain and what cross-builds GiNaC and CLN from Debian's sources.
+# --web adds the WebAssembly toolchain, what cross-builds GiNaC and CLN from Debian's sources, and the
+# browser the page's tests run in.
 web=false
 if [[ "${1:-}" == "--web" ]]; then
   web=true
-  packages+=(emscripten binaryen node-acorn dpkg-dev patch)
+  packages+=(emscripten binaryen node-acorn dpkg-dev patch chromium)
 fi
 
 missing=()

@@ -273,6 +273,7 @@
     const form = { id, spec: spec.form, modal, controls: new Map() };
     const element = document.createElement('div');
     element.className = 'form' + (modal ? ' modal' : '');
+    element.dataset.form = spec.form.name;
     if (modal) {
       const bar = document.createElement('div');
       bar.className = 'caption';

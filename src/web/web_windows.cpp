@@ -241,28 +241,31 @@ void WebWindows::sendPictures(Shown& shown) {
   }
 }
 
+// Every open window's timers run, the ones below a modal window too, as they do on the desktop:
+// the field's timer notes that the main window is covered and redraws the field once it is not.
 void WebWindows::runDueTimers() {
-  if (shown_.empty()) return;
-  Shown& top = *shown_.back();
   const double now = pageNow();
-  for (std::size_t i = 0; i < top.dueAt.size(); ++i) {
-    if (top.dueAt[i].second > now) continue;
-    std::string name = top.dueAt[i].first;
-    const int interval = (*top.form)[name].interval;
-    top.dueAt[i].second = now + std::max(1, interval);
-    base::Form* form = top.form;
-    entry([&] {
-      if ((*form)[name].enabled) form->timer(name);
-    });
-    return;
+  for (auto& shown : shown_) {
+    Shown& at = *shown;
+    for (std::size_t i = 0; i < at.dueAt.size(); ++i) {
+      if (at.dueAt[i].second > now) continue;
+      std::string name = at.dueAt[i].first;
+      const int interval = (*at.form)[name].interval;
+      at.dueAt[i].second = now + std::max(1, interval);
+      base::Form* form = at.form;
+      entry([&] {
+        if ((*form)[name].enabled) form->timer(name);
+      });
+      return;
+    }
   }
 }
 
 void WebWindows::handleOneEvent() {
   double wait = 1000;
-  if (!shown_.empty()) {
-    const double now = pageNow();
-    for (const auto& d : shown_.back()->dueAt) wait = std::min(wait, std::max(0.0, d.second - now));
+  const double now = pageNow();
+  for (const auto& shown : shown_) {
+    for (const auto& d : shown->dueAt) wait = std::min(wait, std::max(0.0, d.second - now));
   }
   char* event = pageNextEvent(wait);
   if (event == nullptr) {
