@@ -324,16 +324,10 @@ w.journey('a new game by keyboard and by mouse', async ({ url, launch }) => {
     assert.ok(changed <= 6, `${changed} squares of the village stay dark or changed after the night`);
 
     w.part(`${player.way}: the world map in the help`);
-    const helpViewer = await page.evaluate(() => !/dispatchEvent/.test(String(Module.page.help)));
-    if (!helpViewer) {
-      console.log('  SKIPPED: the page has no help viewer yet (Module.page.help only announces the ' +
-        'topic); this part runs once the page shows HELP/ beside the game');
-    } else {
-      await player.command(page, 'Command1', 'm');  // 地図
-      await page.waitForFunction(() => [...document.querySelectorAll('img, iframe')].some(
-        (e) => e.offsetParent !== null && /worldmap|topic1002/.test(e.src || '')), null,
-      { timeout: 20000 });
-    }
+    await player.command(page, 'Command1', 'm');  // 地図
+    await page.waitForFunction(() => [...document.querySelectorAll('img, iframe')].some(
+      (e) => e.offsetParent !== null && /worldmap|topic1002/.test(e.src || '')), null,
+    { timeout: 20000 });
     w.noPageErrors(page);
     await context.close();
   }

@@ -1,9 +1,14 @@
 #!/usr/bin/env bash
 # Runs the page's front-end tests in Chromium against a built site (scripts/build_web.sh builds
-# build-web/site). Usage: tests/web/run_front_test.sh [SITE]
+# build-web/site). Usage: tests/web/run_front_test.sh [SITE]; from CTest the site is the one
+# ./test.sh names in MIRUKADORA_WEB_SITE, and a run that names none skips them.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
-site=${1:-$root/build-web/site}
+if [[ $# -eq 0 && -z ${MIRUKADORA_WEB_SITE:-} && -n ${CTEST_SKIPPING:-} ]]; then
+  echo "no site named in MIRUKADORA_WEB_SITE: the page's tests are skipped"
+  exit 77
+fi
+site=${1:-${MIRUKADORA_WEB_SITE:-$root/build-web/site}}
 if [[ ! -f $site/mirukadora.js ]]; then
   echo "run_front_test: no site in $site: build it with scripts/build_web.sh" >&2
   exit 1
