@@ -6,7 +6,7 @@
 (function () {
   const TWIPS = 15;
   const stage = document.getElementById('stage');
-  const forms = new Map();  // id -> { id, spec, element, controls: Map(name -> {kind, look, element}) }
+  const forms = new Map();  // id -> { id, props, modal, element, controls: Map(name -> {kind, look, element}) }
   const order = [];         // ids, bottom to top
   const events = [];
   let wake = null;
@@ -35,12 +35,12 @@
   function fit() {
     const main = forms.get(order[0]);
     if (!main) return;
-    const w = px(main.spec.width), h = px(main.spec.height) + captionHeight(main);
+    const w = px(main.props.width), h = px(main.props.height) + captionHeight(main);
     let needW = w, needH = h;
     for (const id of order.slice(1)) {
       const f = forms.get(id);
-      needW = Math.max(needW, px(f.spec.width));
-      needH = Math.max(needH, px(f.spec.height) + captionHeight(f));
+      needW = Math.max(needW, px(f.props.width));
+      needH = Math.max(needH, px(f.props.height) + captionHeight(f));
     }
     const room = Math.min(window.innerWidth / needW, window.innerHeight / needH);
     scale = room >= 1 ? Math.floor(room) : room;
@@ -59,9 +59,9 @@
   // window does), moved only as far as it takes to keep it whole in the viewport.
   function place(form) {
     const main = forms.get(order[0]) || form;
-    const props = form.spec;
+    const props = form.props;
     const w = px(props.width), h = px(props.height) + captionHeight(form);
-    let x = px(props.left - main.spec.left), y = px(props.top - main.spec.top);
+    let x = px(props.left - main.props.left), y = px(props.top - main.props.top);
     const right = (window.innerWidth - stageLeft) / scale, bottom = (window.innerHeight - stageTop) / scale;
     x = Math.max(-stageLeft / scale, Math.min(x, right - w));
     y = Math.max(-stageTop / scale, Math.min(y, bottom - h));
@@ -269,17 +269,17 @@
     }).catch((error) => console.warn('mirukadora: the chart cannot be drawn: ' + error));
   }
 
-  function buildForm(id, spec, modal) {
-    const form = { id, spec: spec.form, modal, controls: new Map() };
+  function buildForm(id, described, modal) {
+    const form = { id, props: described.form, modal, controls: new Map() };
     const element = document.createElement('div');
     element.className = 'form' + (modal ? ' modal' : '');
-    element.dataset.form = spec.form.name;
+    element.dataset.form = described.form.name;
     if (modal) {
       const bar = document.createElement('div');
       bar.className = 'caption';
       const title = document.createElement('span');
       bar.appendChild(title);
-      if (spec.form.controlBox) {
+      if (described.form.controlBox) {
         const close = document.createElement('button');
         close.className = 'close';
         close.textContent = '×';
@@ -295,18 +295,18 @@
     form.element = element;
     form.body = body;
     stage.appendChild(element);
-    for (const c of spec.controls) {
+    for (const c of described.controls) {
       const entry = { kind: c.kind, look: c.look };
       entry.element = makeControl(form, c);
       form.controls.set(c.name, entry);
       applyLook(form, entry);
     }
-    applyForm(form, spec.form);
+    applyForm(form, described.form);
     return form;
   }
 
   function applyForm(form, props) {
-    form.spec = props;
+    form.props = props;
     const el = form.element;
     const w = px(props.width), h = px(props.height);
     el.style.width = w + 'px';
@@ -408,12 +408,12 @@
 
   // ---- the calls the game makes ----
   const page = {
-    showForm(id, spec, modal) {
-      const form = buildForm(id, spec, modal);
+    showForm(id, described, modal) {
+      const form = buildForm(id, described, modal);
       forms.set(id, form);
       order.push(id);
       fit();
-      applyForm(form, form.spec);
+      applyForm(form, form.props);
       // The main window is up: the page answers the player from now on (tests and benchmarks wait
       // for this).
       if (order.length === 1 && !window.mirukadoraReady) {
@@ -477,7 +477,7 @@
       order.splice(order.indexOf(id), 1);
       fit();
       const top = forms.get(topId());
-      if (top) applyForm(top, top.spec);
+      if (top) applyForm(top, top.props);
     },
     moveFocus,
     editingKeys,

@@ -265,9 +265,9 @@ async function field(browser, server, steps, profileCount) {
 const watchForms = () => {
   window.benchForms = [[0, 'rpgw']];
   const show = Module.page.showForm, close = Module.page.closeForm;
-  Module.page.showForm = function (id, spec, modal) {
-    window.benchForms.push([id, spec.form.name]);
-    return show.call(this, id, spec, modal);
+  Module.page.showForm = function (id, described, modal) {
+    window.benchForms.push([id, described.form.name]);
+    return show.call(this, id, described, modal);
   };
   Module.page.closeForm = function (id) {
     window.benchForms = window.benchForms.filter(([shown]) => shown !== id);
