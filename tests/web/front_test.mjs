@@ -83,11 +83,18 @@ async function helpShows(page, file) {
   }, file);
 }
 
+// The help may still be putting its page in place (it asks the site first): the map is waited for.
 async function mapLoaded(page) {
-  return page.evaluate(() => {
-    const img = document.querySelector('#help iframe').contentDocument.querySelector('img[src="worldmap.png"]');
-    return img !== null && img.complete && img.naturalWidth > 0;
-  });
+  try {
+    await page.waitForFunction(() => {
+      const doc = document.querySelector('#help iframe').contentDocument;
+      const img = doc && doc.querySelector('img[src="worldmap.png"]');
+      return img !== null && img !== undefined && img.complete && img.naturalWidth > 0;
+    }, null, { timeout: 15000 });
+    return true;
+  } catch (error) {
+    return false;
+  }
 }
 
 test('the help opens from the title and the field, shows the world map and closes by Escape or its button', async () => {
@@ -117,7 +124,7 @@ test('the help opens from the title and the field, shows the world map and close
     await helpShows(page, 'topic1002.html');
     assert.ok(await mapLoaded(page));
     await page.click('#help .close');
-    assert.ok(await page.evaluate(() => document.getElementById('help').hidden));
+    await page.waitForFunction(() => document.getElementById('help').hidden);
     // Back in the game, the field's key for the map opens it again; the game's end closes it.
     await page.keyboard.press('m');
     await helpShows(page, 'topic1002.html');
