@@ -14,9 +14,10 @@ deps=$(scripts/web/build_exact_deps.sh | tail -n 1)
 # The tables of CP932 are read off this machine's iconv by a native tool.
 host=build-web/host
 mkdir -p "$host"
-if [[ ! -x $host/cp932-table || tools/cp932_table/main.cpp -nt $host/cp932-table ]]; then
+if [[ ! -x $host/cp932-table || tools/cp932_table/main.cpp -nt $host/cp932-table ||
+      src/base/cp932_iconv.cpp -nt $host/cp932-table ]]; then
   c++ -std=c++20 -O2 -Itools -DMIRUKADORA_VERSION="\"$(sed -n 's/^project(mirukadora VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)\"" \
-    tools/cp932_table/main.cpp -o "$host/cp932-table"
+    -Isrc tools/cp932_table/main.cpp src/base/cp932_iconv.cpp -o "$host/cp932-table"
 fi
 
 # The help's world map is drawn from the maps by the desktop's own native tool.

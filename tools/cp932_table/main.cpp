@@ -2,58 +2,23 @@
 // library has no CP932 (the WebAssembly build): every single byte, every lead and trail byte pair,
 // and every character of the Basic Multilingual Plane, so that one-way mappings encode as iconv
 // encodes them.
-#include <iconv.h>
-
-#include <cerrno>
-#include <cstdint>
 #include <cstdio>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "base/cp932_converters.h"
 #include "common/cli11_command_line.h"
 
 namespace {
 
-class Converter {
- public:
-  Converter(const char* to, const char* from) : handle_(iconv_open(to, from)) {}
-  ~Converter() {
-    if (ok()) iconv_close(handle_);
-  }
-  Converter(const Converter&) = delete;
-  Converter& operator=(const Converter&) = delete;
-  bool ok() const { return handle_ != reinterpret_cast<iconv_t>(-1); }
-
-  // The whole of input converted, or nothing where any of it does not convert.
-  bool convert(std::string input, std::string& output) {
-    iconv(handle_, nullptr, nullptr, nullptr, nullptr);
-    char* in = input.data();
-    std::size_t inLeft = input.size();
-    char buffer[16];
-    char* out = buffer;
-    std::size_t outLeft = sizeof buffer;
-    if (iconv(handle_, &in, &inLeft, &out, &outLeft) == static_cast<std::size_t>(-1)) return false;
-    if (iconv(handle_, nullptr, nullptr, &out, &outLeft) == static_cast<std::size_t>(-1)) {
-      return false;
-    }
-    output.assign(buffer, sizeof buffer - outLeft);
-    return inLeft == 0;
-  }
-
- private:
-  iconv_t handle_;
-};
-
-// The one character the bytes decode to, or -1.
-long decode(Converter& toUnicode, const std::string& bytes) {
-  std::string utf32;
-  if (!toUnicode.convert(bytes, utf32) || utf32.size() != 4) return -1;
-  auto byte = [&](int k) {
-    return static_cast<unsigned long>(static_cast<unsigned char>(utf32[k]));
-  };
-  return static_cast<long>(byte(0) | byte(1) << 8 | byte(2) << 16 | byte(3) << 24);
+// The one character the bytes decode to through iconv, or -1.
+long decode(const std::string& bytes) {
+  base::Text text;
+  std::size_t failedAt = 0;
+  if (!base::cp932_iconv::decode(bytes, text, failedAt) || text.size() != 1) return -1;
+  return static_cast<long>(text[0]);
 }
 
 constexpr int trailFirst = 0x40;
@@ -73,16 +38,14 @@ int main(int argc, char** argv) {
     return 2;
   }
 
-  Converter toUnicode("UTF-32LE", "CP932");
-  Converter fromUnicode("CP932", "UTF-32LE");
-  if (!toUnicode.ok() || !fromUnicode.ok()) {
+  if (!base::cp932_iconv::available()) {
     std::fprintf(stderr, "cp932-table: this machine's iconv has no CP932\n");
     return 1;
   }
 
   std::vector<unsigned> single(256, none);
   for (int b = 0; b < 256; ++b) {
-    long c = decode(toUnicode, std::string(1, static_cast<char>(b)));
+    long c = decode(std::string(1, static_cast<char>(b)));
     if (c >= 0 && c < 0x10000) single[b] = static_cast<unsigned>(c);
   }
   std::vector<int> leadIndex(256, -1);
@@ -92,7 +55,7 @@ int main(int argc, char** argv) {
     std::vector<unsigned> row(trailLast - trailFirst + 1, none);
     bool any = false;
     for (int trail = trailFirst; trail <= trailLast; ++trail) {
-      long c = decode(toUnicode, std::string{static_cast<char>(lead), static_cast<char>(trail)});
+      long c = decode(std::string{static_cast<char>(lead), static_cast<char>(trail)});
       if (c >= 0 && c < 0x10000) {
         row[trail - trailFirst] = static_cast<unsigned>(c);
         any = true;
@@ -110,10 +73,12 @@ int main(int argc, char** argv) {
   std::vector<std::pair<unsigned, unsigned>> encoding;  // character, code
   for (unsigned c = 0; c < 0x10000; ++c) {
     if (c >= 0xD800 && c <= 0xDFFF) continue;
-    std::string utf32;
-    for (int k = 0; k < 4; ++k) utf32 += static_cast<char>((c >> (8 * k)) & 0xFF);
     std::string bytes;
-    if (!fromUnicode.convert(utf32, bytes) || bytes.empty() || bytes.size() > 2) continue;
+    std::size_t failedAt = 0;
+    if (!base::cp932_iconv::encode(base::Text(1, static_cast<char32_t>(c)), bytes, failedAt) ||
+        bytes.empty() || bytes.size() > 2) {
+      continue;
+    }
     unsigned code = static_cast<unsigned char>(bytes[0]);
     if (bytes.size() == 2) code = code << 8 | static_cast<unsigned char>(bytes[1]);
     encoding.emplace_back(c, code);
