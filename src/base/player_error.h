@@ -2,6 +2,8 @@
 // then the technical line (file, line, what was expected) for the teacher.
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <string>
 
 #include "base/text.h"
@@ -12,5 +14,12 @@ namespace base {
 Text brokenDataText(const std::string& technical);
 // Something went wrong inside the program itself.
 Text internalErrorText(const std::string& technical);
+
+// Runs one call of the game for a platform. The end of the program gives its status; a broken data
+// file or an error inside the program is told through tell (what the player reads, then the
+// technical line) and gives status 1. Nothing when the game goes on.
+std::optional<int> runGameCall(
+    const std::function<void()>& call,
+    const std::function<void(const Text& forPlayer, const std::string& technical)>& tell);
 
 }  // namespace base

@@ -12,7 +12,6 @@
 #include <cstdio>
 #include <thread>
 
-#include "base/data_error.h"
 #include "base/player_error.h"
 #include "ui/picture_widget.h"
 #include "ui/scaled_style.h"
@@ -48,17 +47,10 @@ void QtWindows::sessionEnds() {
 
 void QtWindows::entry(const std::function<void()>& call) {
   if (ending_) return;
-  try {
-    call();
-  } catch (const base::ProgramEnd& end) {
-    beginEnding(end.status());
-  } catch (const base::DataError& error) {
-    showFatal(base::brokenDataText(error.what()), error.what());
-    beginEnding(1);
-  } catch (const std::exception& error) {
-    showFatal(base::internalErrorText(error.what()), error.what());
-    beginEnding(1);
-  }
+  const auto tell = [this](const base::Text& forPlayer, const std::string& technical) {
+    showFatal(forPlayer, technical);
+  };
+  if (auto status = base::runGameCall(call, tell)) beginEnding(*status);
   if (ending_) return;
   for (auto& run : modal_)
     if (!run.form->isOpen()) run.loop->quit();

@@ -7,7 +7,6 @@
 #include <cstdlib>
 #include <sstream>
 
-#include "base/data_error.h"
 #include "base/help_pages.h"
 #include "base/key_delivery.h"
 #include "base/player_error.h"
@@ -72,17 +71,10 @@ WebWindows::WebWindows(std::string programDirectory)
 
 void WebWindows::entry(const std::function<void()>& call) {
   if (ending_) return;
-  try {
-    call();
-  } catch (const base::ProgramEnd& end) {
-    beginEnding(end.status());
-  } catch (const base::DataError& error) {
-    showFatal(base::brokenDataText(error.what()), error.what());
-    beginEnding(1);
-  } catch (const std::exception& error) {
-    showFatal(base::internalErrorText(error.what()), error.what());
-    beginEnding(1);
-  }
+  const auto tell = [this](const base::Text& forPlayer, const std::string& technical) {
+    showFatal(forPlayer, technical);
+  };
+  if (auto status = base::runGameCall(call, tell)) beginEnding(*status);
   if (!ending_) syncAll();
 }
 
