@@ -37,7 +37,9 @@ target_link_libraries(mirukadora_core INTERFACE ${core_libraries})
 set(site ${CMAKE_BINARY_DIR}/site)
 file(GLOB page_files CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/web/*.html ${PROJECT_SOURCE_DIR}/web/*.css
                                        ${PROJECT_SOURCE_DIR}/web/page.js ${PROJECT_SOURCE_DIR}/web/sound.js
-                                       ${PROJECT_SOURCE_DIR}/web/help.js)
+                                       ${PROJECT_SOURCE_DIR}/web/help.js ${PROJECT_SOURCE_DIR}/web/offline.js
+                                       ${PROJECT_SOURCE_DIR}/web/storage_notice.js
+                                       ${PROJECT_SOURCE_DIR}/web/manifest.webmanifest)
 find_program(SYSTEM_PYTHON NAMES python3 PATHS /usr/bin NO_DEFAULT_PATH REQUIRED)
 set(page_font /usr/share/fonts/opentype/ipafont-gothic/ipag.ttf)
 file(GLOB_RECURSE font_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/data/*.DAT ${PROJECT_SOURCE_DIR}/data/*.txt
@@ -71,9 +73,22 @@ add_custom_command(OUTPUT ${site}/help/.copied
   COMMAND ${CMAKE_COMMAND} -E touch ${site}/help/.copied
   DEPENDS ${help_pages} ${MIRUKADORA_HELP_WORLD_MAP}
   COMMENT "Copying the help and its world map into the site")
+# The icons a browser installs the page with, from the desktop's.
+set(site_icons ${site}/icon192.png ${site}/icon512.png ${site}/apple-touch-icon.png)
+add_custom_command(OUTPUT ${site_icons}
+  COMMAND ${PROJECT_SOURCE_DIR}/scripts/web/make_icons.sh ${PROJECT_SOURCE_DIR}/data/GRA1 ${site}
+  DEPENDS ${PROJECT_SOURCE_DIR}/scripts/web/make_icons.sh ${PROJECT_SOURCE_DIR}/data/GRA1/icon32.png
+          ${PROJECT_SOURCE_DIR}/data/GRA1/icon512.png
+  COMMENT "Drawing the page's icons from the desktop's")
 add_custom_target(site ALL
   COMMAND ${CMAKE_COMMAND} -E copy_if_different ${page_files} ${site}
   DEPENDS ${page_files} ${site}/font.woff2 ${site}/sound/.encoded ${site}/chart.umd.min.js
-          ${site}/help/.copied
+          ${site}/help/.copied ${site_icons}
   COMMENT "Putting the site together in ${site}")
 add_dependencies(site mirukadora-page)
+# The service worker that keeps the site on the device, written last with the list of every file
+# of the site and its hash: each build that changes a file is a new version for the devices.
+add_custom_target(offline ALL
+  COMMAND ${PROJECT_SOURCE_DIR}/scripts/web/offline_files.sh ${site} ${PROJECT_SOURCE_DIR}/web/service_worker.js
+  COMMENT "Listing the site's files for its service worker")
+add_dependencies(offline site)
