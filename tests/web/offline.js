@@ -150,7 +150,7 @@ async function walk(page, route) {
 }
 
 async function takeSlot(page, name) {
-  await w.control(page, 'rpgw', 'List1').locator('[data-row="0"]').click();
+  await page.locator('.form[data-form="rpgw"] [data-name="List1"] [data-row="0"]').click();
   if (name) {
     await w.control(page, 'rpgw', 'Text1').click();
     await page.keyboard.insertText(name);
@@ -268,6 +268,8 @@ w.journey('the page kept on the device', async ({ launch }) => {
   assert.match(await page.evaluate(() => document.title), /南の野原/, 'and continues where it was saved');
   w.noPageErrors(page);
 
+  // What follows asks Chromium's own tools: an engine without them stops here.
+  if (typeof context.newCDPSession !== 'function') return;
   w.part('the page installs as an app');
   server = await serveOn(renewed.folder, server.port);
   await page.reload();
