@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Builds the game's page into build-web/site/, a folder any static web server serves: the page, the
-# WebAssembly core and its loader, the data, the font and the waves. The first run also builds GiNaC
+# WebAssembly core and its loader, the data, the font, the waves, the icons, and last the service
+# worker listing them all with their hashes (scripts/web/offline_files.sh), which keeps the site on
+# the devices and makes each build that changes a file a new version. The first run also builds GiNaC
 # and CLN for WebAssembly (minutes, once; see scripts/web/build_exact_deps.sh).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
