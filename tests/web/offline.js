@@ -237,15 +237,17 @@ w.journey('the page kept on the device', async ({ launch }) => {
   server = await serveOn(broken.folder, server.port);
   await page.reload();
   await waitForGame(page);
-  await until('the new version\'s download to fail', async () => server.asked.includes('help/kiroku.html 200') &&
+  await until('the new version\'s download to end', async () =>
+    (server.asked.includes('help/kiroku.html 200') || (await kept(page)).waiting) &&
     page.evaluate(async () => !(await navigator.serviceWorker.getRegistration()).installing));
+  assert.ok(!(await kept(page)).waiting, 'the version cut short never waits to take over');
+  await server.stop();
   await page.reload();
   await waitForGame(page);
   now = await kept(page);
-  assert.ok(now.caches[site.cache], 'the old version is kept');
-  assert.ok(!now.waiting, 'the version cut short never waits to take over');
-  assert.ok(!(await text(page, 'help/kiroku.html')).includes('cut'), 'the old version plays');
-  await server.stop();
+  assert.deepStrictEqual((now.caches[site.cache] || []).filter((f) => listed.includes(f)).sort(), listed,
+    'the old version is kept whole');
+  assert.ok(!(await text(page, 'help/kiroku.html')).includes('cut'), 'the old version plays, offline');
 
   w.part('a new build: downloaded while the old one plays, run at the next start, the slot kept');
   const renewed = newBuild('site-new', 'page.css', '/* a new build */\n', false);
