@@ -85,10 +85,13 @@
       });
       el.before(box);
     }
+    // Centred on the control, but kept inside its window, which shows nothing beyond its edges.
     const width = Math.max(own.width, least), height = Math.max(own.height, least);
+    const inside = el.offsetParent;
+    const within = (at, size, room) => Math.max(0, Math.min(at, room - size));
     box.hidden = false;
-    box.style.left = own.left - (width - own.width) / 2 + 'px';
-    box.style.top = own.top - (height - own.height) / 2 + 'px';
+    box.style.left = within(own.left - (width - own.width) / 2, width, inside.clientWidth) + 'px';
+    box.style.top = within(own.top - (height - own.height) / 2, height, inside.clientHeight) + 'px';
     box.style.width = width + 'px';
     box.style.height = height + 'px';
   }

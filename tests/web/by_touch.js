@@ -348,6 +348,23 @@ w.journey('a new game by touch alone on an iPad', async ({ url, launch }) => {
   assert.strictEqual(await w.topForm(page), 'rpgw', 'the store closes after the purchase');
   assert.strictEqual(await gold(page), goldBefore - 10, 'the water cost 10G');
 
+  w.part('the 成績 window and the help opened and closed by taps');
+  await tap(page, 'rpgw', 'Command8');  // 成績
+  await w.waitForTop(page, 'seisekiw');
+  await targetsAreAFingerWide(page, ['Command1', 'close']);
+  await tap(page, 'seisekiw', 'Command1');  // 閉じる
+  await w.waitForTop(page, 'rpgw');
+  await tap(page, 'rpgw', 'Command1');  // 地図
+  await page.waitForFunction(() => !document.getElementById('help').hidden, null, { timeout: 20000 });
+  const close = await page.evaluate(() => {
+    const r = document.querySelector('#help .close').getBoundingClientRect();
+    return { left: r.left, top: r.top, width: r.width, height: r.height };
+  });
+  assert.ok(close.width >= finger && close.height >= finger,
+    `the help's close button takes a finger (${close.width}×${close.height})`);
+  await w.tapAt(page, close.left + close.width / 2, close.top + close.height / 2);
+  await page.waitForFunction(() => document.getElementById('help').hidden, null, { timeout: 5000 });
+
   const still = await page.evaluate(() => ({ selected: String(getSelection()),
     scale: visualViewport.scale, scrolled: document.scrollingElement.scrollTop }));
   assert.deepStrictEqual(still, { selected: '', scale: 1, scrolled: 0 },
