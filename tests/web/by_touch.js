@@ -282,7 +282,7 @@ w.journey('a new game by touch alone on an iPad', async ({ url, launch }) => {
     'Command2', 'Command3', 'Command4', 'Command5', 'Command6', 'Command7', 'Command8']);
   let top = await walk(page, ['down', 'down', 'down', 'down', 'right', 'right']);
   assert.strictEqual(top, 'rpgw', 'the way out of the village is open');
-  assert.match(await page.title(), /南の野原/);
+  assert.match(await page.evaluate(() => document.title), /南の野原/);
   let right = true;
   for (let i = 0; i < 300 && top === 'rpgw'; ++i) {
     top = await walk(page, [right ? 'right' : 'left']);
@@ -328,7 +328,7 @@ w.journey('a new game by touch alone on an iPad', async ({ url, launch }) => {
 
   w.part('back to the village and the store, where water is bought by taps');
   top = await walk(page, [...(right ? [] : ['left']), 'left', 'left', 'up', 'up', 'up', 'up']);
-  assert.match(await page.title(), /はじまりの村/);
+  assert.match(await page.evaluate(() => document.title), /はじまりの村/);
   const goldBefore = await gold(page);
   top = await walk(page, ['right', 'up', 'up', 'up', 'up', 'up', 'right', 'right', 'right']);
   top = await walk(page, ['right']);
