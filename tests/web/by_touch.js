@@ -301,8 +301,16 @@ w.journey('a new game by touch alone on an iPad', async ({ url, launch }) => {
   }, null, { timeout: 5000 });
   assert.match(await page.evaluate(() => document.getElementById('turn').innerText), /横向き/);
   const heldAt = await clock();
+  // Neither a key (Enter would choose 問題と戦う) nor a tap reaches the game under the notice.
+  await page.keyboard.press('Enter');
+  await w.tapAt(page, 384, 512);
   await sleep(6000);
   assert.strictEqual(await clock(), heldAt, 'the time left stands still while the device is upright');
+  const keypadOff = () => page.evaluate(() => {
+    const all = document.querySelectorAll('.form[data-form="pracw"]');
+    return all[all.length - 1].querySelector('[data-name="c1"]').disabled;
+  });
+  assert.ok(await keypadOff(), 'the battle waits for its command under the notice');
   await w.turn(page, 1024, 768);
   await page.waitForFunction(() => document.getElementById('turn').hidden, null, { timeout: 5000 });
   await page.waitForFunction((held) => {
