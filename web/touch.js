@@ -141,12 +141,14 @@
   }).observe(stage, { subtree: true, childList: true, attributes: true, attributeFilter: ['style'] });
 
   // ---- no page moves under the game: no scroll, no pinch, no double-tap zoom, no callout ----
-  const moves = (e) => e.target.closest && !e.target.closest('.list, #help');
+  const moves = (e) => e.target.closest && !e.target.closest('.list, #help, input');
   document.addEventListener('touchmove', (e) => { if (moves(e)) e.preventDefault(); }, { passive: false });
   for (const gesture of ['gesturestart', 'gesturechange']) {
     document.addEventListener(gesture, (e) => e.preventDefault(), { passive: false });
   }
   document.addEventListener('contextmenu', (e) => { if (touching) e.preventDefault(); });
+  // Safari shows a button pressed under a finger only where the page listens to touches.
+  document.addEventListener('touchstart', () => {}, { passive: true });
 
   // ---- the name box above the soft keyboard ----
   // The keyboard shrinks the visual viewport; the game's window is lifted until the box stands
