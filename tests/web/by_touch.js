@@ -1,8 +1,9 @@
 // A new game on an iPad held in landscape, played by touch alone: the game fills the screen and
 // every control a finger taps takes a tap of 44 pixels, the name box takes the keyboard's text
 // after a tap and stays above the soft keyboard, the arrow pads lead the hero to a battle answered
-// on the keypad (a wrong answer and a right one, with the judge's remark), then to the store. Held
-// upright the device is asked to turn, and the battle's clock waits until it is turned back.
+// on the keypad (a wrong answer and a right one, with the judge's remark), then to the store; the
+// food bag, the quit options, the 成績 window and the help open and close by taps. Held upright the
+// device is asked to turn, and the battle waits, its clock too, until it is turned back.
 // Only taps, the keyboard's text, evaluate and waitForFunction drive the page, so that the same
 // journey runs in another engine through a driver that offers no more.
 'use strict';
@@ -127,7 +128,9 @@ async function settle(page) {
 // The people met on the way are answered with はい, or their line closed with its button.
 async function answerTalk(page) {
   for (let i = 0; i < 10 && (await w.topForm(page)) === 'textw'; ++i) {
-    await tap(page, 'textw', (await shown(page, 'textw', 'hai')) ? 'hai' : 'push');
+    const button = (await shown(page, 'textw', 'hai')) ? 'hai' : 'push';
+    await targetsAreAFingerWide(page, [button]);
+    await tap(page, 'textw', button);
     await settle(page);
   }
 }
@@ -326,6 +329,7 @@ w.journey('a new game by touch alone on an iPad', async ({ url, launch }) => {
     for (const key of answer.keys) await tap(page, 'pracw', key, { corner: true });
     await tap(page, 'pracw', 'enter', { corner: true });
     await w.waitForTop(page, 'clickw');
+    await targetsAreAFingerWide(page, ['Command1']);
     assert.strictEqual(await textOf(page, 'pracw', 'msg1'), answer.remark,
       `the judge's remark on ${answer.code} is shown`);
     await tap(page, 'clickw', 'Command1');
@@ -356,7 +360,17 @@ w.journey('a new game by touch alone on an iPad', async ({ url, launch }) => {
   assert.strictEqual(await w.topForm(page), 'rpgw', 'the store closes after the purchase');
   assert.strictEqual(await gold(page), goldBefore - 10, 'the water cost 10G');
 
-  w.part('the 成績 window and the help opened and closed by taps');
+  w.part('the food bag, the quit options, the 成績 window and the help opened and closed by taps');
+  for (const [command, form, least, cancel] of [
+    ['Command2', 'itemw', ['row 0', 'Command3', 'Command5'], 'Command5'],  // 食べ物, ｷｬﾝｾﾙ
+    ['Command6', 'endw', ['Option1', 'Option2', 'Option3', 'Command1', 'Command2'], 'Command2'],  // 終了
+  ]) {
+    await tap(page, 'rpgw', command);
+    await w.waitForTop(page, form);
+    await targetsAreAFingerWide(page, least);
+    await tap(page, form, cancel);
+    await w.waitForTop(page, 'rpgw');
+  }
   await tap(page, 'rpgw', 'Command8');  // 成績
   await w.waitForTop(page, 'seisekiw');
   await targetsAreAFingerWide(page, ['Command1', 'close']);
