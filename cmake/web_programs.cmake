@@ -37,7 +37,8 @@ target_link_libraries(mirukadora_core INTERFACE ${core_libraries})
 set(site ${CMAKE_BINARY_DIR}/site)
 file(GLOB page_files CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/web/*.html ${PROJECT_SOURCE_DIR}/web/*.css
                                        ${PROJECT_SOURCE_DIR}/web/page.js ${PROJECT_SOURCE_DIR}/web/sound.js
-                                       ${PROJECT_SOURCE_DIR}/web/help.js ${PROJECT_SOURCE_DIR}/web/offline.js
+                                       ${PROJECT_SOURCE_DIR}/web/help.js ${PROJECT_SOURCE_DIR}/web/touch.js
+                                       ${PROJECT_SOURCE_DIR}/web/offline.js
                                        ${PROJECT_SOURCE_DIR}/web/storage_notice.js
                                        ${PROJECT_SOURCE_DIR}/web/manifest.webmanifest)
 find_program(SYSTEM_PYTHON NAMES python3 PATHS /usr/bin NO_DEFAULT_PATH REQUIRED)

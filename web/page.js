@@ -43,7 +43,8 @@
       needH = Math.max(needH, px(f.props.height) + captionHeight(f));
     }
     const room = Math.min(window.innerWidth / needW, window.innerHeight / needH);
-    scale = room >= 1 ? Math.floor(room) : room;
+    const touch = window.mirukadoraTouch;
+    scale = touch ? touch.pickScale(room) : room >= 1 ? Math.floor(room) : room;
     stage.style.width = w + 'px';
     stage.style.height = h + 'px';
     stage.style.transform = 'scale(' + scale + ')';
@@ -512,6 +513,8 @@
       window.mirukadoraExitStatus = status;
     },
     nextEvent,
+    // The game's clock, which stands still while the page asks to turn the device.
+    now: () => (window.mirukadoraTouch ? window.mirukadoraTouch.now() : performance.now()),
     sound: window.mirukadoraSound,
   };
   window.Module = window.Module || {};

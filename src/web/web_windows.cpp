@@ -43,7 +43,7 @@ EM_ASYNC_JS(char*, pageNextEvent, (double timeoutMs), {
   const event = await Module.page.nextEvent(timeoutMs);
   return event == null ? 0 : allocateUTF8(event);
 });
-EM_JS(double, pageNow, (), { return performance.now(); });
+EM_JS(double, pageNow, (), { return Module.page.now(); });
 
 namespace web {
 

@@ -1,5 +1,6 @@
 // The page's front end in a real Chromium: the keys and the name box, the help with its world map,
-// the 成績 window's charts, the windows' place and scale, and a broken data file told in the page.
+// the 成績 window's charts, the windows' place and scale, a finger on a touch screen, and a broken
+// data file told in the page.
 // Run: node --test tests/web/front_test.mjs [site folder, build-web/site unless told]
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
@@ -258,6 +259,47 @@ test('every window stands at its place, at the largest whole scale that fits, an
   const box = await page.locator(top).boundingBox();
   assert.ok(box.y > -0.5 && box.y + box.height < 500.5 && box.x > -0.5 && box.x + box.width < 800.5,
     JSON.stringify(box));
+  await context.close();
+});
+
+test('a finger neither zooms nor scrolls the game, while the slot list and a help page scroll under it', async () => {
+  const context = await chromium.newContext({
+    viewport: { width: 1024, height: 768 }, hasTouch: true, isMobile: true });
+  const page = await context.newPage();
+  const errors = [];
+  page.on('pageerror', (e) => errors.push(e.message));
+  await page.goto(address(server));
+  await ready(page);
+  const cdp = await context.newCDPSession(page);
+  const swipe = async (x, from, to) => {
+    await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [{ x, y: from }] });
+    for (let i = 1; i <= 10; ++i) {
+      await cdp.send('Input.dispatchTouchEvent',
+        { type: 'touchMove', touchPoints: [{ x, y: from + ((to - from) * i) / 10 }] });
+    }
+    await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+    await page.waitForTimeout(300);
+  };
+  const view = () => page.evaluate(() => [visualViewport.scale, visualViewport.offsetTop, scrollY]);
+  await cdp.send('Input.synthesizePinchGesture',
+    { x: 500, y: 400, scaleFactor: 2, gestureSourceType: 'touch' });
+  assert.deepEqual(await view(), [1, 0, 0], 'two fingers spread zoom nothing');
+  await swipe(700, 700, 100);
+  assert.deepEqual(await view(), [1, 0, 0], 'a swipe over the game moves nothing');
+
+  const list = await page.locator('[data-name=List1]').boundingBox();
+  await swipe(list.x + 40, list.y + list.height - 10, list.y + 10);
+  assert.ok(await page.evaluate(() => document.querySelector('[data-name=List1]').scrollTop > 0),
+    'the slots scroll under the finger');
+  await page.tap('[data-name=Command7]');
+  await helpShows(page, 'index.html');
+  await page.evaluate(() => { document.querySelector('#help iframe').src = 'help/kotae.html'; });
+  await helpShows(page, 'kotae.html');
+  await swipe(512, 600, 100);
+  assert.ok(await page.evaluate(() => document.querySelector('#help iframe').contentWindow.scrollY > 0),
+    'a help page scrolls under the finger');
+  assert.deepEqual(await view(), [1, 0, 0]);
+  assert.deepEqual(errors, []);
   await context.close();
 });
 

@@ -33,18 +33,32 @@ function serve() {
   });
 }
 
+// A school's iPad held in landscape: a touch screen and no mouse.
+const ipad = { viewport: { width: 1024, height: 768 }, hasTouch: true, isMobile: true };
+
 let profiles = 0;
 // A browser with a profile of its own, kept in a folder of the journey's, so that the saves outlive
-// a page, a reload and the browser itself.
-async function launch(profile) {
+// a page, a reload and the browser itself; a desktop's window unless a device is named.
+async function launch(profile, device = {}) {
   const folder = profile || path.join(scratch, `profile-${++profiles}`);
   const context = await chromium.launchPersistentContext(folder, {
     executablePath: '/usr/bin/chromium',
     headless: true,
     viewport: { width: 1280, height: 960 },
+    ...device,
     args: ['--no-sandbox', '--autoplay-policy=no-user-gesture-required'],
   });
   return { context, folder };
+}
+
+// A finger's tap at a point of the viewport.
+function tapAt(page, x, y) {
+  return page.touchscreen.tap(x, y);
+}
+
+// The device turned: the viewport's new width and height.
+function turn(page, width, height) {
+  return page.setViewportSize({ width, height });
 }
 
 // Opens the game in a page and waits for its main window. The page's errors fail the journey.
@@ -109,8 +123,8 @@ function canvasPixels(page, form, name) {
 async function journey(name, body) {
   const server = await serve();
   const browsers = [];
-  const open = async (profile) => {
-    const b = await launch(profile);
+  const open = async (profile, device) => {
+    const b = await launch(profile, device);
     browsers.push(b.context);
     return b;
   };
@@ -138,6 +152,6 @@ function noPageErrors(page) {
 }
 
 module.exports = {
-  root, site, scratch, serve, launch, openGame, control, topForm, waitForTop, formText, canvasPixels,
-  journey, part, noPageErrors,
+  root, site, scratch, serve, ipad, launch, tapAt, turn, openGame, control, topForm, waitForTop,
+  formText, canvasPixels, journey, part, noPageErrors,
 };
