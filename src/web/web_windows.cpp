@@ -321,10 +321,21 @@ void WebWindows::dispatch(const std::string& event) {
         pageMoveFocus(id, after == base::AfterKey::focusForward ? 1 : 0);
       } else if (after == base::AfterKey::controlEdits && key.keyAscii >= 32 &&
                  form[control].kind == base::ControlKind::textBox) {
-        // The page held the character back until the game let it through; the box types it.
+        // The page held the character back until the game let it through; the box types it at
+        // its cursor, over the characters selected (the page tells both, in characters).
         const base::Control& box = form[control];
-        if (box.maxLength == 0 || static_cast<int>(box.text.size()) < box.maxLength)
-          form.userEditText(control, box.text + static_cast<char32_t>(key.keyAscii));
+        const std::size_t size = box.text.size();
+        std::size_t from = size, to = size;
+        if (f.size() > 9 && number(f, 8) >= 0) {
+          from = std::min<std::size_t>(static_cast<std::size_t>(number(f, 8)), size);
+          to = std::clamp<std::size_t>(static_cast<std::size_t>(std::max(0, number(f, 9))), from,
+                                       size);
+        }
+        if (box.maxLength == 0 || static_cast<int>(size - (to - from)) < box.maxLength) {
+          base::Text typed = box.text;
+          typed.replace(from, to - from, 1, static_cast<char32_t>(key.keyAscii));
+          form.userEditText(control, typed);
+        }
       }
     }
   });
