@@ -232,6 +232,17 @@ const watchIdle = () => {
   const next = Module.page.nextEvent;
   window.benchState = 'idle';
   window.benchCalls = 0;
+  // The pauses of a step as the browser's timers really waited them, a little past the time asked.
+  const timeout = window.setTimeout;
+  window.benchPaused = 0;
+  window.setTimeout = function (fn, ms, ...rest) {
+    if (typeof fn !== 'function' || !(ms >= 20)) return timeout.call(window, fn, ms, ...rest);
+    const from = performance.now();
+    return timeout.call(window, (...args) => {
+      if (window.benchState !== 'idle') window.benchPaused += performance.now() - from;
+      fn(...args);
+    }, ms, ...rest);
+  };
   Module.page.nextEvent = function (timeout) {
     ++window.benchCalls;
     if (window.benchState === 'handling') {
@@ -258,6 +269,7 @@ const clickInPage = async (control) => {
     timer = setTimeout(() => resolve(null), 5000);
   });
   window.benchState = 'posted';
+  window.benchPaused = 0;
   const start = performance.now();
   element.click();
   const at = await idle;
@@ -300,7 +312,7 @@ async function field(browser, server, steps, profileCount) {
     await session.send('Profiler.setSamplingInterval', { interval: 100 });
     await session.send('Profiler.start');
   }
-  const wall = [], busy = [], script = [], layout = [];
+  const wall = [], busy = [], script = [], layout = [], unpaused = [];
   let battles = 0;
   for (let i = 0; i < steps; ++i) {
     const before = await mainThreadMs(session);
@@ -313,6 +325,7 @@ async function field(browser, server, steps, profileCount) {
     }
     if (ms === null) continue;
     wall.push(ms - stepPausesMs);
+    unpaused.push(ms - (await page.evaluate(() => window.benchPaused)));
     busy.push(after.task - before.task);
     script.push(after.script - before.script);
     layout.push(after.layout - before.layout);
@@ -324,7 +337,7 @@ async function field(browser, server, steps, profileCount) {
   const walked = await memory(page);
   if (page.errors.length) console.log(`the page reported: ${page.errors.join('; ')}`);
   await context.close();
-  return { title, walked, wall, busy, script, layout, battles };
+  return { title, walked, wall, unpaused, busy, script, layout, battles };
 }
 
 // ---- the windows on the way, and the walk of ten maps ----
@@ -534,6 +547,8 @@ async function main() {
       `game waiting again, the slide's ${stepPausesMs} ms of pauses left out; the page's main ` +
       `thread busy ${median(f.busy).toFixed(2)} ms (${spread(f.busy)}); ${f.wall.length} steps, ` +
       `${f.battles} broken off by a battle`);
+    console.log(`  without the pauses as the browser's timers waited them: ${median(f.unpaused).toFixed(2)} ms ` +
+      `(${spread(f.unpaused)})`);
     console.log(`  of the main thread: the game's WebAssembly and the page's scripts ${own.toFixed(2)} ms, ` +
       `the browser's style and layout ${styled.toFixed(2)} ms, its painting and the rest ` +
       `${(median(f.busy) - own - styled).toFixed(2)} ms`);
