@@ -232,14 +232,15 @@ const watchIdle = () => {
   const next = Module.page.nextEvent;
   window.benchState = 'idle';
   window.benchCalls = 0;
-  // The pauses of a step as the browser's timers really waited them, a little past the time asked.
+  // The pauses of a step as the browser's timers really waited them, a little past the time asked:
+  // of a pause begun before the click (the field's timer may be animating), the part after it.
   const timeout = window.setTimeout;
   window.benchPaused = 0;
   window.setTimeout = function (fn, ms, ...rest) {
     if (typeof fn !== 'function' || !(ms >= 20)) return timeout.call(window, fn, ms, ...rest);
     const from = performance.now();
     return timeout.call(window, (...args) => {
-      if (window.benchState !== 'idle') window.benchPaused += performance.now() - from;
+      if (window.benchState !== 'idle') window.benchPaused += performance.now() - Math.max(from, window.benchStart);
       fn(...args);
     }, ms, ...rest);
   };
@@ -271,6 +272,7 @@ const clickInPage = async (control) => {
   window.benchState = 'posted';
   window.benchPaused = 0;
   const start = performance.now();
+  window.benchStart = start;
   element.click();
   const at = await idle;
   clearTimeout(timer);
