@@ -14,11 +14,13 @@ target_link_options(mirukadora-page PRIVATE
   -sALLOW_MEMORY_GROWTH -sEXIT_RUNTIME=0
   -sEXPORTED_RUNTIME_METHODS=FS -lidbfs.js
   "SHELL:--pre-js ${PROJECT_SOURCE_DIR}/web/storage.js"
+  "SHELL:--js-library ${PROJECT_SOURCE_DIR}/web/file_flush.js"
   "SHELL:--preload-file ${PROJECT_SOURCE_DIR}/data@/game"
   "SHELL:--exclude-file ${PROJECT_SOURCE_DIR}/data/MCI"
   # The desktop's window icons: the page has none.
   "SHELL:--exclude-file ${PROJECT_SOURCE_DIR}/data/GRA1/icon*.png")
-set_property(TARGET mirukadora-page APPEND PROPERTY LINK_DEPENDS ${PROJECT_SOURCE_DIR}/web/storage.js)
+set_property(TARGET mirukadora-page APPEND PROPERTY LINK_DEPENDS ${PROJECT_SOURCE_DIR}/web/storage.js
+                                                                ${PROJECT_SOURCE_DIR}/web/file_flush.js)
 
 # The bot on the WebAssembly core, under node, reading and writing the real files.
 file(GLOB bot_sources CONFIGURE_DEPENDS bot/*.cpp)

@@ -26,6 +26,7 @@ web=false
 if [[ "${1:-}" == "--web" ]]; then
   web=true
   packages+=(emscripten binaryen node-acorn dpkg-dev patch chromium)
+  packages+=(webkit2gtk-driver gstreamer1.0-libav)  # the page in WebKit, and its AAC there
 fi
 
 missing=()

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <vector>
 
 #include "base/data_error.h"
 #include "base/files.h"
@@ -46,6 +47,47 @@ TEST(SaveFolderTest, AFreshFolderGetsEveryShippedSlotByteForByte) {
   }
   // The tables stay with the shipped data: only slots are the player's.
   EXPECT_FALSE(fs::exists(folder / "FOOD.DAT"));
+}
+
+// Where the folder is kept in a browser's storage as well, each store is a transaction of that
+// storage: the shipped slots go in at one store with every copy in place, a folder with nothing to
+// copy is not stored, and copies left half done by an error are not stored at all.
+TEST(SaveFolderTest, TheCopiesOfASeedingAreStoredElsewhereOnceTogether) {
+  struct Store {
+    fs::path folder;
+    int slotFiles;
+  };
+  std::vector<Store> stores;
+  struct Unhook {
+    ~Unhook() { base::whenFolderSynced(nullptr); }
+  } unhook;
+  base::whenFolderSynced([&](const fs::path& folder) {
+    int files = 0;
+    for (const auto& entry : fs::directory_iterator(folder))
+      files += entry.path().extension() == ".DAT";
+    stores.push_back({folder, files});
+  });
+  TempInstall shipped, player;
+  fs::path folder = player.dir() / "saves";
+  fs::create_directories(folder);
+  services::seedSaveFolder(shipped.dir() / "DATA1", folder);
+  ASSERT_EQ(stores.size(), 1u);
+  EXPECT_EQ(stores[0].folder, folder);
+  EXPECT_EQ(stores[0].slotFiles, 18);
+
+  stores.clear();
+  services::seedSaveFolder(shipped.dir() / "DATA1", folder);
+  EXPECT_TRUE(stores.empty()) << "a folder with nothing to copy was stored";
+
+  fs::path other = player.dir() / "other";
+  fs::create_directories(other);
+  shipped.remove("DATA1/TAKARA4.DAT");
+  EXPECT_THROW(services::seedSaveFolder(shipped.dir() / "DATA1", other), base::DataError);
+  EXPECT_TRUE(stores.empty()) << "a seeding broken off was stored";
+  // Stores go on one by one after it.
+  base::StagedFile file(other / "SAVE1.DAT", "x");
+  ASSERT_TRUE(file.commit());
+  EXPECT_EQ(stores.size(), 1u);
 }
 
 TEST(SaveFolderTest, ThePlayersSlotsStayAndTheTemplateFollowsTheShippedOne) {

@@ -11,13 +11,24 @@
   let returnTo = null;
   let asked = 0;  // counts the game's calls: a page found after the help was closed stays closed
 
+  // The help's text is as large as the game's: at the scale the game is drawn at (never below its
+  // own size, which is small already).
+  const stage = document.getElementById('stage');
+  function scale() {
+    return Math.max(1, stage.offsetWidth ? stage.getBoundingClientRect().width / stage.offsetWidth : 1);
+  }
+
   function place() {
-    const stage = document.getElementById('stage').getBoundingClientRect();
-    const beside = Math.ceil(stage.right) + 8;
+    const game = stage.getBoundingClientRect();
+    const beside = Math.ceil(game.right) + 8;
     const room = window.innerWidth - beside;
+    const times = scale();
     panel.classList.toggle('over', room < narrowest);
     panel.style.left = room < narrowest ? '' : beside + 'px';
-    panel.style.width = room < narrowest ? '' : Math.min(room, 560) + 'px';
+    panel.style.width = room < narrowest ? '' : Math.min(room, 560 * times) + 'px';
+    panel.querySelector('.bar').style.zoom = times;
+    const inner = frame.contentDocument;
+    if (inner && inner.documentElement) inner.documentElement.style.zoom = times;
   }
 
   // missing is the game's notice for a page the site does not have.
@@ -68,9 +79,12 @@
     style.textContent = '@font-face { font-family: "MirukadoraGothic"; src: url("' + new URL('font.woff2', document.baseURI).href + '") format("woff2"); }' +
       ' body { font-family: "MirukadoraGothic", sans-serif; } img { max-width: 100%; height: auto; image-rendering: pixelated; }';
     inner.head.appendChild(style);
+    place();
   });
   close.addEventListener('click', hide);
   window.addEventListener('resize', () => { if (!panel.hidden) place(); });
+  // The game scales itself after a resize, and when a larger window opens: its stage's style changes.
+  new MutationObserver(() => { if (!panel.hidden) place(); }).observe(stage, { attributes: true });
 
   window.addEventListener('mirukadora-help', (e) => show(e.detail.page, e.detail.missing));
   window.addEventListener('mirukadora-help-quit', hide);

@@ -10,6 +10,9 @@
   const order = [];         // ids, bottom to top
   const events = [];
   let wake = null;
+  // The box and the cursor in it after the characters posted that the game has yet to type, for a
+  // player who types faster than the game answers: { element, at } or null.
+  let typedAt = null;
 
   function px(twips) { return Math.round(twips / TWIPS); }
 
@@ -20,6 +23,8 @@
   }
   function nextEvent(timeoutMs) {
     if (events.length) return Promise.resolve(events.shift());
+    // The game has handled every event posted: the boxes show all it typed.
+    typedAt = null;
     return new Promise((resolve) => {
       const timer = setTimeout(() => { wake = null; resolve(null); }, Math.max(0, timeoutMs));
       wake = () => { clearTimeout(timer); resolve(events.shift()); };
@@ -198,7 +203,7 @@
         break;
       }
       case 'text':
-        if (el.value !== look.text) el.value = look.text;
+        if (el.value !== look.text) replaceText(el, look.text);
         el.maxLength = look.maxLength > 0 ? look.maxLength : 524288;
         el.disabled = disabled;
         break;
@@ -214,6 +219,18 @@
       default:
         el.textContent = look.caption;
     }
+  }
+
+  // A box's text changed by the game: the cursor stands after the part that changed, as after a
+  // character the game typed in at it.
+  function replaceText(el, text) {
+    const old = el.value;
+    let head = 0, tail = 0;
+    while (head < old.length && head < text.length && old[head] === text[head]) ++head;
+    while (tail < old.length - head && tail < text.length - head &&
+      old[old.length - 1 - tail] === text[text.length - 1 - tail]) ++tail;
+    el.value = text;
+    if (document.activeElement === el) el.setSelectionRange(text.length - tail, text.length - tail);
   }
 
   // The chart library comes with the site and is loaded when the first chart opens.
@@ -386,7 +403,17 @@
       row = Number(entry.element.dataset.current);
     }
     if (!itself || kind === 'list') e.preventDefault();
-    post([type, form.id, name, e.keyCode, shift, ascii, repeat, row]);
+    // A box's cursor and selection, in characters: where the game types the character held back.
+    let from = -1, to = -1;
+    if (kind === 'text' && typedAt && typedAt.element === entry.element) {
+      from = to = typedAt.at;
+    } else if (kind === 'text') {
+      const value = entry.element.value;
+      from = [...value.slice(0, entry.element.selectionStart)].length;
+      to = [...value.slice(0, entry.element.selectionEnd)].length;
+    }
+    if (kind === 'text' && down && ascii >= 32) typedAt = { element: entry.element, at: from + 1 };
+    post([type, form.id, name, e.keyCode, shift, ascii, repeat, row, from, to]);
   }
   document.addEventListener('keydown', (e) => onKey(e, true), true);
   document.addEventListener('keyup', (e) => onKey(e, false), true);
@@ -419,6 +446,7 @@
       // for this).
       if (order.length === 1 && !window.mirukadoraReady) {
         window.mirukadoraReady = true;
+        performance.mark('mirukadora-ready');
         window.dispatchEvent(new Event('mirukadora-ready'));
       }
     },

@@ -1,7 +1,9 @@
 // The slots live in the browser's storage: /saves is read back from IndexedDB before the game
-// starts, and written back whenever the game has stored a file durably.
-Module.preRun = Module.preRun || [];
-Module.preRun.push(function () {
+// starts, and written back whenever the game has stored a file durably. The reading begins as the
+// loader has its file system, while the program is still on its way and compiling, rather than
+// after it (the runtime waits for it all the same).
+Module.preInit = [].concat(Module.preInit || []);
+Module.preInit.push(function () {
   FS.mkdir('/saves');
   FS.mount(IDBFS, {}, '/saves');
   addRunDependency('saves');

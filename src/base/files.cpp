@@ -9,6 +9,8 @@
 #include <cctype>
 #include <cerrno>
 #include <cstring>
+#include <optional>
+#include <vector>
 
 namespace base {
 
@@ -179,6 +181,12 @@ std::function<void(const std::filesystem::path&)>& folderStore() {
   static std::function<void(const std::filesystem::path&)> store;
   return store;
 }
+
+// The folders synced while stores are held together, or none when they are not.
+std::optional<std::vector<std::filesystem::path>>& heldStores() {
+  static std::optional<std::vector<std::filesystem::path>> held;
+  return held;
+}
 }  // namespace
 
 void syncFolder(const std::filesystem::path& folder) {
@@ -188,7 +196,29 @@ void syncFolder(const std::filesystem::path& folder) {
     ::fsync(dirFd);
     ::close(dirFd);
   }
-  if (folderStore()) folderStore()(name);
+  if (!folderStore()) return;
+  if (auto& held = heldStores()) {
+    if (std::find(held->begin(), held->end(), name) == held->end()) held->push_back(name);
+    return;
+  }
+  folderStore()(name);
+}
+
+FolderStoresTogether::FolderStoresTogether() : outermost_(!heldStores()) {
+  if (outermost_) heldStores().emplace();
+}
+
+FolderStoresTogether::~FolderStoresTogether() {
+  if (outermost_) heldStores().reset();
+}
+
+void FolderStoresTogether::done() {
+  if (!outermost_ || !heldStores()) return;
+  auto held = std::move(*heldStores());
+  heldStores().reset();
+  if (folderStore()) {
+    for (const auto& folder : held) folderStore()(folder);
+  }
 }
 
 void whenFolderSynced(std::function<void(const std::filesystem::path&)> store) {

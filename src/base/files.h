@@ -70,6 +70,23 @@ void syncFolder(const std::filesystem::path& folder);
 // stores a folder there each time it has been flushed, and returns when that is durable too.
 void whenFolderSynced(std::function<void(const std::filesystem::path&)> store);
 
+// While one lives, the folders synced are flushed as ever but stored elsewhere only by done(), once
+// each: for a run of files none of which must be kept before the others are (the shipped slots
+// copied into a new save folder, which the next start copies again wherever one is missing). Left
+// without done() (an error), it stores nothing.
+class FolderStoresTogether {
+ public:
+  FolderStoresTogether();
+  ~FolderStoresTogether();
+  FolderStoresTogether(const FolderStoresTogether&) = delete;
+  FolderStoresTogether& operator=(const FolderStoresTogether&) = delete;
+  // Stores each folder synced meanwhile, once (the outermost of nested ones only).
+  void done();
+
+ private:
+  bool outermost_;
+};
+
 // An exclusive lock on a file, held for as long as this lives and let go by the system however
 // the process ends (flock). The file is created when missing and never removed: removing it would
 // let a second copy lock a new file of the same name. A symbolic link in its place is not

@@ -26,6 +26,8 @@ void copyShipped(const fs::path& from, const fs::path& to) {
 void seedSaveFolder(const fs::path& shipped, const fs::path& folder) {
   std::error_code same;
   if (fs::equivalent(shipped, folder, same)) return;
+  // Where the folder is stored elsewhere (a browser's storage), once for all the copies.
+  base::FolderStoresTogether together;
   for (int k = 0; k <= 8; ++k) {
     for (std::string name : {"SAVE", "TAKARA"}) {
       name += std::to_string(k) + ".DAT";
@@ -39,6 +41,7 @@ void seedSaveFolder(const fs::path& shipped, const fs::path& folder) {
       copyShipped(*from, there ? *there : folder / name);
     }
   }
+  together.done();
 }
 
 }  // namespace services

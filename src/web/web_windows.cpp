@@ -44,6 +44,17 @@ EM_ASYNC_JS(char*, pageNextEvent, (double timeoutMs), {
   return event == null ? 0 : allocateUTF8(event);
 });
 EM_JS(double, pageNow, (), { return Module.page.now(); });
+// One turn of the browser's event loop through a message to itself, which no timer's clamp delays
+// (a chain of timeouts of 0 waits 4 ms each once nested).
+EM_ASYNC_JS(void, pageYield, (), {
+  await new Promise(function(resolve) {
+    const channel = new MessageChannel();
+    channel.port1.onmessage = function() {
+      resolve();
+    };
+    channel.port2.postMessage(0);
+  });
+});
 
 namespace web {
 
@@ -116,11 +127,12 @@ bool WebWindows::isActive(const base::Form& form) {
 }
 
 void WebWindows::present(base::Form& form) {
+  bool changed = false;
   for (auto& shown : shown_) {
-    if (shown->form == &form) sync(*shown);
+    if (shown->form == &form) changed = sync(*shown) || changed;
   }
-  // The browser paints only between turns of its event loop.
-  emscripten_sleep(0);
+  // The browser paints only between turns of its event loop; a frame with nothing new needs none.
+  if (changed) pageYield();
 }
 
 void WebWindows::pause(std::chrono::microseconds duration) {
@@ -187,10 +199,10 @@ void WebWindows::syncAll() {
   for (auto& shown : shown_) sync(*shown);
 }
 
-void WebWindows::sync(Shown& shown) {
+bool WebWindows::sync(Shown& shown) {
   std::string changes = shown.tracker.changes(*shown.form);
   if (!changes.empty()) pageUpdateForm(shown.id, changes.c_str());
-  sendPictures(shown);
+  const bool drawn = sendPictures(shown);
   // The timers as the form has them now: a timer switched on starts a whole interval.
   auto& due = shown.dueAt;
   const double now = pageNow();
@@ -202,9 +214,11 @@ void WebWindows::sync(Shown& shown) {
     if (running && it == due.end()) due.emplace_back(c->name, now + c->interval);
     if (!running && it != due.end()) due.erase(it);
   }
+  return drawn || !changes.empty();
 }
 
-void WebWindows::sendPictures(Shown& shown) {
+bool WebWindows::sendPictures(Shown& shown) {
+  bool sent = false;
   std::vector<unsigned char> rgba;
   for (auto& c : shown.form->controls()) {
     if (c->kind != base::ControlKind::pictureBox) continue;
@@ -230,7 +244,9 @@ void WebWindows::sendPictures(Shown& shown) {
     printed += "]";
     pageDrawPicture(shown.id, c->name.c_str(), picture.width(), picture.height(), area.x, area.y,
                     area.width, area.height, rgba.data(), printed.c_str());
+    sent = true;
   }
+  return sent;
 }
 
 // Every open window's timers run, the ones below a modal window too, as they do on the desktop:
@@ -305,10 +321,21 @@ void WebWindows::dispatch(const std::string& event) {
         pageMoveFocus(id, after == base::AfterKey::focusForward ? 1 : 0);
       } else if (after == base::AfterKey::controlEdits && key.keyAscii >= 32 &&
                  form[control].kind == base::ControlKind::textBox) {
-        // The page held the character back until the game let it through; the box types it.
+        // The page held the character back until the game let it through; the box types it at
+        // its cursor, over the characters selected (the page tells both, in characters).
         const base::Control& box = form[control];
-        if (box.maxLength == 0 || static_cast<int>(box.text.size()) < box.maxLength)
-          form.userEditText(control, box.text + static_cast<char32_t>(key.keyAscii));
+        const std::size_t size = box.text.size();
+        std::size_t from = size, to = size;
+        if (f.size() > 9 && number(f, 8) >= 0) {
+          from = std::min<std::size_t>(static_cast<std::size_t>(number(f, 8)), size);
+          to = std::clamp<std::size_t>(static_cast<std::size_t>(std::max(0, number(f, 9))), from,
+                                       size);
+        }
+        if (box.maxLength == 0 || static_cast<int>(size - (to - from)) < box.maxLength) {
+          base::Text typed = box.text;
+          typed.replace(from, to - from, 1, static_cast<char32_t>(key.keyAscii));
+          form.userEditText(control, typed);
+        }
       }
     }
   });

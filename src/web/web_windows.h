@@ -50,8 +50,9 @@ class WebWindows : public base::Windows {
   Shown& open(base::Form& form, bool modal);
   void closeTop();
   void syncAll();
-  void sync(Shown& shown);
-  void sendPictures(Shown& shown);
+  // Both tell whether anything went to the page.
+  bool sync(Shown& shown);
+  bool sendPictures(Shown& shown);
   // Waits for one event or the next timer, and hands it over. False when nothing happened.
   void handleOneEvent();
   void runDueTimers();

@@ -75,6 +75,40 @@ test('keys reach the game as on the desktop: the name box, a composition, arrows
   await context.close();
 });
 
+test('a character typed in the name box goes in at the cursor, over the characters selected', async () => {
+  const { context, page } = await open({ width: 1280, height: 800 });
+  await ready(page);
+  const box = page.locator('[data-name=Text1]');
+  const shows = (value) => page.waitForFunction(
+    (v) => document.querySelector('[data-name=Text1]').value === v, value, { timeout: 5000 }).catch(() => {});
+  // The box holds abc, the cursor at its end, before the keys; then the characters are typed.
+  const cases = [
+    { keys: ['ArrowLeft', 'ArrowLeft'], typed: 'XY', name: 'aXYbc', cursor: 3 },
+    { keys: ['Home'], typed: 'X', name: 'Xabc', cursor: 1 },
+    { keys: ['ArrowLeft', 'Shift+ArrowLeft'], typed: 'X', name: 'aXc', cursor: 2 },
+    { keys: [], typed: 'd', name: 'abcd', cursor: 4 },
+  ];
+  for (const c of cases) {
+    await box.fill('');
+    await box.click();
+    await page.keyboard.type('abc');
+    await shows('abc');
+    for (const key of c.keys) await page.keyboard.press(key);
+    await page.keyboard.type(c.typed);
+    await shows(c.name);
+    assert.deepEqual(await box.evaluate((el) => [el.value, el.selectionStart, el.selectionEnd]),
+      [c.name, c.cursor, c.cursor], `abc, then ${c.keys.join(' ') || 'no key'}, then ${c.typed}`);
+  }
+  // The game holds the name the box shows.
+  await page.click('[data-name=List1] .row[data-row="0"]');
+  await page.keyboard.press('Enter');
+  const asked = page.locator(`${top} [data-name=Label1]`);
+  await asked.waitFor();
+  assert.match(await asked.textContent(), /「abcd」/);
+  assert.deepEqual(page.errors, []);
+  await context.close();
+});
+
 async function helpShows(page, file) {
   await page.waitForFunction((f) => {
     const help = document.getElementById('help');
@@ -137,6 +171,30 @@ test('the help opens from the title and the field, shows the world map and close
       assert.ok(await page.evaluate(() => document.getElementById('help').hidden));
     }
     assert.deepEqual(page.errors, []);
+    await context.close();
+  }
+});
+
+test('the help\'s text is as large as the game: scaled with it to the viewport', async () => {
+  // The heights of the help's heading and of its bar, once they have the size asked for (the help
+  // takes it as its page comes in): at 1× first, then at 2× and 3×.
+  let base = null;
+  for (const [viewport, times] of [[{ width: 1000, height: 800 }, 1], [{ width: 1400, height: 1000 }, 2],
+    [{ width: 2000, height: 1500 }, 3]]) {
+    const { context, page } = await open(viewport);
+    await ready(page);
+    await page.click('[data-name=Command7]');
+    await helpShows(page, 'index.html');
+    const measure = async () => [(await page.frameLocator('#help iframe').locator('h1').boundingBox()).height,
+      (await page.locator('#help .bar').boundingBox()).height];
+    let sizes = await measure();
+    for (let tries = 0; base && tries < 50 && sizes.some((h, i) => Math.abs(h / base[i] - times) > 0.15); ++tries) {
+      await new Promise((r) => setTimeout(r, 100));
+      sizes = await measure();
+    }
+    if (!base) base = sizes;
+    sizes.forEach((h, i) => assert.ok(Math.abs(h / base[i] - times) < 0.15,
+      `${['the heading', 'the bar'][i]} at ${times}×: ${h} px, at 1× ${base[i]} px`));
     await context.close();
   }
 });
