@@ -135,4 +135,41 @@ TEST(ReviewSlotTest, ABrokenReviewFileIsAClearErrorOfItsSlotAlone) {
   }
 }
 
+// PLAY<k>.DAT is a table of keys; the two numbers of a slot kept before it still read.
+TEST(PlaySettingsFileTest, TheTableOfKeysReadsBackAndNamesTheLineOfAFault) {
+  struct Case {
+    const char* bytes;
+    int line;  // 0 when it reads
+    int difficulty, count;
+    bool review;
+  } cases[] = {
+      {"difficulty=3\r\nproblems=1\r\nreview=on\r\n", 0, 3, 1, true},
+      {"2,5\r\n", 0, 2, 5, false},
+      // Keys of other parts of the game are theirs; a file written with bare line ends reads too.
+      {"adventure=7f3a\ndifficulty=2\nproblems=9\n", 0, 2, 9, false},
+      {"difficulty=4\r\nproblems=5\r\n", 1, 0, 0, false},
+      {"difficulty=2\r\nproblems=5\r\nreview=yes\r\n", 3, 0, 0, false},
+      {"difficulty=2\r\n\r\nproblems\r\n", 3, 0, 0, false},
+      {"difficulty=2\r\n", 1, 0, 0, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.bytes);
+    const auto parsed = services::parsePlaySettings(c.bytes);
+    if (c.line != 0) {
+      EXPECT_FALSE(parsed.settings);
+      EXPECT_EQ(parsed.line, c.line) << parsed.problem;
+      EXPECT_FALSE(parsed.problem.empty());
+      continue;
+    }
+    ASSERT_TRUE(parsed.settings) << parsed.problem;
+    EXPECT_EQ(parsed.settings->difficulty, c.difficulty);
+    EXPECT_EQ(parsed.settings->problemCount, c.count);
+    EXPECT_EQ(parsed.settings->review, c.review);
+    const auto again = services::parsePlaySettings(services::playSettingsBytes(*parsed.settings));
+    ASSERT_TRUE(again.settings);
+    EXPECT_EQ(again.settings->review, c.review);
+    EXPECT_EQ(again.settings->problemCount, c.count);
+  }
+}
+
 }  // namespace
