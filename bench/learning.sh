@@ -49,10 +49,16 @@ echo "$n simulated pupils, level $level, $topics topics whose monsters walk the 
 printf '%-52s %12s %12s\n' "" "review off" "review on"
 printf '%-52s %12s %12s\n' "pupils who mastered every topic" "$reachedOff" "$reachedOn"
 printf '%-52s %12s %12s\n' "topics mastered at the end (mean)" "$masteredOff" "$masteredOn"
-printf '%-52s %12s %12s\n' "answers until every topic mastered (median of all)" "$medianOff" "$medianOn"
+shown() { if [[ "$1" == 0 ]]; then echo "not reached"; else echo "$1"; fi; }
+printf '%-52s %12s %12s\n' "answers until every topic mastered (median of all)" \
+  "$(shown "$medianOff")" "$(shown "$medianOn")"
 printf '%-52s %12s %12s\n' "the same, mean of those who mastered every topic" "$meanOff" "$meanOn"
 printf '%-52s %11.1f%% %11.1f%%\n' "wrong answers in the last quarter of play" \
   "$(awk "BEGIN{print 100*$wrongOff}")" "$(awk "BEGIN{print 100*$wrongOn}")"
-awk -v off="$medianOff" -v on="$medianOn" 'BEGIN{
-  if (off > 0 && on > 0) printf "review on needs %.2f x the answers of review off (median; goal: at most 0.70)\n", on / off;
-  else print "fewer than half the pupils mastered every topic: no ratio"}'
+# The goal: review on needs at most 0.7 times the answers of review off. The median of all pupils
+# is the fair figure; when half of a group never mastered every topic, the means of those who did
+# are set side by side instead, and say so.
+awk -v off="$medianOff" -v on="$medianOn" -v moff="$meanOff" -v mon="$meanOn" 'BEGIN{
+  if (off > 0 && on > 0) printf "review on needs %.2f x the answers of review off (medians; goal: at most 0.70)\n", on / off;
+  else if (moff > 0 && mon > 0) printf "review on needs %.2f x the answers of review off (means of the pupils who mastered every topic, as fewer than half of a group did; goal: at most 0.70)\n", mon / moff;
+  else print "no pupil of a group mastered every topic: no ratio"}'

@@ -22,21 +22,25 @@ namespace {
 namespace fs = std::filesystem;
 
 // The answers up to the one after which the last topic reached mastery (each topic once at least:
-// the rule may take it back later), or 0 when that never came.
+// the rule may take it back later), or 0 when that never came. Each topic is followed on its own
+// rows, where alone its mastery can change, at the first answer of each battle.
 long answersToMastery(const std::vector<services::Topic>& topics,
                       const std::vector<services::LogRow>& rows) {
-  std::vector<bool> reached(topics.size(), false);
-  for (std::size_t end = 1; end <= rows.size(); ++end) {
-    // Mastery can only change at the first answer of a battle.
-    if (rows[end - 1].attempt != 1) continue;
-    const std::vector<services::LogRow> sofar(rows.begin(), rows.begin() + end);
-    const auto mastery = services::masteryOf(topics, sofar);
-    for (std::size_t t = 0; t < mastery.size(); ++t)
-      if (mastery[t].state == services::MasteryState::mastered) reached[t] = true;
-    if (std::all_of(reached.begin(), reached.end(), [](bool r) { return r; }))
-      return static_cast<long>(end);
+  long last = 0;
+  for (const services::Topic& topic : topics) {
+    std::vector<services::LogRow> own;
+    long reachedAt = 0;
+    for (std::size_t i = 0; i < rows.size() && reachedAt == 0; ++i) {
+      if (rows[i].problemFile != topic.problemFile) continue;
+      own.push_back(rows[i]);
+      if (rows[i].attempt != 1) continue;
+      if (services::masteryOf({topic}, own).front().state == services::MasteryState::mastered)
+        reachedAt = static_cast<long>(i + 1);
+    }
+    if (reachedAt == 0) return 0;
+    last = std::max(last, reachedAt);
   }
-  return 0;
+  return last;
 }
 
 double wrongShareOfLastQuarter(const std::vector<services::LogRow>& rows) {
