@@ -23,7 +23,7 @@ namespace bot {
 struct PupilNumbers {
   double floor = 0.35;         // p of a topic never taught
   double gain = 0.25;          // after a wrong answer: p += gain * (1 - p)
-  double topicHalfLife = 300;   // battles unseen that halve what was learned above the floor
+  double topicHalfLife = 300;  // battles unseen that halve what was learned above the floor
   double problemHalfLife = 4;  // battles that halve the memory of a problem's answer, at first
 };
 
