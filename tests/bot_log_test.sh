@@ -27,7 +27,9 @@ log="$world/DATA1/LOG3.CSV"
 others=$(find "$world/DATA1" -name 'LOG*.CSV' ! -name LOG3.CSV | wc -l)
 [[ $others -eq 0 ]] || fail "$others other logs beside LOG3.CSV"
 [[ $(head -n 1 "$log") == $'\xEF\xBB\xBF'日時,* ]] || fail "the log does not begin with its mark and header"
-[[ $(tr -d '\r' <"$world/DATA1/PLAY3.DAT") == "1,5" ]] || fail "the slot did not keep its level"
+kept=$(tr -d '\r' <"$world/DATA1/PLAY3.DAT")
+grep -qx 'difficulty=1' <<<"$kept" && grep -qx 'problems=5' <<<"$kept" ||
+  fail "the slot did not keep its level: $kept"
 
 rows=$(($(wc -l <"$log") - 1))
 right=$(grep -c ',"正解",' "$log")

@@ -12,7 +12,7 @@ export XDG_DATA_HOME="$work/user-data"
 
 out=$("$program" --help 2>&1); status=$?
 [[ $status -eq 0 ]] || fail "--help ended with status $status"
-for option in --exit-at-title --version --save-dir --data --scale; do
+for option in --exit-at-title --version --save-dir --data --scale --review; do
   [[ "$out" == *"$option "* ]] || fail "--help does not list $option: $out"
 done
 
@@ -26,6 +26,8 @@ out=$("$program" --no-such-option 2>&1); status=$?
 
 out=$("$program" --exit-at-title 2>&1); status=$?
 [[ $status -eq 0 ]] || fail "--exit-at-title ended with status $status: $out"
+out=$("$program" --review --exit-at-title 2>&1); status=$?
+[[ $status -eq 0 ]] || fail "--review --exit-at-title ended with status $status: $out"
 
 # The size of the window for one run: 1 to 4, and nothing else; one that does not fit the screen
 # (offscreen, 800 pixels square) is lowered to one that does, and the terminal says so.

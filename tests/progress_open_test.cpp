@@ -40,7 +40,8 @@ TEST(PlaySettingsTest, ANewAdventureKeepsItsSettingsAndStartsANewLog) {
   main["Text1"].text = U"たろう";
   confirm(t);
   ASSERT_TRUE(main["mapw"].visible);
-  EXPECT_EQ(bytesOf(t.install.dir() / "DATA1" / "PLAY2.DAT"), "1,9\r\n");
+  EXPECT_EQ(bytesOf(t.install.dir() / "DATA1" / "PLAY2.DAT"),
+            "difficulty=1\r\nproblems=9\r\nreview=off\r\n");
   EXPECT_EQ(t.game.difficulty, 1);
   EXPECT_EQ(t.game.encounterSteps, 7);
   // The old log is kept under a dated name; none is in the slot's place.
@@ -95,7 +96,8 @@ TEST(PlaySettingsTest, AContinuedSlotPlaysAtTheLevelItWasBegunWith) {
     EXPECT_EQ(t.game.monDir, t.install.appDir() + c.monDir);
     EXPECT_EQ(t.game.encounterSteps, c.steps);
     if (!c.kept) {
-      EXPECT_EQ(bytesOf(t.install.dir() / "DATA1" / "PLAY3.DAT"), "2,5\r\n");
+      EXPECT_EQ(bytesOf(t.install.dir() / "DATA1" / "PLAY3.DAT"),
+                "difficulty=2\r\nproblems=5\r\nreview=off\r\n");
     }
   }
 }

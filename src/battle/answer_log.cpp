@@ -52,10 +52,7 @@ services::LogRow answerRow(const world::Game& game, const AnswerTaken& answer,
   row.map = game.mapNo;
   row.monster = game.map.mapMonsters[s];
   row.monsterName = base::toUtf8(t.monsterName[s]);
-  std::string folder = game.monDir;
-  if (!folder.empty() && folder.back() == '/') folder.pop_back();
-  folder = folder.substr(folder.find_last_of('/') + 1);
-  row.problemFile = folder + "/MON" + std::to_string(row.monster) + ".DAT";
+  row.problemFile = problemFileName(game, row.monster);
   row.problem = p;
   row.problemText = problemText(t.problemHead[s][p], t.problemBody[s][p]);
   if (answer.attempt == Attempt::answered) row.typed = base::toUtf8(answer.typed);
@@ -72,6 +69,13 @@ services::LogRow answerRow(const world::Game& game, const AnswerTaken& answer,
   row.hpBefore = answer.hpBefore;
   row.hpAfter = hitPointsAfter(answer.hpBefore, verdict.damage);
   return row;
+}
+
+std::string problemFileName(const world::Game& game, int monster) {
+  std::string folder = game.monDir;
+  if (!folder.empty() && folder.back() == '/') folder.pop_back();
+  folder = folder.substr(folder.find_last_of('/') + 1);
+  return folder + "/MON" + std::to_string(monster) + ".DAT";
 }
 
 int secondsBetween(double from, double to) {

@@ -1,6 +1,8 @@
 // The learning log's row for an answer just judged, built from the fight as it stands.
 #pragma once
 
+#include <string>
+
 #include "base/text.h"
 #include "battle/judge.h"
 #include "services/learning_log.h"
@@ -20,6 +22,9 @@ struct AnswerTaken {
 // after it as the verdict leaves them.
 services::LogRow answerRow(const world::Game& game, const AnswerTaken& answer,
                            const Verdict& verdict);
+
+// The monster file of monster m as the log names it: "MON12/MON5.DAT".
+std::string problemFileName(const world::Game& game, int monster);
 
 // Seconds from one reading of the clock's time of day to a later one, across midnight too.
 int secondsBetween(double from, double to);

@@ -3,6 +3,7 @@
 #include "battle/encounter_roll.h"
 #include "battle/monster_file.h"
 #include "battle/pracw.h"
+#include "battle/review_draw.h"
 #include "maps/map_file.h"
 #include "world/game.h"
 
@@ -17,7 +18,7 @@ void startBattle(world::Game& game) {
                           "monster slot " + std::to_string(k) + " names monster \"" +
                               (m == 0 ? "" : std::to_string(m)) + "\", not one of 1..34");
   }
-  const int set = nextProblemSet(game, m);
+  const int set = drawProblem(game, m);
   loadMonsterFile(game, k);
   game.monsterSlot = static_cast<world::I2>(k);
   game.problemSet = static_cast<world::I2>(set);

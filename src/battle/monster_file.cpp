@@ -5,6 +5,7 @@
 #include "base/records.h"
 #include "battle/battle.h"
 #include "maps/map_file.h"
+#include "services/mastery.h"
 #include "world/game.h"
 
 namespace battle {
@@ -132,15 +133,6 @@ void readAnswers(base::RecordReader& in, world::ProblemTables& t, int p, int s,
   t.answerCount[s][p] = static_cast<std::int16_t>(e);
 }
 
-// The name a heading comment gives its monster: "# monster 1: 式の展開" names it 式の展開.
-Text headingName(const Text& line) {
-  if (line.empty() || line[0] != U'#') return Text();
-  auto colon = line.find(U':');
-  if (colon == Text::npos) return Text();
-  auto from = line.find_first_not_of(U' ', colon + 1);
-  return from == Text::npos ? Text() : line.substr(from);
-}
-
 void clearSlot(world::ProblemTables& t, int s) {
   for (int p = 1; p <= 10; ++p) {
     t.problemHead[s][p] = {};
@@ -164,7 +156,8 @@ int readMonsterRecords(world::ProblemTables& tables, int slot, base::RecordReade
   for (; !in.atEnd(); ++p) {
     Text line;
     while (!in.atEnd() && !startsWith(line = in.readLine(), U'm')) {
-      if (p == 1 && tables.monsterName[slot].empty()) tables.monsterName[slot] = headingName(line);
+      if (p == 1 && tables.monsterName[slot].empty())
+        tables.monsterName[slot] = services::headingTopic(line);
     }
     if (!startsWith(line, U'm')) break;
     if (p > 10) throw base::DataError(in.fileName(), in.line() - 1, "more than ten problems");

@@ -5,6 +5,7 @@
 #include "battle/deadw_layout.h"
 #include "battle/pracw.h"
 #include "battle/pracw_layout.h"
+#include "battle/review_draw.h"
 #include "belongings/bags.h"
 #include "maps/change_map.h"
 #include "maps/drawing.h"
@@ -97,7 +98,11 @@ void Pracw::carryOut(Attempt attempt, const Text& typed) {
   const AnswerTaken answer{attempt, typed, ++answers_,
                            secondsBetween(promptedAt_, game_.clock.secondsSinceMidnight()),
                            game_.heroHp};
-  services::appendAnswer(game_, answerRow(game_, answer, verdict));
+  const services::LogRow row = answerRow(game_, answer, verdict);
+  services::appendAnswer(game_, row);
+  if (answer.number == 1)
+    noteFirstAnswer(game_, row.problemFile, row.problem,
+                    row.verdict == services::LogVerdict::right);
   game_.heroExp = world::addPoints(game_.heroExp, verdict.experience);
   game_.heroGold = world::addPoints(game_.heroGold, verdict.gold);
   sound::playEffect(game_.sound, game_.soundDir, verdict.effect);

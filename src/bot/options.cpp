@@ -70,6 +70,15 @@ Parsed parseOptions(const std::vector<std::string>& args) {
   line.add_option("--seed", o.seed, "the dice (default 1)")
       ->type_name("N")
       ->check(wholeNumber(0, 1LL << 62, "a whole number"));
+  line.add_flag("--pupil-model", o.pupilModel,
+                "answer as a simulated pupil, who learns a topic from\nthe right answers "
+                "shown after its mistakes and forgets\nit unseen, instead of at the wrong rate");
+  line.add_option("--pupil-state", o.pupilState,
+                  "read the simulated pupil from FILE when it exists,\nand keep it there at the "
+                  "end, so that one pupil\nplays several adventures")
+      ->type_name("FILE");
+  line.add_flag("--review", o.review,
+                "begin the adventure with review: problems answered\nwrong come back");
   try {
     // The parser takes the arguments last first.
     line.parse(std::vector<std::string>(args.rbegin(), args.rend()));

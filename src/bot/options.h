@@ -13,6 +13,12 @@ struct Options {
   int slot = 1;
   double wrongRate = 0.1;
   unsigned long long seed = 1;
+  // A simulated pupil answers instead of the wrong rate (see pupil_model.h); its knowledge is
+  // read from and kept in pupilState when one is named, so that it plays several adventures.
+  bool pupilModel = false;
+  std::string pupilState;
+  // A new adventure reviews missed problems.
+  bool review = false;
 };
 
 // The options; or the help or the version, to print and end with status 0 (answer); or a line

@@ -97,6 +97,7 @@ void Player::openTitle() {
   windows_ = std::make_unique<BotWindows>(appDir_);
   windows_->setHand([this](base::Form& form) { hand(form); });
   game_ = std::make_unique<shell::Session>(*windows_, clock_, random_, mixer_);
+  game_->reviewAsked = options_.review;
   windows_->showMain(*game_->rpgw);
   game_->rpgw->load();
   notedMap_ = -1;

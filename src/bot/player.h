@@ -10,6 +10,7 @@
 #include "bot/atlas.h"
 #include "bot/bot_windows.h"
 #include "bot/options.h"
+#include "bot/pupil_model.h"
 #include "shell/session.h"
 
 namespace bot {
@@ -103,6 +104,7 @@ class Player {
   bool facingMaster_ = false;
   Summary summary_;
   std::clock_t started_ = 0;
+  PupilModel pupil_{options_};
 };
 
 }  // namespace bot

@@ -136,7 +136,7 @@ void Player::fight(base::Form& pracw) {
           " has no right answer");
   }
   if (wrong.empty()) wrong = U"0";
-  bool answerWrong = first && random_.next() < options_.wrongRate && wrong != right;
+  bool answerWrong = first && pupil_.answersWrong(g, random_.next()) && wrong != right;
   const base::Text& typed = answerWrong ? wrong : right;
   ++summary_.answers;
   if (answerWrong) ++summary_.wrongAnswers;

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "battle/battle.h"
+#include "battle/review_draw.h"
 #include "belongings/bags.h"
 #include "events/event_text.h"
 #include "events/events.h"
@@ -39,11 +40,9 @@ void springMonster(world::Game& game) {
   if (m > 4) m = 4;
   int monster = game.map.mapMonsters[m];
   world::I2 set = 0;
-  if (monster >= 0 && monster < static_cast<int>(game.monsterProblemSet.size())) {
-    auto& counter = game.monsterProblemSet[static_cast<std::size_t>(monster)];
-    counter = static_cast<world::I2>(counter + 1 > 10 ? 1 : counter + 1);
-    set = counter;
-  }
+  // Its problem is drawn as an encounter's: the review's first, then the rotation.
+  if (monster >= 0 && monster < static_cast<int>(game.monsterProblemSet.size()))
+    set = static_cast<world::I2>(battle::drawProblem(game, monster));
   battle::loadMonsterFile(game, m);
   game.monsterSlot = static_cast<world::I2>(m);
   game.problemSet = set;

@@ -8,6 +8,7 @@
 #include "belongings/bags.h"
 #include "events/events.h"
 #include "field/movement.h"
+#include "maps/monster_places.h"
 #include "services/quitting.h"
 #include "services/seisekiw.h"
 
@@ -75,8 +76,8 @@ const CommandRow commandRows[] = {
     {Command::help, keys(35), [](world::Game& g) { g.windows.helpContents(); }, Holds::timer,
      Focus::button1OnField, Focus::untouched},
     {Command::progress, keys(82, 114),
-     [](world::Game& g) { services::openProgress(g, g.selectedSlot); }, Holds::encounters,
-     Focus::button1, Focus::untouched},
+     [](world::Game& g) { services::openProgress(g, g.selectedSlot, maps::practicePlaces(g)); },
+     Holds::encounters, Focus::button1, Focus::untouched},
 };
 
 const CommandRow& rowOf(Command command) {

@@ -4,6 +4,7 @@
 
 #include "base/data_error.h"
 #include "maps/map_file.h"
+#include "world/hero_name.h"
 
 namespace maps {
 
@@ -31,6 +32,20 @@ std::map<int, std::vector<MonsterPlace>> monsterPlaces(const std::filesystem::pa
       auto& list = places[monster];
       if (!list.empty() && list.back().map == n) continue;
       list.push_back({n, map.mapTitle, map.monstersOn == 1});
+    }
+  }
+  return places;
+}
+
+services::PracticePlaces practicePlaces(const world::GameState& game) {
+  services::PracticePlaces places;
+  for (const auto& [monster, where] : monsterPlaces(game.appDir)) {
+    for (const MonsterPlace& place : where) {
+      if (!place.walking) continue;
+      base::Text title = world::withHeroName(game, place.title);
+      while (!title.empty() && (title.back() == U' ' || title.back() == U'　')) title.pop_back();
+      places[monster] = title;
+      break;
     }
   }
   return places;

@@ -7,6 +7,7 @@
 #include "base/clock.h"
 #include "program/options.h"
 #include "program/places.h"
+#include "program/review_setting.h"
 #include "program/scale_setting.h"
 #include "shell/session.h"
 #include "sound/mixer_sdl.h"
@@ -65,6 +66,7 @@ int main(int argc, char** argv) {
   shell::Session game(windows, clock, random, mixer);
   game.saveDir = places->saveFolder.string();
   game.saveFolderChoice = places->choice;
+  game.reviewAsked = program::wantsReview(asked.review, false);
   int status = ui::runGame(*game.rpgw, windows, asked.exitAtTitle);
   // The quit paths close the sound themselves; an end after a data error has not.
   sound::closeSound(game.sound);

@@ -49,7 +49,12 @@ CommandLine readCommandLine(const QStringList& arguments, std::ostream& out, std
                                  "or the main window's menu choose a size that is kept, F11 the "
                                  "full screen.",
                                  "N");
-  parser.addOptions({help, version, exitAtTitle, saveDir, data, scale});
+  const QCommandLineOption review(
+      "review",
+      "A new adventure of this run brings back the problems answered wrong: at the next meeting "
+      "of a monster of their file, then after more and more meetings while they are answered "
+      "right. A slot keeps the mode it was begun with when it is continued.");
+  parser.addOptions({help, version, exitAtTitle, saveDir, data, scale, review});
   // The save folder's older name, which scripts may still use.
   QCommandLineOption oldSaveDir("data-dir", "The same as --save-dir.", "DIR");
   oldSaveDir.setFlags(QCommandLineOption::HiddenFromHelp);
@@ -87,6 +92,7 @@ CommandLine readCommandLine(const QStringList& arguments, std::ostream& out, std
   }
   Options options;
   options.exitAtTitle = parser.isSet(exitAtTitle);
+  options.review = parser.isSet(review);
   if (parser.isSet(scale)) {
     bool number = false;
     options.scale = parser.value(scale).toInt(&number);

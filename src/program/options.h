@@ -12,6 +12,7 @@ namespace program {
 struct Options {
   bool exitAtTitle = false;
   int scale = 0;                     // --scale, 0 when not given
+  bool review = false;               // --review: a new adventure brings missed problems back
   std::filesystem::path saveFolder;  // --save-dir (or --data-dir), empty when not given
   std::filesystem::path dataFolder;  // --data, empty when not given
 };

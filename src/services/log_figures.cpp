@@ -48,8 +48,12 @@ int topicRank(const std::string& topic) {
   return static_cast<int>(std::size(topicWords));
 }
 
-// The battles of a log, oldest first: each begins with an answer numbered 1, or one numbered no
-// higher than the answer before it when a log lost a line.
+int roundedShare(int part, int whole, int scale) {
+  return whole == 0 ? 0 : (part * scale * 2 + whole) / (whole * 2);
+}
+
+}  // namespace
+
 std::vector<BattleAnswers> battlesOf(const std::vector<LogRow>& rows) {
   std::vector<BattleAnswers> battles;
   for (const LogRow& r : rows) {
@@ -62,12 +66,6 @@ std::vector<BattleAnswers> battlesOf(const std::vector<LogRow>& rows) {
   }
   return battles;
 }
-
-int roundedShare(int part, int whole, int scale) {
-  return whole == 0 ? 0 : (part * scale * 2 + whole) / (whole * 2);
-}
-
-}  // namespace
 
 int FirstTimeRate::percent() const {
   return roundedShare(rightFirst, battles, 100);

@@ -86,6 +86,10 @@ std::string topicOf(const std::string& problemText);
 // topic: "初級 1 正負の数のたし算とひき算 の問題4".
 std::string problemName(const LogRow& row);
 
+// The battles of a log, oldest first: each begins with an answer numbered 1, or one numbered no
+// higher than the answer before it, or one to another problem, when a log lost a line.
+std::vector<BattleAnswers> battlesOf(const std::vector<LogRow>& rows);
+
 // The figures of a log. A battle begins at an answer numbered 1. lastBattles and mistakes bound
 // the two lists; the other lists are whole.
 Progress progressOf(const std::vector<LogRow>& rows, std::size_t lastBattles = 5,

@@ -7,6 +7,7 @@
 #include "base/data_error.h"
 #include "base/files.h"
 #include "base/records.h"
+#include "services/review_file.h"
 #include "services/slot_pairs.h"
 #include "world/item_numbers.h"
 
@@ -34,6 +35,28 @@ std::string encoded(const base::RecordWriter& writer, const std::filesystem::pat
   } catch (const base::DataError& e) {
     throw SaveFailure(shown, "the save file cannot be written: " + e.problem(), false);
   }
+}
+
+// The review goes in place before the pair: a save cut off between them leaves a review a
+// battle or two ahead of the hero, which costs nothing; one that cannot be written leaves the
+// whole old slot. An adventure without review keeps no file, and one left by an earlier
+// adventure of the slot goes.
+void saveReview(const world::Game& game, const base::Text& slot) {
+  const auto path = slotPath(game, reviewFileName(std::stoi(base::toUtf8(slot))));
+  if (!game.review.on) {
+    std::error_code ignored;
+    std::filesystem::remove(path, ignored);
+    return;
+  }
+  const std::string shown = base::displayName(path);
+  std::string bytes;
+  try {
+    bytes = reviewBytes(game.review, shown);
+  } catch (const base::DataError& e) {
+    throw SaveFailure(shown, "the review file cannot be written: " + e.problem(), false);
+  }
+  base::StagedFile file(path, bytes);
+  if (file.failed() || !file.commit()) throw SaveFailure(shown, file.problem(), false);
 }
 
 // The number of a food or an item in a bag or a chest: an index into the master tables.
@@ -124,6 +147,13 @@ void readSlotInto(world::GameState& state, int slot) {
   }
   state.chestCount = static_cast<world::I2>(count);
 
+  // The template begins an adventure, whose review begins empty.
+  if (slot != 0) {
+    readReviewInto(state, slot);
+  } else {
+    state.review.meetings.clear();
+    state.review.boxes.clear();
+  }
   if (slot != 0) state.heroName = name;
 }
 
@@ -216,6 +246,7 @@ void saveGame(world::Game& game, const base::Text& slot) {
   auto chestPath = slotPath(game, chestName(slot));
   NewSlotFile hero{heroPath, encoded(save, heroPath)};
   NewSlotFile chestFile{chestPath, encoded(chests, chestPath)};
+  saveReview(game, slot);
   replacePair(slotFolder(game), slot, hero, chestFile);
 }
 

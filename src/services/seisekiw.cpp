@@ -70,6 +70,17 @@ Text summaryOf(const Progress& p) {
          numText(p.secondsPerAnswer()) + U"秒";
 }
 
+// The topics of the adventure's level: its monster folder on the field, the folder its log names
+// on the title screen, none for a slot without battles there.
+std::vector<Topic> topicsFor(const world::Game& game, const std::vector<LogRow>& rows) {
+  if (!game.monDir.empty()) return levelTopics(game.monDir);
+  if (rows.empty()) return {};
+  const std::string& file = rows.back().problemFile;
+  const auto slash = file.find('/');
+  if (slash == std::string::npos) return {};
+  return levelTopics(std::filesystem::path(game.appDir) / file.substr(0, slash) / "");
+}
+
 }  // namespace
 
 std::vector<Text> rateLines(const std::vector<FirstTimeRate>& rates) {
@@ -130,7 +141,8 @@ base::Chart secondsPerAnswerChart(const Progress& p) {
   return c;
 }
 
-Seisekiw::Seisekiw(const Text& heroName, const Progress& p) : Form("seisekiw") {
+Seisekiw::Seisekiw(const Text& heroName, const Progress& p, const std::vector<Text>& masteryRows)
+    : Form("seisekiw") {
   layOutSeisekiw(*this);
   auto& self = *this;
   self["Label1"].caption = heroName + U" の成績";
@@ -139,6 +151,8 @@ Seisekiw::Seisekiw(const Text& heroName, const Progress& p) : Form("seisekiw") {
   self["List2"].items = rateLines(p.perTopic);
   self["List3"].items = battleLines(p.lastBattles);
   self["List4"].items = mistakeLines(p.mistakes);
+  self["List5"].items =
+      masteryRows.empty() ? std::vector<Text>{U"（まだありません）"} : masteryRows;
   self["Chart1"].chart = rightPerDayChart(p);
   self["Chart2"].chart = secondsPerAnswerChart(p);
 }
@@ -156,7 +170,7 @@ void Seisekiw::queryUnload(int reason) {
   closeRequest(*game, reason);
 }
 
-void openProgress(world::Game& game, int slot) {
+void openProgress(world::Game& game, int slot, const PracticePlaces& places) {
   const auto found = base::findFile(slotFolder(game), logFileName(slot));
   LogContent log;
   if (found) log = readLog(*found);
@@ -165,7 +179,8 @@ void openProgress(world::Game& game, int slot) {
   // On the field the hero is the slot's; on the title screen the slot's label names him.
   if (game.rpgw && game.rpgw->view.mapw.visible) name = game.heroName;
   while (!name.empty() && name.back() == U' ') name.pop_back();
-  Seisekiw window(name, progressOf(log.rows));
+  Seisekiw window(name, progressOf(log.rows),
+                  masteryLines(masteryOf(topicsFor(game, log.rows), log.rows), places));
   window.game = &game;
   // Beside the main window, so that the game stays in sight; the windows keep it on the screen.
   if (game.rpgw) placeSeisekiwBeside(window, *game.rpgw);

@@ -4,14 +4,17 @@
 
 #include "base/form.h"
 #include "services/log_figures.h"
+#include "services/mastery.h"
 #include "world/game.h"
 
 namespace services {
 
 class Seisekiw : public base::Form {
  public:
-  // The window for the figures of a log; heroName heads it.
-  Seisekiw(const base::Text& heroName, const Progress& progress);
+  // The window for the figures of a log; heroName heads it. masteryRows are the lines of the
+  // topics' mastery (see masteryLines).
+  Seisekiw(const base::Text& heroName, const Progress& progress,
+           const std::vector<base::Text>& masteryRows = {});
   void click(const std::string& control) override;
   void queryUnload(int reason) override;
 
@@ -28,7 +31,8 @@ base::Chart rightPerDayChart(const Progress& progress);
 base::Chart secondsPerAnswerChart(const Progress& progress);
 
 // Opens the 成績 of slot (its learning log) over the main window; returns when it has closed. The
-// field rests while it is open, as it does for the other windows.
-void openProgress(world::Game& game, int slot);
+// field rests while it is open, as it does for the other windows. places names where the monsters
+// of each topic walk, for the topics not yet mastered.
+void openProgress(world::Game& game, int slot, const PracticePlaces& places = {});
 
 }  // namespace services

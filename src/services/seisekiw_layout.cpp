@@ -24,7 +24,7 @@ Control list(std::string name, int top) {
 }  // namespace
 
 void layOutSeisekiw(Form& w) {
-  setLook(w, {.caption = U"成績", .width = 9660, .height = 7275, .growsToShowControls = false});
+  setLook(w, {.caption = U"成績", .width = 9660, .height = 8955, .growsToShowControls = false});
   // The hero's name and the summary of the log.
   w.add(withFont(label("Label1", U"", 120, 60, 9360, 360), Font{U"ＭＳ Ｐゴシック", 12, true}));
   w.add(label("Label2", U"", 120, 420, 9360, 255));
@@ -40,6 +40,11 @@ void layOutSeisekiw(Form& w) {
 
   w.add(chartBox("Chart1", U"日ごとの正解の数", chartLeft, 780, chartWidth, 2820));
   w.add(chartBox("Chart2", U"答え1つにかかった秒数", chartLeft, 3660, chartWidth, 2340));
+  // Each topic's mastery across the window, with where to practise the topics not mastered.
+  w.add(bold(label("Label7",
+                   U"マスターのようす（さいごの5回のうち4回、はじめの答えで正解ならマスター）",
+                   listLeft, 6600, 9360, 255)));
+  w.add(listBox("List5", listLeft, 6840, 9360, 1500));
   w.add(cancelButton(defaultButton(button("Command1", U"閉じる", 8280, 6120, 1200, 375))));
 }
 

@@ -78,7 +78,8 @@ void Okw::startAdventure() {
   }
   // A new adventure gets a log of its own; the settings are kept for whenever the slot goes on.
   if (slot == 0) services::startNewLog(game_, game_.selectedSlot);
-  services::writePlaySettings(game_, game_.selectedSlot, {difficulty, game_.problemCount});
+  services::writePlaySettings(game_, game_.selectedSlot,
+                              {difficulty, game_.problemCount, game_.review.on});
   rpgw[world::titleSaveFolderNote].visible = false;
   beginAdventure(game_, difficulty);
 }

@@ -2,6 +2,7 @@
 
 #include "field/commands.h"
 #include "field/field_timer.h"
+#include "maps/monster_places.h"
 #include "services/quitting.h"
 #include "services/seisekiw.h"
 #include "shell/title_screen.h"
@@ -33,7 +34,7 @@ void RpgwEvents::click(const std::string& control) {
   } else if (control == "ok") {
     acceptName(game_);
   } else if (control == world::titleProgressButton) {
-    services::openProgress(game_, game_.selectedSlot);
+    services::openProgress(game_, game_.selectedSlot, maps::practicePlaces(game_));
     game_.rpgw->setFocus("List1");
   } else if (auto command = world::commandOfControl(control)) {
     field::perform(game_, *command, field::From::button);

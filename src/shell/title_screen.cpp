@@ -140,7 +140,8 @@ void startUp(world::Game& game) {
 namespace {
 
 // A slot that goes on plays as it was begun: the level and the problem count show what it keeps,
-// and cannot be changed for it. An empty slot lets the player choose them.
+// and cannot be changed for it, and its review stays as it was. An empty slot lets the player
+// choose them.
 void showPlaySettings(world::Game& game, bool empty) {
   auto& rpgw = *game.rpgw;
   std::optional<services::PlaySettings> kept;
@@ -148,6 +149,8 @@ void showPlaySettings(world::Game& game, bool empty) {
   const char* const options[] = {"Option3", "Option2", "Option1"};
   for (const char* o : options) rpgw[o].enabled = !kept;
   rpgw["HScroll1"].enabled = !kept;
+  // The review goes on as the slot was begun; a slot that keeps no settings takes this run's.
+  game.review.on = kept ? kept->review : game.reviewAsked;
   if (!kept) return;
   for (int d = 1; d <= 3; ++d) rpgw[options[d - 1]].value = d == kept->difficulty;
   rpgw["HScroll1"].scrollValue = kept->problemCount;

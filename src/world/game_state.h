@@ -9,6 +9,7 @@
 #include "world/game_types.h"
 #include "world/map_data.h"
 #include "world/problem_tables.h"
+#include "world/review_state.h"
 
 namespace world {
 
@@ -74,6 +75,10 @@ struct GameState {
   // 2 中級, 3 上級) and the problem-count scroll bar's value.
   I2 difficulty = 0;
   I2 problemCount = 0;
+  // Whether a new adventure of this run plays with review (the program sets it), and the review
+  // of the adventure being played, kept with its slot.
+  bool reviewAsked = false;
+  ReviewState review;
   I2 stepCount = 0;
   I4 goldAtSave = 0;
   std::array<I2, 35> monsterProblemSet{};
