@@ -8,14 +8,34 @@ Module.preInit.push(function () {
   FS.mount(IDBFS, {}, '/saves');
   addRunDependency('saves');
   FS.syncfs(true, function (error) {
-    if (error) console.error('mirukadora: the saves cannot be read back', error);
+    if (error) {
+      console.error('mirukadora: the saves cannot be read back', error);
+      savesUnreadable();
+    } else {
+      savesReadBack = true;
+    }
     removeRunDependency('saves');
   });
 });
 
+// Until the saves are read back the folder is empty, and storing it would wipe them from the
+// browser's storage: a page left at once, or one whose reading failed, stores nothing.
+var savesReadBack = false;
+
+// The game plays on, but nothing it saves would be kept: the player is told so at once.
+function savesUnreadable() {
+  const notice = document.getElementById('storage-notice');
+  if (!notice) return;
+  notice.textContent = 'このブラウザに残した記録を読み出せませんでした。今の冒険は保存されません。' +
+    'ページを読み込み直してください。';
+  notice.dataset.unreadable = 'true';
+  notice.hidden = false;
+}
+
 // One store at a time, each after the one before: the game waits for its own.
 var savesStored = Promise.resolve();
 Module.storeSaves = function () {
+  if (!savesReadBack) return savesStored;
   savesStored = savesStored.then(function () {
     return new Promise(function (resolve) {
       FS.syncfs(false, function (error) {

@@ -27,7 +27,7 @@
   storageKept().then((kept) => {
     notice.dataset.storageKept = String(kept);
     if (kept) return;
-    const show = () => { notice.hidden = !onTitle(); };
+    const show = () => { notice.hidden = notice.dataset.unreadable !== 'true' && !onTitle(); };
     new MutationObserver(show).observe(document.getElementById('stage'),
       { subtree: true, childList: true, attributes: true, attributeFilter: ['style'] });
     show();

@@ -229,4 +229,24 @@ w.journey('saves in the browser', async ({ url, launch }) => {
     w.noPageErrors(page);
     await page.close();
   }
+
+  // The page is left while its saves are still being read back (the player closes the tab at once):
+  // the store the leaving asks for must not put the empty folder over the slots.
+  if (w.canRunBeforeThePage === false) return;
+  w.part('a page left before its saves are read back stores nothing over them');
+  page = await w.openGame(context, url);
+  const kept = await storedFiles(page);
+  await page.close();
+  const early = await context.newPage();
+  await early.addInitScript(() => {
+    // The loader runs the page's start-up steps last first: this one comes once the reading of the
+    // saves has begun.
+    window.Module = { preInit: [() => dispatchEvent(new Event('pagehide'))] };
+  });
+  await early.goto(url);
+  await early.waitForFunction(() => window.mirukadoraReady === true, null, { timeout: 60000 });
+  assert.deepStrictEqual(Object.keys(await storedFiles(early)).sort(), Object.keys(kept).sort(),
+    'the slots are in the browser\'s storage as before');
+  assert.match(await w.control(early, 'rpgw', 'List1').locator('.row').nth(0).innerText(), /はなこ/);
+  await early.close();
 });
