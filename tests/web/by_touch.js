@@ -43,8 +43,10 @@ function targets(page) {
         const list = el.parentElement.getBoundingClientRect();
         if (r.top < list.top || r.bottom > list.bottom) continue;
       }
-      const points = [[(r.left + r.right) / 2, (r.top + r.bottom) / 2], [r.left + 1, r.top + 1],
-        [r.right - 1, r.top + 1], [r.left + 1, r.bottom - 1], [r.right - 1, r.bottom - 1]];
+      // The corners are tried 2 pixels in: a list scrolled within the scaled game is hit-tested up
+      // to a pixel off the box it reports.
+      const points = [[(r.left + r.right) / 2, (r.top + r.bottom) / 2], [r.left + 2, r.top + 2],
+        [r.right - 2, r.top + 2], [r.left + 2, r.bottom - 2], [r.right - 2, r.bottom - 2]];
       const astray = points.filter(([x, y]) => {
         const at = document.elementFromPoint(x, y);
         return !(at === hit || el.contains(at));
