@@ -21,11 +21,13 @@ if [[ "${1:-}" == "--docs" ]]; then
   packages+=(chromium)
 fi
 # --web adds the WebAssembly toolchain, what cross-builds GiNaC and CLN from Debian's sources, and the
-# browser the page's tests run in.
+# browsers the page's tests run in: Chromium and WebKitGTK's MiniBrowser through its WebDriver, with
+# the GStreamer decoders WebKitGTK plays the site's AAC music through.
 web=false
 if [[ "${1:-}" == "--web" ]]; then
   web=true
   packages+=(emscripten binaryen node-acorn dpkg-dev patch chromium)
+  packages+=(webkit2gtk-driver gstreamer1.0-libav gstreamer1.0-plugins-base gstreamer1.0-plugins-good)
 fi
 
 missing=()

@@ -1,0 +1,599 @@
+// WebKitGTK's MiniBrowser driven through its WebDriver, offering the part of Playwright's Page,
+// Locator and BrowserContext that the page's journeys use, so that a journey runs unchanged in
+// either engine. Run inside a display (xvfb-run).
+//
+// What WebDriver cannot give is made in the page: the page's errors are collected by a script that
+// each call puts in place (errors before the first call after a load are seen only when they leave
+// the game unready); touch is dispatched as the PointerEvents of pointerType touch (then the
+// compatibility mouse events and the click) a tap gives, at the point tapped, because WebKitGTK's
+// driver turns touch pointer actions into mouse events; text an input method hands over is
+// inserted with the editing command insertText. A response's status is not seen: the journeys read
+// the server's log for that.
+'use strict';
+
+const { spawn } = require('child_process');
+const EventEmitter = require('events');
+const fs = require('fs');
+const net = require('net');
+const path = require('path');
+
+const miniBrowser = '/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser';
+const defaultTimeout = 30000;
+
+const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+
+function freePort() {
+  return new Promise((resolve, reject) => {
+    const probe = net.createServer();
+    probe.on('error', reject);
+    probe.listen(0, '127.0.0.1', () => {
+      const { port } = probe.address();
+      probe.close(() => resolve(port));
+    });
+  });
+}
+
+// One WebKitWebDriver on a port of its own, whose browsers keep their data in the folder given.
+class Driver {
+  static async start(folder) {
+    const env = { ...process.env, HOME: path.join(folder, 'home'), XDG_DATA_HOME: path.join(folder, 'data'),
+      XDG_CACHE_HOME: path.join(folder, 'cache'), XDG_CONFIG_HOME: path.join(folder, 'config') };
+    for (const dir of [env.HOME, env.XDG_DATA_HOME, env.XDG_CACHE_HOME, env.XDG_CONFIG_HOME]) {
+      fs.mkdirSync(dir, { recursive: true });
+    }
+    for (let attempt = 0; ; ++attempt) {
+      const port = await freePort();
+      const child = spawn('WebKitWebDriver', [`--port=${port}`], { env, stdio: ['ignore', 'ignore', 'pipe'] });
+      let said = '';
+      child.stderr.on('data', (chunk) => { said += chunk; });
+      let ended = false;
+      child.on('exit', () => { ended = true; });
+      const driver = new Driver(`http://127.0.0.1:${port}`, child);
+      for (let i = 0; i < 200 && !ended; ++i) {
+        try {
+          const status = await driver.command('GET', '/status');
+          if (status.ready) return driver;
+        } catch (error) {
+          await sleep(50);
+        }
+      }
+      child.kill();
+      // Another program may have taken the port between the probe and the driver.
+      if (attempt >= 2) throw new Error(`WebKitWebDriver did not start: ${said}`);
+    }
+  }
+
+  constructor(base, child) {
+    this.base = base;
+    this.child = child;
+  }
+
+  async command(method, where, body) {
+    const response = await fetch(this.base + where, {
+      method, headers: { 'content-type': 'application/json; charset=utf-8' },
+      body: method === 'POST' ? JSON.stringify(body === undefined ? {} : body) : undefined,
+    });
+    const answer = await response.json();
+    if (!response.ok) {
+      const v = answer.value || {};
+      throw new Error(`WebDriver ${method} ${where}: ${v.error}: ${v.message}`);
+    }
+    return answer.value;
+  }
+
+  stop() { this.child.kill(); }
+}
+
+// What every script run in the page starts with: the collector of the page's errors and console
+// errors, the finder of a locator's elements, and the point of an element in the top viewport.
+const prelude = `
+if (!window.__journeyErrors) {
+  const errors = window.__journeyErrors = [];
+  addEventListener('error', (e) => errors.push({ kind: 'pageerror',
+    text: String(e.error && e.error.message ? e.error.message : e.message) }));
+  addEventListener('unhandledrejection', (e) => errors.push({ kind: 'pageerror',
+    text: String(e.reason && e.reason.message ? e.reason.message : e.reason) }));
+  for (const type of ['error', 'warning']) {
+    const method = type === 'warning' ? 'warn' : type;
+    const original = console[method];
+    console[method] = function (...args) {
+      errors.push({ kind: 'console', type, text: args.map(String).join(' ') });
+      return original.apply(this, args);
+    };
+  }
+}
+const journeyFind = (steps) => {
+  let list = [document];
+  for (const s of steps) {
+    if (s.css !== undefined) {
+      const found = [];
+      for (const root of list) {
+        for (const e of root.querySelectorAll(s.css)) if (!found.includes(e)) found.push(e);
+      }
+      list = found;
+    } else if (s.nth !== undefined) {
+      const e = list[s.nth < 0 ? list.length + s.nth : s.nth];
+      list = e ? [e] : [];
+    } else if (s.frame !== undefined) {
+      list = list.map((e) => e.contentDocument).filter((d) => d);
+    } else if (s.text !== undefined) {
+      const wanted = s.text.toLowerCase();
+      const has = (e) => (e.textContent || '').replace(/\\s+/g, ' ').toLowerCase().includes(wanted);
+      const found = [];
+      for (const root of list) {
+        for (const e of (root.body || root).querySelectorAll('*')) {
+          if (has(e) && ![...e.children].some(has)) found.push(e);
+        }
+      }
+      list = found;
+    }
+  }
+  return list.filter((e) => e.nodeType === 1);
+};
+const journeyBox = (e) => {
+  const r = e.getBoundingClientRect();
+  let x = r.left, y = r.top;
+  for (let w = e.ownerDocument.defaultView; w.frameElement; w = w.parent) {
+    const f = w.frameElement.getBoundingClientRect();
+    x += f.left + w.frameElement.clientLeft;
+    y += f.top + w.frameElement.clientTop;
+  }
+  return { x, y, width: r.width, height: r.height };
+};
+const journeyVisible = (e) => {
+  const r = e.getBoundingClientRect();
+  return r.width > 0 && r.height > 0 && getComputedStyle(e).visibility !== 'hidden';
+};
+`;
+
+// A tap as a touch screen gives it, at (x, y) of the viewport: pointer and touch events, then,
+// unless the page cancelled them, the mouse events, the focus and the click.
+function tapInPage(x, y) {
+  let doc = document, px = x, py = y, target = doc.elementFromPoint(px, py);
+  while (target && target.tagName === 'IFRAME' && target.contentDocument) {
+    const f = target.getBoundingClientRect();
+    px -= f.left + target.clientLeft;
+    py -= f.top + target.clientTop;
+    doc = target.contentDocument;
+    target = doc.elementFromPoint(px, py);
+  }
+  if (!target) return false;
+  const view = doc.defaultView;
+  const at = { bubbles: true, cancelable: true, composed: true, clientX: px, clientY: py, view };
+  const pointer = (type, extra) => target.dispatchEvent(new view.PointerEvent(type, {
+    ...at, pointerId: 2, pointerType: 'touch', isPrimary: true, width: 20, height: 20, ...extra }));
+  const touch = (type) => {
+    if (!view.TouchEvent || !view.Touch) return true;
+    const t = new view.Touch({ identifier: 2, target, clientX: px, clientY: py });
+    const touches = type === 'touchend' ? [] : [t];
+    return target.dispatchEvent(new view.TouchEvent(type, { ...at, touches, targetTouches: touches,
+      changedTouches: [t] }));
+  };
+  const mouse = (type) => target.dispatchEvent(new view.MouseEvent(type, { ...at, button: 0,
+    buttons: type === 'mousedown' ? 1 : 0, detail: 1 }));
+  pointer('pointerover', { pressure: 0.5 });
+  pointer('pointerenter', { pressure: 0.5, bubbles: false });
+  const pointerKept = pointer('pointerdown', { pressure: 0.5, buttons: 1 });
+  const touchKept = touch('touchstart');
+  pointer('pointerup', { pressure: 0, buttons: 0 });
+  const endKept = touch('touchend');
+  pointer('pointerout', {});
+  pointer('pointerleave', { bubbles: false });
+  if (!touchKept || !endKept) return true;
+  if (pointerKept) {
+    mouse('mouseover');
+    mouse('mousemove');
+    if (mouse('mousedown')) {
+      const focusable = target.closest('input, button, select, textarea, a[href], [tabindex]');
+      if (focusable) focusable.focus();
+    }
+    mouse('mouseup');
+  }
+  target.dispatchEvent(new view.MouseEvent('click', { ...at, button: 0, detail: 1 }));
+  return true;
+}
+
+const keyCodes = {
+  Backspace: '\uE003', Tab: '\uE004', Enter: '\uE007', Shift: '\uE008', Control: '\uE009',
+  Alt: '\uE00A', Escape: '\uE00C', Space: ' ', PageUp: '\uE00E', PageDown: '\uE00F', End: '\uE010',
+  Home: '\uE011', ArrowLeft: '\uE012', ArrowUp: '\uE013', ArrowRight: '\uE014', ArrowDown: '\uE015',
+  Delete: '\uE017', Meta: '\uE03D', F1: '\uE031',
+};
+const keyValue = (name) => keyCodes[name] || name;
+
+class TimeoutError extends Error {}
+
+class Keyboard {
+  constructor(page) { this.page = page; }
+  async down(key) { await this.page.actions([{ type: 'key', id: 'keys', actions: [{ type: 'keyDown', value: keyValue(key) }] }]); }
+  async up(key) { await this.page.actions([{ type: 'key', id: 'keys', actions: [{ type: 'keyUp', value: keyValue(key) }] }]); }
+  // 'Shift+Tab': the modifiers held around the key.
+  async press(combination) {
+    const keys = combination.length > 1 ? combination.split('+').map((k) => (k === '' ? '+' : k)) : [combination];
+    const values = keys.map(keyValue);
+    const actions = [...values.map((value) => ({ type: 'keyDown', value })),
+      ...values.reverse().map((value) => ({ type: 'keyUp', value }))];
+    await this.page.actions([{ type: 'key', id: 'keys', actions }]);
+  }
+  async type(text) {
+    const actions = [];
+    for (const c of text) actions.push({ type: 'keyDown', value: c }, { type: 'keyUp', value: c });
+    await this.page.actions([{ type: 'key', id: 'keys', actions }]);
+  }
+  // Text as an input method hands it over: inserted, without keys.
+  async insertText(text) {
+    await this.page.evaluate((t) => {
+      let e = document.activeElement;
+      while (e && e.tagName === 'IFRAME' && e.contentDocument) e = e.contentDocument.activeElement;
+      (e ? e.ownerDocument : document).execCommand('insertText', false, t);
+    }, text);
+  }
+}
+
+class Mouse {
+  constructor(page) { this.page = page; }
+  pointer(actions) {
+    return this.page.actions([{ type: 'pointer', id: 'mouse', parameters: { pointerType: 'mouse' }, actions }]);
+  }
+  move(x, y) { return this.pointer([{ type: 'pointerMove', x: Math.round(x), y: Math.round(y), origin: 'viewport' }]); }
+  down() { return this.pointer([{ type: 'pointerDown', button: 0 }]); }
+  up() { return this.pointer([{ type: 'pointerUp', button: 0 }]); }
+  click(x, y) {
+    return this.pointer([{ type: 'pointerMove', x: Math.round(x), y: Math.round(y), origin: 'viewport' },
+      { type: 'pointerDown', button: 0 }, { type: 'pointerUp', button: 0 }]);
+  }
+}
+
+class Touchscreen {
+  constructor(page) { this.page = page; }
+  async tap(x, y) {
+    if (!(await this.page.evaluate(tapInPage, [x, y]).catch(() => false))) {
+      throw new Error(`nothing to tap at (${x}, ${y})`);
+    }
+  }
+}
+
+class Locator {
+  constructor(page, steps) {
+    this.page = page;
+    this.steps = steps;
+  }
+
+  static parse(selector) {
+    return selector.split('>>').map((s) => s.trim()).map((s) => {
+      const nth = /^nth=(-?\d+)$/.exec(s);
+      return nth ? { nth: Number(nth[1]) } : { css: s };
+    });
+  }
+
+  locator(selector) { return new Locator(this.page, [...this.steps, ...Locator.parse(selector)]); }
+  nth(index) { return new Locator(this.page, [...this.steps, { nth: index }]); }
+  first() { return this.nth(0); }
+  last() { return this.nth(-1); }
+  getByText(text) { return new Locator(this.page, [...this.steps, { text: String(text) }]); }
+
+  // Runs fn(element, arg) on the first element found, or gives `missing` when there is none.
+  on(fn, arg, missing) {
+    return this.page.evaluate(`(([steps, arg, missing]) => {
+      const e = journeyFind(steps)[0];
+      return e ? (${fn})(e, arg) : missing;
+    })`, [this.steps, arg, missing]);
+  }
+
+  count() { return this.page.evaluate(`((steps) => journeyFind(steps).length)`, this.steps); }
+  isVisible() { return this.on('(e) => journeyVisible(e)', null, false); }
+  innerText() { return this.ready().then(() => this.on('(e) => e.innerText')); }
+  textContent() { return this.ready('attached').then(() => this.on('(e) => e.textContent')); }
+  isChecked() { return this.ready('attached').then(() => this.on('(e) => !!e.checked')); }
+  focus() { return this.ready('attached').then(() => this.on('(e) => { e.focus(); }')); }
+  evaluate(fn, arg) { return this.ready('attached').then(() => this.on(String(fn), arg)); }
+  boundingBox() { return this.on('(e) => journeyVisible(e) ? journeyBox(e) : null', null, null); }
+
+  async waitFor({ state = 'visible', timeout = defaultTimeout } = {}) {
+    const test = {
+      attached: '(list) => list.length > 0',
+      detached: '(list) => list.length === 0',
+      visible: '(list) => list.length > 0 && journeyVisible(list[0])',
+      hidden: '(list) => list.length === 0 || !journeyVisible(list[0])',
+    }[state];
+    await this.page.waitForFunction(`(steps) => (${test})(journeyFind(steps))`, this.steps, { timeout })
+      .catch((error) => {
+        throw new TimeoutError(`${JSON.stringify(this.steps)} did not become ${state}: ${error.message}`);
+      });
+  }
+  ready(state = 'attached') { return this.waitFor({ state }); }
+
+  // The centre of the element, scrolled into the viewport, once it is visible, enabled and the
+  // element a pointer there reaches (not covered by another window).
+  async centre(timeout = defaultTimeout) {
+    const until = Date.now() + timeout;
+    for (;;) {
+      const at = await this.on(`(e) => {
+        if (!journeyVisible(e) || e.disabled) return { why: 'not visible or disabled' };
+        const inside = (b) => b.x >= 0 && b.y >= 0 && b.x + b.width <= innerWidth && b.y + b.height <= innerHeight;
+        if (!inside(journeyBox(e))) e.scrollIntoView({ block: 'center', inline: 'center' });
+        const b = journeyBox(e);
+        const x = b.x + b.width / 2, y = b.y + b.height / 2;
+        let doc = document, px = x, py = y, hit = doc.elementFromPoint(px, py);
+        while (hit && hit.tagName === 'IFRAME' && hit.contentDocument && hit !== e) {
+          const f = hit.getBoundingClientRect();
+          px -= f.left + hit.clientLeft; py -= f.top + hit.clientTop;
+          doc = hit.contentDocument; hit = doc.elementFromPoint(px, py);
+        }
+        if (!hit || !(hit === e || e.contains(hit) || hit.contains(e) && hit.tagName === 'LABEL')) {
+          return { why: 'covered by ' + (hit ? hit.outerHTML.slice(0, 80) : 'nothing') };
+        }
+        return { x, y };
+      }`, null, { why: 'not in the page' });
+      if (at.why === undefined) return at;
+      if (Date.now() > until) throw new TimeoutError(`${JSON.stringify(this.steps)} cannot be reached: ${at.why}`);
+      await sleep(50);
+    }
+  }
+
+  async click(options = {}) {
+    const { x, y } = await this.centre(options.timeout);
+    await this.page.mouse.click(x, y);
+  }
+  async tap(options = {}) {
+    const { x, y } = await this.centre(options.timeout);
+    await this.page.touchscreen.tap(x, y);
+  }
+  async hover() {
+    const { x, y } = await this.centre();
+    await this.page.mouse.move(x, y);
+  }
+  async fill(text) {
+    await this.waitFor();
+    await this.on(`(e, t) => {
+      e.focus();
+      if (e.select) e.select();
+      e.ownerDocument.execCommand(t ? 'insertText' : 'delete', false, t);
+    }`, text);
+  }
+  async press(key) {
+    await this.focus();
+    await this.page.keyboard.press(key);
+  }
+}
+
+class FrameLocator {
+  constructor(page, steps) {
+    this.page = page;
+    this.steps = steps;
+  }
+  locator(selector) {
+    return new Locator(this.page, [...this.steps, { frame: true }, ...Locator.parse(selector)]);
+  }
+}
+
+class Page extends EventEmitter {
+  constructor(context, handle) {
+    super();
+    this.browserContext = context;
+    this.handle = handle;
+    this.keyboard = new Keyboard(this);
+    this.mouse = new Mouse(this);
+    this.touchscreen = new Touchscreen(this);
+    this.exposed = new Map();
+    this.closed = false;
+  }
+
+  command(method, where, body) { return this.browserContext.inWindow(this.handle, method, where, body); }
+
+  // Hands the errors the page collected to the listeners, and calls the functions it called.
+  deliver(errors, calls) {
+    for (const e of errors || []) {
+      if (e.kind === 'pageerror') this.emit('pageerror', Object.assign(new Error(e.text), { stack: e.text }));
+      else this.emit('console', { type: () => e.type, text: () => e.text });
+    }
+    for (const [name, args] of calls || []) {
+      const fn = this.exposed.get(name);
+      if (fn) fn(...args);
+    }
+  }
+
+  async evaluate(fn, arg) {
+    // A string is an expression; one that gives a function is called, as a function passed is.
+    const body = typeof fn === 'function' ? String(fn)
+      : `(arg) => { const f = (${fn}); return typeof f === 'function' ? f(arg) : f; }`;
+    const script = `${prelude}
+      const done = arguments[arguments.length - 1];
+      const exposed = ${JSON.stringify([...this.exposed.keys()])};
+      window.__journeyCalls = window.__journeyCalls || [];
+      for (const name of exposed) {
+        if (!window[name]) window[name] = (...args) => { window.__journeyCalls.push([name, args]); };
+      }
+      const taken = () => [window.__journeyErrors.splice(0), window.__journeyCalls.splice(0)];
+      Promise.resolve().then(() => (${body})(arguments[0])).then(
+        (value) => done({ value: value === undefined ? null : value, undefined: value === undefined, taken: taken() }),
+        (error) => done({ thrown: String(error && error.stack ? error.message + '\\n' + error.stack : error), taken: taken() }));`;
+    const answer = await this.command('POST', '/execute/async', { script, args: [arg === undefined ? null : arg] });
+    this.deliver(...answer.taken);
+    if (answer.thrown !== undefined) throw new Error(`in the page: ${answer.thrown}`);
+    return answer.undefined ? undefined : answer.value;
+  }
+
+  // The errors and calls the page has for us since the last call.
+  flush() { return this.evaluate(() => undefined); }
+
+  async actions(actions) {
+    await this.command('POST', '/actions', { actions });
+    await this.command('DELETE', '/actions');
+    await this.flush();
+  }
+
+  async waitForFunction(fn, arg, { timeout = defaultTimeout, polling = 50 } = {}) {
+    const until = Date.now() + timeout;
+    const body = String(fn);
+    for (;;) {
+      const value = await this.evaluate(fn, arg);
+      if (value) return value;
+      if (Date.now() > until) throw new TimeoutError(`waiting for ${body.slice(0, 120)} timed out after ${timeout} ms`);
+      await sleep(typeof polling === 'number' ? polling : 50);
+    }
+  }
+
+  waitForTimeout(ms) { return sleep(ms); }
+
+  async waitForSelector(selector, options = {}) {
+    const locator = this.locator(selector);
+    await locator.waitFor(options);
+    return locator;
+  }
+
+  async goto(url) {
+    await this.command('POST', '/url', { url });
+    await this.flush();
+  }
+
+  async reload() {
+    await this.command('POST', '/refresh');
+    await this.flush();
+  }
+
+  url() { return this.command('GET', '/url'); }
+  title() { return this.command('GET', '/title'); }
+  context() { return this.browserContext; }
+  locator(selector) { return new Locator(this, Locator.parse(selector)); }
+  frameLocator(selector) { return new FrameLocator(this, Locator.parse(selector)); }
+  click(selector, options) { return this.locator(selector).click(options); }
+  tap(selector, options) { return this.locator(selector).tap(options); }
+  fill(selector, text) { return this.locator(selector).fill(text); }
+  focus(selector) { return this.locator(selector).focus(); }
+  press(selector, key) { return this.locator(selector).press(key); }
+  textContent(selector) { return this.locator(selector).textContent(); }
+  innerText(selector) { return this.locator(selector).innerText(); }
+  isVisible(selector) { return this.locator(selector).isVisible(); }
+
+  // The page calls window[name](...args); the journey's fn runs at the next call to the page.
+  async exposeFunction(name, fn) {
+    this.exposed.set(name, fn);
+    if (!this.polling) {
+      this.polling = (async () => {
+        while (!this.closed) {
+          await this.flush().catch(() => {});
+          await sleep(50);
+        }
+      })();
+    }
+    await this.flush();
+  }
+
+  async setViewportSize(viewport) { await this.browserContext.size(viewport, this.handle); }
+  viewportSize() { return this.browserContext.viewport; }
+
+  async screenshot(options = {}) {
+    const png = Buffer.from(await this.command('GET', '/screenshot'), 'base64');
+    if (options.path) fs.writeFileSync(options.path, png);
+    return png;
+  }
+
+  async close() {
+    if (this.closed) return;
+    this.closed = true;
+    await this.polling;
+    await this.command('DELETE', '/window');
+    this.browserContext.forget(this);
+  }
+
+  isClosed() { return this.closed; }
+}
+
+// A browser session: its windows are the pages. The window the session opens with stays blank, so
+// that closing the last page leaves the session (and the browser's data) alive, as a context does.
+class Context {
+  static async open(folder, { viewport = { width: 1280, height: 720 } } = {}) {
+    const driver = await Driver.start(folder);
+    try {
+      const session = await driver.command('POST', '/session', { capabilities: { alwaysMatch: {
+        browserName: 'MiniBrowser',
+        'webkitgtk:browserOptions': { binary: miniBrowser, args: ['--automation'] },
+      } } });
+      const context = new Context(driver, `/session/${session.sessionId}`, viewport);
+      await context.command('POST', '/timeouts', { script: 600000, pageLoad: 120000 });
+      context.current = await context.command('GET', '/window');
+      context.keeper = context.current;
+      return context;
+    } catch (error) {
+      driver.stop();
+      throw error;
+    }
+  }
+
+  constructor(driver, session, viewport) {
+    this.driver = driver;
+    this.session = session;
+    this.viewport = viewport;
+    this.livePages = [];
+    this.queue = Promise.resolve();
+  }
+
+  // One command at a time: the session's current window belongs to the command that switched it.
+  command(method, where, body) {
+    return this.driver.command(method, this.session + where, body);
+  }
+
+  async switchTo(handle) {
+    if (this.current === handle) return;
+    await this.command('POST', '/window', { handle });
+    this.current = handle;
+  }
+
+  // A command to one window: the switch and the command run together, one page's at a time.
+  inWindow(handle, method, where, body) {
+    const run = this.queue.then(async () => {
+      await this.switchTo(handle);
+      return this.command(method, where, body);
+    });
+    this.queue = run.catch(() => {});
+    return run;
+  }
+
+  // The window's size for the viewport asked for: MiniBrowser's own bar takes some of its height.
+  async size(viewport, handle) {
+    this.viewport = viewport;
+    let outer = { ...viewport };
+    for (let i = 0; i < 3; ++i) {
+      await this.inWindow(handle, 'POST', '/window/rect', { width: outer.width, height: outer.height });
+      const inner = await this.inWindow(handle, 'POST', '/execute/sync', { script: 'return [innerWidth, innerHeight]', args: [] });
+      if (inner[0] === viewport.width && inner[1] === viewport.height) return;
+      outer = { width: outer.width + viewport.width - inner[0], height: outer.height + viewport.height - inner[1] };
+    }
+  }
+
+  async newPage() {
+    const opened = await this.inWindow(this.keeper, 'POST', '/window/new', { type: 'window' });
+    await this.size(this.viewport, opened.handle);
+    const page = new Page(this, opened.handle);
+    this.livePages.push(page);
+    return page;
+  }
+
+  pages() { return [...this.livePages]; }
+  forget(page) { this.livePages = this.livePages.filter((p) => p !== page); this.current = null; }
+
+  async close() {
+    for (const page of [...this.livePages]) page.closed = true;
+    await this.command('DELETE', '').catch(() => {});
+    this.driver.stop();
+  }
+}
+
+// A browser of whole contexts, as Playwright's Browser: each context a session on a folder of its own.
+class Browser {
+  constructor(folder) {
+    this.folder = folder;
+    this.contexts = [];
+  }
+  async newContext(options = {}) {
+    const context = await Context.open(path.join(this.folder, `context-${this.contexts.length + 1}`), options);
+    this.contexts.push(context);
+    return context;
+  }
+  async close() {
+    for (const c of this.contexts) await c.close();
+  }
+}
+
+module.exports = { Context, Browser, TimeoutError, tapInPage };
