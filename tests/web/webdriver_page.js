@@ -11,7 +11,7 @@
 // the server's log for that.
 'use strict';
 
-const { spawn } = require('child_process');
+const { execFile, spawn } = require('child_process');
 const EventEmitter = require('events');
 const fs = require('fs');
 const net = require('net');
@@ -20,6 +20,7 @@ const path = require('path');
 const miniBrowser = '/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser';
 const defaultTimeout = 30000;
 
+let windowsFocused = 0;
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
 function freePort() {
@@ -538,6 +539,22 @@ class Context {
     if (this.current === handle) return;
     await this.command('POST', '/window', { handle });
     this.current = handle;
+    if (handle !== this.keeper) await this.focusWindow();
+  }
+
+  // The window of the current page takes the display's keyboard focus, as the window a player
+  // uses has it (WebKit marks :focus and gives keys only in a focused window; the driver's switch
+  // of windows does not focus one). The window is found by a title of its own for a moment.
+  async focusWindow() {
+    const token = `journey-window-${process.pid}-${++windowsFocused}`;
+    const was = await this.command('POST', '/execute/sync', {
+      script: 'const was = document.title; document.title = arguments[0]; return was;', args: [token] });
+    await new Promise((resolve, reject) => {
+      execFile('xdotool', ['search', '--sync', '--name', token, 'windowfocus', '--sync'], { timeout: 10000 },
+        (error) => (error ? reject(new Error(`the window ${token} cannot be focused: ${error.message}`)) : resolve()));
+    });
+    await this.command('POST', '/execute/sync', {
+      script: 'if (document.title === arguments[0]) document.title = arguments[1];', args: [token, was] });
   }
 
   // A command to one window: the switch and the command run together, one page's at a time.
