@@ -73,6 +73,17 @@ test('keys reach the game as on the desktop: the name box, a composition, arrows
   await page.focus(`${top} [data-name=Command1]`);
   await page.keyboard.press('ArrowRight');
   assert.equal(await page.evaluate(() => document.activeElement.dataset.name), 'Command2');
+  // Tab stays in the dialog, from wherever the focus was left: nowhere, or on the window below.
+  const inDialog = () => page.evaluate((t) => document.querySelector(t).contains(document.activeElement) &&
+    document.activeElement.dataset.name, top);
+  for (const [leave, key] of [['blur', 'Tab'], ['below', 'Tab'], ['blur', 'Shift+Tab']]) {
+    await page.evaluate((how) => {
+      if (how === 'blur') document.activeElement.blur();
+      else document.querySelector('.form[data-form=rpgw] [data-name=Command7]').focus();
+    }, leave);
+    await page.keyboard.press(key);
+    assert.ok(await inDialog(), `${key} from ${leave === 'blur' ? 'nowhere' : 'the window below'}`);
+  }
   await page.keyboard.press('Escape');
   await page.waitForFunction(() => !document.querySelector('.form.modal'));
   assert.deepEqual(page.errors, []);
