@@ -402,7 +402,7 @@
 
   function focusable(form) {
     return [...form.body.querySelectorAll('button, input, .list, canvas')].filter(
-      (el) => el.offsetParent !== null && !el.disabled);
+      (el) => el.offsetParent !== null && !el.disabled && el.tabIndex >= 0);
   }
 
   // Tab and the arrow keys of a dialog go round the top window's controls only.
