@@ -149,7 +149,7 @@ const journeyVisible = (e) => {
 
 // A tap as a touch screen gives it, at (x, y) of the viewport: pointer and touch events, then,
 // unless the page cancelled them, the mouse events, the focus and the click.
-function tapInPage(x, y) {
+function tapInPage([x, y]) {
   let doc = document, px = x, py = y, target = doc.elementFromPoint(px, py);
   while (target && target.tagName === 'IFRAME' && target.contentDocument) {
     const f = target.getBoundingClientRect();
@@ -164,8 +164,13 @@ function tapInPage(x, y) {
   const pointer = (type, extra) => target.dispatchEvent(new view.PointerEvent(type, {
     ...at, pointerId: 2, pointerType: 'touch', isPrimary: true, width: 20, height: 20, ...extra }));
   const touch = (type) => {
-    if (!view.TouchEvent || !view.Touch) return true;
-    const t = new view.Touch({ identifier: 2, target, clientX: px, clientY: py });
+    // WebKitGTK has no Touch to construct: there the tap is its pointer events alone.
+    let t;
+    try {
+      t = new view.Touch({ identifier: 2, target, clientX: px, clientY: py });
+    } catch (error) {
+      return true;
+    }
     const touches = type === 'touchend' ? [] : [t];
     return target.dispatchEvent(new view.TouchEvent(type, { ...at, touches, targetTouches: touches,
       changedTouches: [t] }));
@@ -248,7 +253,7 @@ class Mouse {
 class Touchscreen {
   constructor(page) { this.page = page; }
   async tap(x, y) {
-    if (!(await this.page.evaluate(tapInPage, [x, y]).catch(() => false))) {
+    if (!(await this.page.evaluate(tapInPage, [x, y]))) {
       throw new Error(`nothing to tap at (${x}, ${y})`);
     }
   }
@@ -427,8 +432,11 @@ class Page extends EventEmitter {
   async waitForFunction(fn, arg, { timeout = defaultTimeout, polling = 50 } = {}) {
     const until = Date.now() + timeout;
     const body = String(fn);
+    // Only whether it holds comes back: a node or a window the function gives is no JSON.
+    const holds = typeof fn === 'function' ? `(arg) => Boolean((${body})(arg))`
+      : `(arg) => { const f = (${body}); return Boolean(typeof f === 'function' ? f(arg) : f); }`;
     for (;;) {
-      const value = await this.evaluate(fn, arg);
+      const value = await this.evaluate(holds, arg);
       if (value) return value;
       if (Date.now() > until) throw new TimeoutError(`waiting for ${body.slice(0, 120)} timed out after ${timeout} ms`);
       await sleep(typeof polling === 'number' ? polling : 50);
