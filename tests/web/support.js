@@ -51,16 +51,18 @@ function serve() {
 
 let profiles = 0;
 // A browser with a profile of its own, kept in a folder of the journey's, so that the saves outlive
-// a page, a reload and the browser itself.
-async function launch(profile) {
+// a page, a reload and the browser itself. options are Playwright's for a context (a viewport,
+// hasTouch); in WebKit a tap is always the adapter's.
+async function launch(profile, options = {}) {
   const folder = profile || path.join(scratch, `profile-${++profiles}`);
-  const viewport = { width: 1280, height: 960 };
+  const viewport = options.viewport || { width: 1280, height: 960 };
   if (engine === 'webkit') return { context: await webkit.Context.open(folder, { viewport }), folder };
   const context = await chromium.launchPersistentContext(folder, {
     executablePath: '/usr/bin/chromium',
     headless: true,
     viewport,
     args: ['--no-sandbox', '--autoplay-policy=no-user-gesture-required'],
+    ...options,
   });
   return { context, folder };
 }
@@ -121,8 +123,8 @@ function canvasPixels(page, form, name) {
 async function journey(name, body) {
   const server = await serve();
   const browsers = [];
-  const open = async (profile) => {
-    const b = await launch(profile);
+  const open = async (profile, options) => {
+    const b = await launch(profile, options);
     browsers.push(b.context);
     return b;
   };

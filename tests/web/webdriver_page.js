@@ -294,6 +294,34 @@ class Locator {
   focus() { return this.ready('attached').then(() => this.on('(e) => { e.focus(); }')); }
   evaluate(fn, arg) { return this.ready('attached').then(() => this.on(String(fn), arg)); }
   boundingBox() { return this.on('(e) => journeyVisible(e) ? journeyBox(e) : null', null, null); }
+  isHidden() { return this.isVisible().then((visible) => !visible); }
+  isEnabled() { return this.ready('attached').then(() => this.on('(e) => !e.disabled')); }
+  getAttribute(name) { return this.ready('attached').then(() => this.on('(e, n) => e.getAttribute(n)', name)); }
+  inputValue() { return this.ready('attached').then(() => this.on('(e) => e.value')); }
+  evaluateAll(fn, arg) {
+    return this.page.evaluate(`(([steps, arg]) => (${fn})(journeyFind(steps), arg))`, [this.steps, arg]);
+  }
+  async all() {
+    const n = await this.count();
+    return [...Array(n).keys()].map((i) => this.nth(i));
+  }
+  // An event of the type's own kind (a PointerEvent for pointer..., a TouchEvent where the engine
+  // makes one), dispatched at the element as Playwright's dispatchEvent does.
+  dispatchEvent(type, init = {}) {
+    return this.ready('attached').then(() => this.on(`(e, [type, init]) => {
+      const view = e.ownerDocument.defaultView;
+      const kind = /^pointer/.test(type) ? view.PointerEvent : /^touch/.test(type) && view.TouchEvent
+        ? view.TouchEvent : /^(mouse|click|dblclick|contextmenu)/.test(type) ? view.MouseEvent
+        : /^key/.test(type) ? view.KeyboardEvent : /^focus|^blur/.test(type) ? view.FocusEvent : view.Event;
+      let event;
+      try {
+        event = new kind(type, { bubbles: true, cancelable: true, composed: true, ...init });
+      } catch (error) {
+        event = new view.Event(type, { bubbles: true, cancelable: true, composed: true, ...init });
+      }
+      e.dispatchEvent(event);
+    }`, [type, init]));
+  }
 
   async waitFor({ state = 'visible', timeout = defaultTimeout } = {}) {
     const test = {
@@ -382,6 +410,7 @@ class Page extends EventEmitter {
     this.mouse = new Mouse(this);
     this.touchscreen = new Touchscreen(this);
     this.exposed = new Map();
+    this.initScripts = [];
     this.closed = false;
   }
 
@@ -453,11 +482,27 @@ class Page extends EventEmitter {
 
   async goto(url) {
     await this.command('POST', '/url', { url });
-    await this.flush();
+    await this.afterLoad();
   }
 
   async reload() {
     await this.command('POST', '/refresh');
+    await this.afterLoad();
+  }
+
+  // WebDriver has no script that runs before a page's own: a script added runs as soon as the page
+  // has loaded, before the journey's next call.
+  async addInitScript(fn, arg) { this.initScripts.push([fn, arg]); }
+  async afterLoad() {
+    for (const [fn, arg] of [...this.browserContext.initScripts, ...this.initScripts]) await this.evaluate(fn, arg);
+    await this.flush();
+  }
+
+  async waitForLoadState() {
+    await this.waitForFunction(() => document.readyState === 'complete');
+  }
+  async bringToFront() {
+    this.browserContext.current = null;
     await this.flush();
   }
 
@@ -535,6 +580,7 @@ class Context {
     this.session = session;
     this.viewport = viewport;
     this.livePages = [];
+    this.initScripts = [];
     this.queue = Promise.resolve();
   }
 
@@ -596,6 +642,7 @@ class Context {
   }
 
   pages() { return [...this.livePages]; }
+  async addInitScript(fn, arg) { this.initScripts.push([fn, arg]); }
   forget(page) { this.livePages = this.livePages.filter((p) => p !== page); this.current = null; }
 
   async close() {

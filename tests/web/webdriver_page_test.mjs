@@ -82,6 +82,10 @@ test('locators find as Playwright\'s: nth=-1, a chain, a frame\'s text, and wait
   // A control under another element is not clicked: the click waits, and fails in time.
   await assert.rejects(page.locator('[data-name=cover]').click({ timeout: 300 }), /covered/);
   assert.equal(await page.locator('[data-name=missing]').isVisible(), false);
+  await seen();
+  await last.dispatchEvent('pointerdown', { pointerType: 'touch' });
+  assert.deepEqual(await seen(), ['pointerdown:touch:b']);
+  assert.deepEqual(await page.locator('[data-name=b]').evaluateAll((all) => all.map((e) => e.textContent)), ['a', 'b']);
 });
 
 test('keys, modifiers and an input method\'s text reach the focused control', async () => {
@@ -127,6 +131,9 @@ test('a page closed leaves the context\'s data, and a second page shares it', as
   page = await context.newPage();
   await fresh();
   assert.equal(await page.evaluate(() => localStorage.getItem('kept')), 'yes');
+  // A script added before a load is there when the journey next asks, after a reload too.
+  await page.addInitScript((n) => { window.added = n; }, 7);
   await page.reload();
   assert.equal(await page.title(), 'adapter');
+  assert.equal(await page.evaluate(() => window.added), 7);
 });
