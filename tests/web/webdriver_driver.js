@@ -34,7 +34,10 @@ class Driver {
       let said = '';
       child.stderr.on('data', (chunk) => { said += chunk; });
       let ended = false;
-      child.on('exit', () => { ended = true; });
+      // A journey that ends without closing its browsers leaves no driver behind.
+      const stop = () => child.kill();
+      process.on('exit', stop);
+      child.on('exit', () => { ended = true; process.off('exit', stop); });
       const driver = new Driver(`http://127.0.0.1:${port}`, child);
       for (let i = 0; i < 200 && !ended; ++i) {
         try {
