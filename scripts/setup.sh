@@ -27,7 +27,7 @@ web=false
 if [[ "${1:-}" == "--web" ]]; then
   web=true
   packages+=(emscripten binaryen node-acorn dpkg-dev patch chromium)
-  packages+=(webkit2gtk-driver gstreamer1.0-libav gstreamer1.0-plugins-base gstreamer1.0-plugins-good)
+  packages+=(webkit2gtk-driver gstreamer1.0-libav)
 fi
 
 missing=()
