@@ -21,7 +21,8 @@ if [[ "${1:-}" == "--docs" ]]; then
   packages+=(chromium)
 fi
 # --web adds the WebAssembly toolchain, what cross-builds GiNaC and CLN from Debian's sources, and the
-# browser the page's tests run in.
+# browsers the page's tests run in: Chromium and WebKitGTK's MiniBrowser through its WebDriver, with
+# the GStreamer decoders WebKitGTK plays the site's AAC music through.
 web=false
 if [[ "${1:-}" == "--web" ]]; then
   web=true

@@ -389,7 +389,17 @@
   function onKey(e, down) {
     if (e.isComposing || e.keyCode === 229) return;
     const form = forms.get(topId());
-    if (!form || e.keyCode === 9) return;
+    if (!form) return;
+    if (e.keyCode === 9) {
+      // Tab goes round a dialog's controls, from wherever the focus was left: a browser that starts
+      // from the page's beginning (WebKit, once the focused control has gone) would reach the
+      // windows below it.
+      if (down && form.modal) {
+        e.preventDefault();
+        moveFocus(form.id, !e.shiftKey);
+      }
+      return;
+    }
     const name = focusedControl(form);
     const entry = form.controls.get(name);
     const kind = entry ? entry.kind : '';
@@ -420,7 +430,7 @@
 
   function focusable(form) {
     return [...form.body.querySelectorAll('button, input, .list, canvas')].filter(
-      (el) => el.offsetParent !== null && !el.disabled);
+      (el) => el.offsetParent !== null && !el.disabled && el.tabIndex >= 0);
   }
 
   // Tab and the arrow keys of a dialog go round the top window's controls only.
@@ -430,7 +440,8 @@
     const all = focusable(form);
     if (!all.length) return;
     const at = all.indexOf(document.activeElement);
-    const next = all[(at + (forward ? 1 : all.length - 1)) % all.length];
+    const next = at < 0 ? all[forward ? 0 : all.length - 1]
+      : all[(at + (forward ? 1 : all.length - 1)) % all.length];
     next.focus({ preventScroll: true });
   }
 

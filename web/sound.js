@@ -19,8 +19,11 @@
       pending.clear();
     });
   }
-  window.addEventListener('pointerdown', unlock, { capture: true });
-  window.addEventListener('keydown', unlock, { capture: true });
+  // A touch lets the page sound only as it ends (Safari on an iPad, Chromium on a touch screen):
+  // its pointerdown comes too early, its pointerup and touchend do.
+  for (const moment of ['pointerdown', 'pointerup', 'touchend', 'keydown']) {
+    window.addEventListener(moment, unlock, { capture: true });
+  }
 
   // A wave of the data, e.g. /game/WAV1/X.WAV, is served encoded as sound/WAV1/X.m4a.
   function encodedUrl(path) {

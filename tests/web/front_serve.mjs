@@ -1,4 +1,4 @@
-// A static server of a built site for the page's tests, on a port of its own, and Chromium.
+// A static server of a built site for the page's tests, on a port of its own, and the browser.
 import http from 'node:http';
 import fs from 'node:fs';
 import path from 'node:path';
@@ -29,7 +29,13 @@ export function address(server) {
   return `http://127.0.0.1:${server.address().port}/`;
 }
 
+// Chromium, or WebKitGTK's MiniBrowser through its WebDriver where MIRUKADORA_BROWSER=webkit.
 export async function browser(webDir) {
+  if (process.env.MIRUKADORA_BROWSER === 'webkit') {
+    const { Browser } = createRequire(import.meta.url)('./webdriver_page.js');
+    const scratch = process.env.MIRUKADORA_JOURNEY_SCRATCH || fs.mkdtempSync('/tmp/mirukadora-front-');
+    return new Browser(fs.mkdtempSync(path.join(scratch, 'browser-')));
+  }
   const require = createRequire(path.join(webDir, 'package.json'));
   const { chromium } = require('playwright-core');
   return chromium.launch({ executablePath: process.env.CHROMIUM || '/usr/bin/chromium',

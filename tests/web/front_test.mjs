@@ -55,10 +55,15 @@ test('keys reach the game as on the desktop: the name box, a composition, arrows
   await page.click('[data-name=Text1]');
   await page.keyboard.type('ab1c');
   await page.keyboard.press('Backspace');
-  // The browser's input method: a composition, then the word chosen from it.
-  const cdp = await context.newCDPSession(page);
-  await cdp.send('Input.imeSetComposition', { text: 'みらい', selectionStart: 3, selectionEnd: 3 });
-  await cdp.send('Input.insertText', { text: '未来' });
+  // The browser's input method: a composition, then the word chosen from it (where the driver
+  // has no input method, as WebDriver, the word it hands over).
+  if (context.newCDPSession) {
+    const cdp = await context.newCDPSession(page);
+    await cdp.send('Input.imeSetComposition', { text: 'みらい', selectionStart: 3, selectionEnd: 3 });
+    await cdp.send('Input.insertText', { text: '未来' });
+  } else {
+    await page.keyboard.insertText('未来');
+  }
   await page.click('[data-name=List1] .row[data-row="0"]');
   await page.keyboard.press('Enter');  // on the slot list: picks the slot and begins
   // The game asks with the name it holds.
@@ -69,6 +74,17 @@ test('keys reach the game as on the desktop: the name box, a composition, arrows
   await page.focus(`${top} [data-name=Command1]`);
   await page.keyboard.press('ArrowRight');
   assert.equal(await page.evaluate(() => document.activeElement.dataset.name), 'Command2');
+  // Tab stays in the dialog, from wherever the focus was left: nowhere, or on the window below.
+  const inDialog = () => page.evaluate((t) => document.querySelector(t).contains(document.activeElement) &&
+    document.activeElement.dataset.name, top);
+  for (const [leave, key] of [['blur', 'Tab'], ['below', 'Tab'], ['blur', 'Shift+Tab']]) {
+    await page.evaluate((how) => {
+      if (how === 'blur') document.activeElement.blur();
+      else document.querySelector('.form[data-form=rpgw] [data-name=Command7]').focus();
+    }, leave);
+    await page.keyboard.press(key);
+    assert.ok(await inDialog(), `${key} from ${leave === 'blur' ? 'nowhere' : 'the window below'}`);
+  }
   await page.keyboard.press('Escape');
   await page.waitForFunction(() => !document.querySelector('.form.modal'));
   assert.deepEqual(page.errors, []);

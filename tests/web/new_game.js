@@ -317,10 +317,13 @@ w.journey('a new game by keyboard and by mouse', async ({ url, launch }) => {
     await answerTalk(page, player);
     assert.strictEqual(await gold(page), goldBefore - 20, 'the night cost 10G');
     // The night lasts until the field's timer, which ran under the messages, finds the field
-    // uncovered: then the village is back but for the squares where people stand.
-    await page.waitForTimeout(1500);
-    const morning = await w.canvasPixels(page, 'rpgw', 'mapw');
-    const changed = changedSquares(evening, morning);
+    // uncovered: then the village is back but for the squares where people stand. The timer's
+    // moment is waited for, however busy the machine.
+    let changed = Infinity;
+    for (const until = Date.now() + 15000; changed > 6 && Date.now() < until;) {
+      await page.waitForTimeout(250);
+      changed = changedSquares(evening, await w.canvasPixels(page, 'rpgw', 'mapw'));
+    }
     assert.ok(changed <= 6, `${changed} squares of the village stay dark or changed after the night`);
 
     w.part(`${player.way}: the world map in the help`);

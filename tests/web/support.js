@@ -1,5 +1,6 @@
-// What the page's journeys share: the site served on a port of its own, Debian's Chromium on a
-// profile of its own, and a player's view of the game's windows in the page.
+// What the page's journeys share: the site served on a port of its own, a browser on a profile of
+// its own (Debian's Chromium, or WebKitGTK's MiniBrowser through its WebDriver where
+// MIRUKADORA_BROWSER=webkit), and a player's view of the game's windows in the page.
 'use strict';
 
 const { spawn } = require('child_process');
@@ -8,10 +9,15 @@ const path = require('path');
 const assert = require('assert');
 
 const root = path.resolve(__dirname, '..', '..');
+const engine = process.env.MIRUKADORA_BROWSER || 'chromium';
 const { chromium } = require(path.join(root, 'web', 'node_modules', 'playwright-core'));
+const webkit = require('./webdriver_page');
 
 const site = process.env.MIRUKADORA_WEB_SITE;
 const scratch = process.env.MIRUKADORA_JOURNEY_SCRATCH || fs.mkdtempSync('/tmp/mirukadora-journey-');
+
+// The files of the site the server could not give (the browser's own look for an icon aside).
+const failedRequests = [];
 
 // Serves the site with Debian's python on a port the system picks, and says where.
 function serve() {
@@ -28,7 +34,17 @@ function serve() {
       }
     };
     server.stdout.on('data', listen);
-    server.stderr.on('data', () => {});  // the log of requests
+    // The log of requests: a file of the site that is not there fails the journey.
+    let log = '';
+    server.stderr.on('data', (chunk) => {
+      log += chunk;
+      const lines = log.split('\n');
+      log = lines.pop();
+      for (const line of lines) {
+        const request = /"[A-Z]+ (\S+) [^"]*" ([45]\d\d)/.exec(line);
+        if (request && request[1] !== '/favicon.ico') failedRequests.push(`${request[2]} for ${request[1]}`);
+      }
+    });
     server.on('exit', (code) => reject(new Error(`the web server ended with ${code}: ${said}`)));
   });
 }
@@ -38,15 +54,18 @@ const ipad = { viewport: { width: 1024, height: 768 }, hasTouch: true, isMobile:
 
 let profiles = 0;
 // A browser with a profile of its own, kept in a folder of the journey's, so that the saves outlive
-// a page, a reload and the browser itself; a desktop's window unless a device is named.
-async function launch(profile, device = {}) {
+// a page, a reload and the browser itself. options are Playwright's for a context (a viewport,
+// hasTouch); in WebKit a tap is always the adapter's.
+async function launch(profile, options = {}) {
   const folder = profile || path.join(scratch, `profile-${++profiles}`);
+  const viewport = options.viewport || { width: 1280, height: 960 };
+  if (engine === 'webkit') return { context: await webkit.Context.open(folder, { viewport }), folder };
   const context = await chromium.launchPersistentContext(folder, {
     executablePath: '/usr/bin/chromium',
     headless: true,
-    viewport: { width: 1280, height: 960 },
-    ...device,
+    viewport,
     args: ['--no-sandbox', '--autoplay-policy=no-user-gesture-required'],
+    ...options,
   });
   return { context, folder };
 }
@@ -69,12 +88,6 @@ async function openGame(context, url) {
   page.on('console', (message) => {
     if (message.type() === 'error' && !message.text().startsWith('Failed to load resource')) {
       page.errors.push(message.text());
-    }
-  });
-  // A file of the site that is not there; the browser's own look for an icon is not the site's.
-  page.on('response', (response) => {
-    if (response.status() >= 400 && !response.url().endsWith('/favicon.ico')) {
-      page.errors.push(`${response.status()} for ${response.url()}`);
     }
   });
   await page.goto(url);
@@ -123,8 +136,8 @@ function canvasPixels(page, form, name) {
 async function journey(name, body) {
   const server = await serve();
   const browsers = [];
-  const open = async (profile, device) => {
-    const b = await launch(profile, device);
+  const open = async (profile, options) => {
+    const b = await launch(profile, options);
     browsers.push(b.context);
     return b;
   };
@@ -149,9 +162,10 @@ function part(text) {
 
 function noPageErrors(page) {
   assert.deepStrictEqual(page.errors, [], 'the page reported errors');
+  assert.deepStrictEqual(failedRequests, [], 'the site lacks files the page asked for');
 }
 
 module.exports = {
-  root, site, scratch, serve, ipad, launch, tapAt, turn, openGame, control, topForm, waitForTop,
-  formText, canvasPixels, journey, part, noPageErrors,
+  root, site, scratch, engine, serve, ipad, launch, tapAt, turn, openGame, control, topForm,
+  waitForTop, formText, canvasPixels, journey, part, noPageErrors,
 };

@@ -1,0 +1,118 @@
+// The scripts the WebDriver adapter runs in the page: what each call starts with, and a tap.
+'use strict';
+
+// What every script run in the page starts with: the collector of the page's errors and console
+// errors, the finder of a locator's elements, and the point of an element in the top viewport.
+const prelude = `
+if (!window.__journeyErrors) {
+  const errors = window.__journeyErrors = [];
+  addEventListener('error', (e) => errors.push({ kind: 'pageerror',
+    text: String(e.error && e.error.message ? e.error.message : e.message) }));
+  addEventListener('unhandledrejection', (e) => errors.push({ kind: 'pageerror',
+    text: String(e.reason && e.reason.message ? e.reason.message : e.reason) }));
+  for (const type of ['error', 'warning']) {
+    const method = type === 'warning' ? 'warn' : type;
+    const original = console[method];
+    console[method] = function (...args) {
+      errors.push({ kind: 'console', type, text: args.map(String).join(' ') });
+      return original.apply(this, args);
+    };
+  }
+}
+const journeyFind = (steps) => {
+  let list = [document];
+  for (const s of steps) {
+    if (s.css !== undefined) {
+      const found = [];
+      for (const root of list) {
+        for (const e of root.querySelectorAll(s.css)) if (!found.includes(e)) found.push(e);
+      }
+      list = found;
+    } else if (s.nth !== undefined) {
+      const e = list[s.nth < 0 ? list.length + s.nth : s.nth];
+      list = e ? [e] : [];
+    } else if (s.frame !== undefined) {
+      list = list.map((e) => e.contentDocument).filter((d) => d);
+    } else if (s.text !== undefined) {
+      const wanted = s.text.toLowerCase();
+      const has = (e) => (e.textContent || '').replace(/\\s+/g, ' ').toLowerCase().includes(wanted);
+      const found = [];
+      for (const root of list) {
+        for (const e of (root.body || root).querySelectorAll('*')) {
+          if (has(e) && ![...e.children].some(has)) found.push(e);
+        }
+      }
+      list = found;
+    }
+  }
+  return list.filter((e) => e.nodeType === 1);
+};
+const journeyBox = (e) => {
+  const r = e.getBoundingClientRect();
+  let x = r.left, y = r.top;
+  for (let w = e.ownerDocument.defaultView; w.frameElement; w = w.parent) {
+    const f = w.frameElement.getBoundingClientRect();
+    x += f.left + w.frameElement.clientLeft;
+    y += f.top + w.frameElement.clientTop;
+  }
+  return { x, y, width: r.width, height: r.height };
+};
+const journeyVisible = (e) => {
+  const r = e.getBoundingClientRect();
+  return r.width > 0 && r.height > 0 && getComputedStyle(e).visibility !== 'hidden';
+};
+`;
+
+// A tap as a touch screen gives it, at (x, y) of the viewport: pointer and touch events, then,
+// unless the page cancelled them, the mouse events, the focus and the click.
+function tapInPage([x, y]) {
+  let doc = document, px = x, py = y, target = doc.elementFromPoint(px, py);
+  while (target && target.tagName === 'IFRAME' && target.contentDocument) {
+    const f = target.getBoundingClientRect();
+    px -= f.left + target.clientLeft;
+    py -= f.top + target.clientTop;
+    doc = target.contentDocument;
+    target = doc.elementFromPoint(px, py);
+  }
+  if (!target) return false;
+  const view = doc.defaultView;
+  const at = { bubbles: true, cancelable: true, composed: true, clientX: px, clientY: py, view };
+  const pointer = (type, extra) => target.dispatchEvent(new view.PointerEvent(type, {
+    ...at, pointerId: 2, pointerType: 'touch', isPrimary: true, width: 20, height: 20, ...extra }));
+  const touch = (type) => {
+    // WebKitGTK has no Touch to construct: there the tap is its pointer events alone.
+    let t;
+    try {
+      t = new view.Touch({ identifier: 2, target, clientX: px, clientY: py });
+    } catch (error) {
+      return true;
+    }
+    const touches = type === 'touchend' ? [] : [t];
+    return target.dispatchEvent(new view.TouchEvent(type, { ...at, touches, targetTouches: touches,
+      changedTouches: [t] }));
+  };
+  const mouse = (type) => target.dispatchEvent(new view.MouseEvent(type, { ...at, button: 0,
+    buttons: type === 'mousedown' ? 1 : 0, detail: 1 }));
+  pointer('pointerover', { pressure: 0.5 });
+  pointer('pointerenter', { pressure: 0.5, bubbles: false });
+  const pointerKept = pointer('pointerdown', { pressure: 0.5, buttons: 1 });
+  const touchKept = touch('touchstart');
+  pointer('pointerup', { pressure: 0, buttons: 0 });
+  const endKept = touch('touchend');
+  pointer('pointerout', {});
+  pointer('pointerleave', { bubbles: false });
+  if (!touchKept || !endKept) return true;
+  if (pointerKept) {
+    mouse('mouseover');
+    mouse('mousemove');
+    if (mouse('mousedown')) {
+      const focusable = target.closest('input, button, select, textarea, a[href], [tabindex]');
+      if (focusable) focusable.focus();
+    }
+    mouse('mouseup');
+  }
+  target.dispatchEvent(new view.MouseEvent('click', { ...at, button: 0, detail: 1 }));
+  return true;
+}
+
+module.exports = { prelude, tapInPage };
