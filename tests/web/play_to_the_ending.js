@@ -4,8 +4,9 @@
 // gives it through the page as a player does: the field's keys or a click on its pads, Tab and
 // Enter or a click on the windows' controls, the answer typed or clicked on the keypad, the name
 // typed into the name box. The page's clocks run for real: people walk, the battle's clock runs,
-// and the advisor looks again where a step did not land where it expected. The game has ended
-// when the page has printed every line of the ending.
+// and the advisor looks again where a step did not land where it expected. Once the first crest
+// is found the bot saves, which ends the game; the page is opened again and the slot goes on. The
+// game has ended when the page has printed every line of the ending.
 'use strict';
 
 const assert = require('assert');
@@ -176,14 +177,20 @@ function parse(line) {
   return { kind, form, control, value: Number(value), text, key };
 }
 
-// Plays the whole game; returns the ending's lines and what the page printed at the end.
+// The bot's manner: its level, the title's problem count 1 (the fewest battles), slot 1, a quarter
+// of the first answers wrong on purpose.
+const begin = (page, player, afterSave) => page.evaluate(([level, seed, after]) =>
+  Module._playBegin(level, 1, 1, 0.25, seed, after), [player.level, player.seed, afterSave ? 1 : 0]);
+
+// Plays the whole game, saving once on the way: the save ends the game, the page is opened again
+// and the slot goes on. Returns the ending's lines and what the page printed after the save.
 async function playThrough(context, url, player) {
   const page = await w.openGame(context, url);
   await watch(page);
-  await page.evaluate(([level, seed]) => Module._playBegin(level, 1, 1, 0.25, seed), [player.level, player.seed]);
+  await begin(page, player, false);
   let last = 'the start';
-  let inputs = 0;
-  const seenForms = new Set();
+  let inputs = 0, saves = 0;
+  const seenForms = new Set(), summaries = [];
   for (;;) {
     await waitForPlayer(page, last);
     const said = await page.evaluate(() => UTF8ToString(Module._playAdvice()));
@@ -192,14 +199,26 @@ async function playThrough(context, url, player) {
     if (advice.kind === 'done') break;
     seenForms.add(advice.form);
     last = `${advice.kind} ${advice.control} ${advice.kind === 'command' ? advice.key : advice.value} on ${advice.form}`;
+    const saving = advice.form === 'endw' && advice.control === 'Command1' &&
+      await page.evaluate(() => Module._playSaving() === 1);
     await player[advice.kind](page, advice);
     if (++inputs % 2000 === 0) console.log(`  ${player.way}: ${inputs} inputs, on ${await where(page)}`);
+    if (!saving) continue;
+    // The game saves and ends; the page is opened again and the slot goes on.
+    await page.waitForFunction(() => window.mirukadoraExitStatus !== undefined, null, { timeout: 30000 });
+    assert.strictEqual(await page.evaluate(() => window.mirukadoraExitStatus), 0, 'the game ends well after the save');
+    summaries.push(await page.evaluate(() => UTF8ToString(Module._playSummary())));
+    ++saves;
+    await page.goto(url);
+    await page.waitForFunction(() => window.mirukadoraReady === true, null, { timeout: 60000 });
+    await watch(page);
+    await begin(page, player, true);
   }
-  const summary = await page.evaluate(() => UTF8ToString(Module._playSummary()));
+  summaries.push(await page.evaluate(() => UTF8ToString(Module._playSummary())));
   const ending = (await page.evaluate(() => UTF8ToString(Module._playEndingLines()))).split('\n').filter(Boolean);
   const printed = await page.evaluate(() => window.playPrinted.join('\n'));
   w.noPageErrors(page);
-  return { summary, ending, printed, inputs, seenForms };
+  return { summary: summaries.join('; then '), ending, printed, inputs, seenForms, saves };
 }
 
 const started = Date.now();
@@ -215,7 +234,8 @@ w.journey('a whole game to the ending by keyboard and by mouse', async ({ url, l
     for (const line of run.ending) {
       assert.ok(shown.includes(line.replace(/\s/g, '')), `${player.way}: the page printed the ending line ${line}`);
     }
-    for (const form of ['rpgw', 'textw', 'pracw', 'clickw', 'convw']) {
+    assert.strictEqual(run.saves, 1, `${player.way}: the bot saved once and went on after the page was opened again`);
+    for (const form of ['rpgw', 'textw', 'pracw', 'clickw', 'convw', 'endw']) {
       assert.ok(run.seenForms.has(form), `${player.way}: the game went through the window ${form}`);
     }
     assert.match(run.summary, /wrong answers [1-9]/, `${player.way}: some answers were wrong on purpose`);

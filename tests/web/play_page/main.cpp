@@ -28,6 +28,7 @@ web::WebWindows* windows = nullptr;
 shell::Session* game = nullptr;
 std::unique_ptr<bot::BotRandom> dice;
 std::unique_ptr<bot::Advisor> advisor;
+bool continuing = false;
 std::string answer;
 
 // The key a keyboard's player presses for a code of the field's key table.
@@ -78,7 +79,7 @@ std::string advise() {
   if (top != game->rpgw.get()) {
     a = advisor->inWindow(*game, *top, windows->topOpening());
   } else if (game->mapNo == 0) {
-    a = advisor->onTitle(*game, false);
+    a = advisor->onTitle(*game, continuing);
   } else {
     a = advisor->onField(*game);
   }
@@ -93,8 +94,11 @@ std::string advise() {
 extern "C" {
 
 // The bot's manner for this game: the title's level and problem count, the slot, how often it
-// answers wrong on purpose and the seed of those draws.
-EMSCRIPTEN_KEEPALIVE void playBegin(int level, int problems, int slot, double wrongRate, int seed) {
+// answers wrong on purpose and the seed of those draws. afterSave: the page was opened again after
+// the bot saved, and the slot goes on; what the bot had seen went with the page before, and it
+// learns the world again as it walks.
+EMSCRIPTEN_KEEPALIVE void playBegin(int level, int problems, int slot, double wrongRate, int seed,
+                                    int afterSave) {
   bot::Options options;
   options.level = level;
   options.problems = problems;
@@ -103,7 +107,14 @@ EMSCRIPTEN_KEEPALIVE void playBegin(int level, int problems, int slot, double wr
   options.seed = static_cast<unsigned long long>(seed);
   dice = std::make_unique<bot::BotRandom>(options.seed);
   advisor = std::make_unique<bot::Advisor>(
-      options, *dice, bot::Advisor::Manner{.savesOnce = false, .peopleWalk = true});
+      options, *dice, bot::Advisor::Manner{.savesOnce = true, .peopleWalk = true});
+  continuing = afterSave != 0;
+  if (continuing) advisor->endedAfterSaving();
+}
+
+// Whether the bot has just asked the game to save and end.
+EMSCRIPTEN_KEEPALIVE int playSaving() {
+  return advisor->savingNow() ? 1 : 0;
 }
 
 // The next input, or "!" and why the bot cannot go on.
