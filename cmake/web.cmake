@@ -38,3 +38,5 @@ set(MIRUKADORA_INSTALLED_DATA "")
 add_subdirectory(src)
 # What the page's benchmarks build for themselves, on demand.
 add_subdirectory(bench/web ${CMAKE_BINARY_DIR}/bench-web)
+# The page with the bot's advisor, for the journey that plays to the ending.
+add_subdirectory(tests/web/play_page ${CMAKE_BINARY_DIR}/play-web)

@@ -36,4 +36,6 @@ emcmake cmake -S . -B build-web -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DMIRUKADORA_WEB_DEPS="$deps" -DMIRUKADORA_CP932_TABLE_TOOL="$root/$host/cp932-table" \
   -DMIRUKADORA_HELP_WORLD_MAP="$root/$native/src/HELP/worldmap.png" >/dev/null
 cmake --build build-web -j "$jobs"
+# The page with the bot's advisor, which the journey to the ending plays.
+cmake --build build-web -j "$jobs" --target mirukadora-play
 echo "The page is in build-web/site/"

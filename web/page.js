@@ -97,8 +97,9 @@
       case 'option': {
         el = document.createElement('label');
         const input = document.createElement('input');
+        // Each option is a stop of Tab of its own, as on the desktop: a group of radios would let Tab
+        // reach only the chosen one, and the arrows belong to the game.
         input.type = 'radio';
-        input.name = 'form' + form.id;
         el.appendChild(input);
         el.appendChild(document.createElement('span'));
         el.addEventListener('click', (e) => { e.preventDefault(); post(['click', form.id, c.name]); });

@@ -19,6 +19,10 @@ void Atlas::note(const world::Game& game) {
   seen.personAt = game.personAt;
 }
 
+void Atlas::notePeople(const world::Game& game) {
+  maps_[game.mapNo].personAt = game.personAt;
+}
+
 std::optional<StepResult> Atlas::step(const Square& from, world::Command c) const {
   const SeenMap& here = maps_.at(from.map);
   const world::MapData& m = here.map;

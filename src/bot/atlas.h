@@ -62,6 +62,9 @@ class Atlas {
  public:
   // Notes the map the hero is on as it is now.
   void note(const world::Game& game);
+  // Notes where the people of the hero's map stand now (they walk about while the page's clock
+  // runs).
+  void notePeople(const world::Game& game);
   bool seen(int map) const { return maps_.contains(map); }
   const SeenMap& at(int map) const { return maps_.at(map); }
   const std::map<int, SeenMap>& maps() const { return maps_; }

@@ -118,6 +118,10 @@ std::optional<Command> commandForKey(int keyCode) {
   return std::nullopt;
 }
 
+int keyOfCommand(Command command) {
+  return rowOf(command).keys[0];
+}
+
 void fieldKey(world::Game& game, int keyCode) {
   if (game.keyReleased == 0) return;
   game.keyReleased = 0;

@@ -21,6 +21,8 @@ void perform(world::Game& game, world::Command command, From from);
 // lower-case character code and the half-width kana their key carries; the numeric keypad and
 // the function keys share the codes.
 std::optional<world::Command> commandForKey(int keyCode);
+// The first key-down code the command's row names (the arrows, the letters as capitals).
+int keyOfCommand(world::Command command);
 
 // A key-down previewed by the main window: one command per press, and only one the field offers.
 void fieldKey(world::Game& game, int keyCode);

@@ -37,6 +37,9 @@ class WebWindows : public base::Windows {
   // Hands the page's events to the top window until the game ends; returns the exit status.
   int run();
   bool ending() const { return ending_; }
+  // The window on top, and which opening of a window it is (each opening gets the next number).
+  base::Form* topForm() const { return shown_.empty() ? nullptr : shown_.back()->form; }
+  long topOpening() const { return shown_.empty() ? 0 : shown_.back()->id; }
 
  private:
   struct Shown {

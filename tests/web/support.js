@@ -19,11 +19,12 @@ const scratch = process.env.MIRUKADORA_JOURNEY_SCRATCH || fs.mkdtempSync('/tmp/m
 // The files of the site the server could not give (the browser's own look for an icon aside).
 const failedRequests = [];
 
-// Serves the site with Debian's python on a port the system picks, and says where.
-function serve() {
+// Serves the site (or another folder) with Debian's python on a port the system picks, and says
+// where.
+function serve(folder = site) {
   return new Promise((resolve, reject) => {
     const server = spawn('python3', ['-u', '-m', 'http.server', '0', '--bind', '127.0.0.1',
-      '--directory', site], { stdio: ['ignore', 'pipe', 'pipe'] });
+      '--directory', folder], { stdio: ['ignore', 'pipe', 'pipe'] });
     let said = '';
     const listen = (chunk) => {
       said += chunk;
@@ -133,8 +134,9 @@ function canvasPixels(page, form, name) {
 }
 
 // A journey: each part is named, so that a failure says where; the page's own errors fail it too.
-async function journey(name, body) {
-  const server = await serve();
+// options.site: a function that makes the folder to serve in the site's place.
+async function journey(name, body, options = {}) {
+  const server = await serve(options.site ? options.site() : site);
   const browsers = [];
   const open = async (profile, options) => {
     const b = await launch(profile, options);
