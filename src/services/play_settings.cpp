@@ -10,7 +10,7 @@ namespace services {
 
 namespace {
 
-std::filesystem::path pathOf(const world::Game& game, int slot) {
+std::filesystem::path pathOf(const world::GameState& game, int slot) {
   return std::filesystem::path(slotFolder(game)) / playSettingsFileName(slot);
 }
 
@@ -20,7 +20,7 @@ std::string playSettingsFileName(int slot) {
   return "PLAY" + std::to_string(slot) + ".DAT";
 }
 
-std::optional<PlaySettings> readPlaySettings(const world::Game& game, int slot) {
+std::optional<PlaySettings> readPlaySettings(const world::GameState& game, int slot) {
   auto found = base::findFile(slotFolder(game), playSettingsFileName(slot));
   if (!found) return std::nullopt;
   auto bytes = base::readWholeFile(*found);
