@@ -512,6 +512,7 @@
       window.mirukadoraExitStatus = status;
     },
     nextEvent,
+    post,
     sound: window.mirukadoraSound,
   };
   window.Module = window.Module || {};

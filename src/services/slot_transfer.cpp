@@ -187,6 +187,14 @@ std::string exportSlot(const world::GameState& state, int slot, std::int64_t mti
   return base::writeTarArchive(members, mtime);
 }
 
+base::Text slotHeroName(const world::GameState& state, int slot) {
+  try {
+    return heroNameIn(slotFolder(state), slot);
+  } catch (const base::DataError&) {
+    return base::Text();
+  }
+}
+
 std::string slotArchiveFileName(const base::Text& heroName, const base::LocalTime& date) {
   base::Text hero;
   for (char32_t c : heroName) {

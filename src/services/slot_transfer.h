@@ -46,6 +46,10 @@ class SlotMoveRefused : public base::DataError {
 // not pass its checks raises SlotMoveRefused.
 std::string exportSlot(const world::GameState& state, int slot, std::int64_t mtime);
 
+// The hero of slot k as the title shows the name; empty for an empty slot or one whose hero's
+// file cannot be read.
+base::Text slotHeroName(const world::GameState& state, int slot);
+
 // The file name a download of the archive takes: the game's name, the hero's and the date
 // ("ミルカドラ-たろう-2027-01-01.tar"), with nothing a file system refuses.
 std::string slotArchiveFileName(const base::Text& heroName, const base::LocalTime& date);

@@ -4,6 +4,7 @@
 // which ASYNCIFY lets sleep on the browser's event loop.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -37,6 +38,11 @@ class WebWindows : public base::Windows {
   // Hands the page's events to the top window until the game ends; returns the exit status.
   int run();
   bool ending() const { return ending_; }
+  // What the page's own controls beside the game's windows ask ("page", 0, then the request and
+  // its fields), heard while the main window is the only one shown, as a call of the game.
+  void onPageRequest(std::function<void(const std::vector<std::string>&)> handler) {
+    pageRequest_ = std::move(handler);
+  }
 
  private:
   struct Shown {
@@ -64,6 +70,7 @@ class WebWindows : public base::Windows {
   int nextId_ = 1;
   bool ending_ = false;
   int exitStatus_ = 0;
+  std::function<void(const std::vector<std::string>&)> pageRequest_;
 };
 
 }  // namespace web
