@@ -1,6 +1,7 @@
 #include "program/slot_commands.h"
 
 #include <ctime>
+#include <memory>
 #include <string>
 #include <system_error>
 
@@ -78,8 +79,8 @@ int runSlotCommand(const SlotCommand& command, const std::filesystem::path& save
         << saveFolder.string() << " is in use by a running game\n";
     return 1;
   }
-  world::GameState state;
-  state.saveDir = saveFolder.string();
+  auto state = std::make_unique<world::GameState>();
+  state->saveDir = saveFolder.string();
   try {
     services::repairSlots(saveFolder);
     services::seedSaveFolder(shippedSlots, saveFolder);
@@ -89,8 +90,8 @@ int runSlotCommand(const SlotCommand& command, const std::filesystem::path& save
     return 1;
   }
   try {
-    return command.importing ? importSlot(command, state, in, out)
-                             : exportSlot(command, state, out);
+    return command.importing ? importSlot(command, *state, in, out)
+                             : exportSlot(command, *state, out);
   } catch (const services::SlotMoveRefused& refused) {
     tell(err, shell::slotMoveRefusalPages(refused, !command.importing));
     err << "mirukadora: slot " << command.slot << " cannot be "

@@ -280,10 +280,11 @@ MovedSlot readSlotArchive(const std::string& bytes, const std::string& shownName
     if (written.failed() || !written.commit())
       refuse(Why::notPutInPlace, file.name, 0, "the file cannot be checked: " + written.problem());
   }
-  world::GameState check;
-  check.saveDir = scratch.path().string();
+  // A game state is too large for a small stack (the page's is 64 KB).
+  auto check = std::make_unique<world::GameState>();
+  check->saveDir = scratch.path().string();
   for (std::size_t i = 0; i < names.size(); ++i) {
-    if (auto problem = names[i].first->problem(check, slot)) {
+    if (auto problem = names[i].first->problem(*check, slot)) {
       // Named as the archive names it, not as the scratch folder did.
       const std::string inside = fs::path(problem->file()).filename().string();
       std::string shown = shownName + ": ";
