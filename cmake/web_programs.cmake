@@ -5,7 +5,7 @@
 # slots in IndexedDB under /saves. Nothing in GiNaC, CLN or the answers room waits for the player
 # (they call no window, pause or clock), so they are left out of ASYNCIFY's instrumentation, which
 # would otherwise nearly double the size of the program.
-add_executable(mirukadora-page program/web_main.cpp sound/mixer_web.cpp)
+add_executable(mirukadora-page program/web_main.cpp program/web_slots.cpp sound/mixer_web.cpp)
 target_link_libraries(mirukadora-page PRIVATE mirukadora_web mirukadora_core mirukadora_exact)
 set_target_properties(mirukadora-page PROPERTIES OUTPUT_NAME mirukadora SUFFIX ".js"
                                                  RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/site)
@@ -39,7 +39,7 @@ target_link_libraries(mirukadora_core INTERFACE ${core_libraries})
 set(site ${CMAKE_BINARY_DIR}/site)
 file(GLOB page_files CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/web/*.html ${PROJECT_SOURCE_DIR}/web/*.css
                                        ${PROJECT_SOURCE_DIR}/web/page.js ${PROJECT_SOURCE_DIR}/web/sound.js
-                                       ${PROJECT_SOURCE_DIR}/web/help.js ${PROJECT_SOURCE_DIR}/web/touch.js
+                                       ${PROJECT_SOURCE_DIR}/web/help.js ${PROJECT_SOURCE_DIR}/web/touch.js ${PROJECT_SOURCE_DIR}/web/slots.js
                                        ${PROJECT_SOURCE_DIR}/web/offline.js
                                        ${PROJECT_SOURCE_DIR}/web/storage_notice.js
                                        ${PROJECT_SOURCE_DIR}/web/manifest.webmanifest)

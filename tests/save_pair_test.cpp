@@ -137,7 +137,12 @@ TEST_F(SavePairTest, ARecordThatCannotBeTrustedMakesOnlyItsSlotUnreadable) {
       {recordLine("SAVE3.DAT", ".TAKARA3.DAT.4242.2", newChests) + goodChests,
        "DATA1/SAVING3.DAT line 1: expected a temporary file of SAVE3.DAT"},
       {goodHero, "DATA1/SAVING3.DAT line 2: expected another field, found the end of the file"},
-      {goodHero + goodChests + goodChests, "DATA1/SAVING3.DAT line 3: expected two records"},
+      {goodHero + goodChests + goodChests,
+       "DATA1/SAVING3.DAT line 3: expected two records and then side files of slot 3, found "
+       "TAKARA3.DAT"},
+      {goodHero + goodChests + recordLine("LOG5.CSV", ".LOG5.CSV.4242.3", "x"),
+       "DATA1/SAVING3.DAT line 3: expected two records and then side files of slot 3, found "
+       "LOG5.CSV"},
       // The right content, but through a link: a save never leaves one, so it is not followed.
       {goodHero + goodChests,
        "DATA1/SAVING3.DAT line 1: the new SAVE3.DAT in .SAVE3.DAT.4242.1 is not whole; remove "

@@ -13,6 +13,7 @@
   // The box and the cursor in it after the characters posted that the game has yet to type, for a
   // player who types faster than the game answers: { element, at } or null.
   let typedAt = null;
+  let followingGame = false;  // while the page puts the focus where the game says it is
 
   function px(twips) { return Math.round(twips / TWIPS); }
 
@@ -144,7 +145,12 @@
     }
     el.classList.add('control', c.kind);
     el.dataset.name = c.name;
-    el.addEventListener('focus', () => { form.lastFocus = el; post(['focus', form.id, c.name]); });
+    el.addEventListener('focus', () => {
+      form.lastFocus = el;
+      // The game hears where the player moved the focus, not the page following its own word: an
+      // echo of that could cross a change of the game's in flight and bounce between the two.
+      if (!followingGame) post(['focus', form.id, c.name]);
+    });
     form.body.appendChild(el);
     return el;
   }
@@ -343,7 +349,12 @@
     const focused = form.controls.get(props.focus);
     if (focused && focused.element && document.activeElement !== focused.element) {
       const target = focused.kind === 'option' ? focused.element.firstChild : focused.element;
-      if (target.focus) target.focus({ preventScroll: true });
+      followingGame = true;
+      try {
+        if (target.focus) target.focus({ preventScroll: true });
+      } finally {
+        followingGame = false;
+      }
     } else if (!form.element.contains(document.activeElement)) {
       // A window that names no control takes the focus where it had it, or on its first control,
       // as a toolkit's window does.
@@ -555,6 +566,7 @@
     nextEvent,
     // The game's clock, which stands still while the page asks to turn the device.
     now: () => (window.mirukadoraTouch ? window.mirukadoraTouch.now() : performance.now()),
+    post,
     sound: window.mirukadoraSound,
   };
   window.Module = window.Module || {};

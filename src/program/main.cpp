@@ -9,6 +9,7 @@
 #include "program/places.h"
 #include "program/review_setting.h"
 #include "program/scale_setting.h"
+#include "program/slot_commands.h"
 #include "shell/session.h"
 #include "sound/mixer_sdl.h"
 #include "sound/sound.h"
@@ -39,6 +40,10 @@ int main(int argc, char** argv) {
     std::cerr << "mirukadora: " << program::missingDataMessage(rules) << "\n";
     return 1;
   }
+
+  if (asked.slotCommand)
+    return program::runSlotCommand(*asked.slotCommand, places->saveFolder,
+                                   places->gameData / "DATA1", std::cin, std::cout, std::cerr);
 
   // A screen of 1.5 or 2.5 times the usual density shows the art at 2 or 3 whole screen pixels a
   // pixel, crisp, rather than blurred across fractions of pixels.

@@ -54,7 +54,22 @@ CommandLine readCommandLine(const QStringList& arguments, std::ostream& out, std
       "A new adventure of this run brings back the problems answered wrong: at the next meeting "
       "of a monster of their file, then after more and more meetings while they are answered "
       "right. A slot keeps the mode it was begun with when it is continued.");
-  parser.addOptions({help, version, exitAtTitle, saveDir, data, scale, review});
+  const QCommandLineOption exportSlot(
+      "export-slot",
+      "Write save slot K (1 to 8) with its play settings and learning log into FILE, one tar "
+      "archive that the game on another machine or in the browser reads in, and end.",
+      "K");
+  const QCommandLineOption importSlot(
+      "import-slot",
+      "Read the slot in FILE, written by --export-slot or the browser's 書き出す, into save slot "
+      "K (1 to 8), after asking when K holds an adventure, and end. The file is checked whole "
+      "first: a bad one is refused with the reason and nothing changes. Its learning log replaces "
+      "K's, which is kept as LOG<K>-<date>.CSV.",
+      "K");
+  parser.addOptions({help, version, exitAtTitle, saveDir, data, scale, review, exportSlot,
+                     importSlot});
+  parser.addPositionalArgument("FILE", "The slot's file, with --export-slot or --import-slot.",
+                               "[FILE]");
   // The save folder's older name, which scripts may still use.
   QCommandLineOption oldSaveDir("data-dir", "The same as --save-dir.", "DIR");
   oldSaveDir.setFlags(QCommandLineOption::HiddenFromHelp);
@@ -86,11 +101,32 @@ CommandLine readCommandLine(const QStringList& arguments, std::ostream& out, std
     out << name << " " << MIRUKADORA_VERSION << "\n";
     return line;
   }
-  if (!parser.positionalArguments().isEmpty()) {
-    line.status = wrong(err, "takes no file or other argument: " + parser.positionalArguments()[0]);
+  Options options;
+  if (parser.isSet(exportSlot) && parser.isSet(importSlot)) {
+    line.status = wrong(err, "--export-slot and --import-slot cannot go together");
     return line;
   }
-  Options options;
+  const QStringList files = parser.positionalArguments();
+  for (const QCommandLineOption* move : {&exportSlot, &importSlot}) {
+    if (!parser.isSet(*move)) continue;
+    const QString option = "--" + move->names()[0];
+    bool number = false;
+    const int slot = parser.value(*move).toInt(&number);
+    if (!number || slot < 1 || slot > 8) {
+      line.status = wrong(err, option + " takes a slot from 1 to 8, not " + parser.value(*move));
+      return line;
+    }
+    if (files.size() != 1 || files[0].isEmpty()) {
+      line.status = wrong(err, option + " needs the slot and one FILE");
+      return line;
+    }
+    options.slotCommand =
+        SlotCommand{move == &importSlot, slot, std::filesystem::absolute(files[0].toStdString())};
+  }
+  if (!options.slotCommand && !files.isEmpty()) {
+    line.status = wrong(err, "takes no file or other argument: " + files[0]);
+    return line;
+  }
   options.exitAtTitle = parser.isSet(exitAtTitle);
   options.review = parser.isSet(review);
   if (parser.isSet(scale)) {

@@ -7,6 +7,8 @@
 #include <optional>
 #include <ostream>
 
+#include "program/slot_commands.h"
+
 namespace program {
 
 struct Options {
@@ -15,6 +17,8 @@ struct Options {
   bool review = false;               // --review: a new adventure brings missed problems back
   std::filesystem::path saveFolder;  // --save-dir (or --data-dir), empty when not given
   std::filesystem::path dataFolder;  // --data, empty when not given
+  // --export-slot K FILE or --import-slot K FILE: the slot is moved and the program ends.
+  std::optional<SlotCommand> slotCommand;
 };
 
 // The options, or the status the program ends with at once: 0 after --help or --version (printed

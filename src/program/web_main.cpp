@@ -4,6 +4,7 @@
 
 #include "base/clock.h"
 #include "base/files.h"
+#include "program/web_slots.h"
 #include "shell/session.h"
 #include "sound/mixer_web.h"
 #include "sound/sound.h"
@@ -23,6 +24,7 @@ int main() {
   sound::WebMixer mixer;
   shell::Session game(windows, clock, random, mixer);
   game.saveDir = "/saves";
+  program::answerSlotRequests(windows, game);
   windows.entry([&] {
     game.rpgw->markOpen();
     game.rpgw->load();

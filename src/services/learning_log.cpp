@@ -233,13 +233,16 @@ void appendAnswer(world::Game& game, const LogRow& row) {
     warn("the learning log " + path.string() + " cannot be written: " + std::strerror(error));
 }
 
+std::string keptLogFileName(int slot, const base::LocalTime& when) {
+  return "LOG" + std::to_string(slot) + "-" + base::fileStamp(when) + ".CSV";
+}
+
 void startNewLog(world::Game& game, int slot) {
   const std::filesystem::path folder(slotFolder(game));
   const std::filesystem::path old = folder / logFileName(slot);
   std::error_code error;
   if (!std::filesystem::exists(old, error)) return;
-  const auto kept = folder / ("LOG" + std::to_string(slot) + "-" +
-                              base::fileStamp(game.clock.localTime()) + ".CSV");
+  const auto kept = folder / keptLogFileName(slot, game.clock.localTime());
   std::filesystem::rename(old, kept, error);
   if (error) warn("the old learning log " + old.string() + " cannot be kept: " + error.message());
 }

@@ -74,7 +74,8 @@ std::string logFileName(int slot);
 // A log that cannot be written is told on stderr, and the game goes on.
 void appendAnswer(world::Game& game, const LogRow& row);
 // A new adventure in slot: the log there so far is kept under a dated name
-// ("LOG3-20260401-100509.CSV"), so the new one starts empty.
+// ("LOG3-20260401-100509.CSV", keptLogFileName), so the new one starts empty.
 void startNewLog(world::Game& game, int slot);
+std::string keptLogFileName(int slot, const base::LocalTime& when);
 
 }  // namespace services

@@ -11,7 +11,7 @@ namespace services {
 
 namespace {
 
-std::filesystem::path pathOf(const world::Game& game, int slot) {
+std::filesystem::path pathOf(const world::GameState& game, int slot) {
   return std::filesystem::path(slotFolder(game)) / playSettingsFileName(slot);
 }
 
@@ -85,7 +85,7 @@ std::string playSettingsBytes(const PlaySettings& s) {
          "\r\nreview=" + (s.review ? "on" : "off") + "\r\n";
 }
 
-std::optional<PlaySettings> readPlaySettings(const world::Game& game, int slot) {
+std::optional<PlaySettings> readPlaySettings(const world::GameState& game, int slot) {
   auto found = base::findFile(slotFolder(game), playSettingsFileName(slot));
   if (!found) return std::nullopt;
   auto bytes = base::readWholeFile(*found);

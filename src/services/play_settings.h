@@ -34,7 +34,7 @@ std::string playSettingsBytes(const PlaySettings& settings);
 
 // The settings kept for slot, or nothing when the slot keeps none. A file that cannot be read or
 // holds no settings is told on stderr and counts as none.
-std::optional<PlaySettings> readPlaySettings(const world::Game& game, int slot);
+std::optional<PlaySettings> readPlaySettings(const world::GameState& game, int slot);
 // Keeps the settings for slot; a failure is told on stderr, and the game goes on.
 void writePlaySettings(const world::Game& game, int slot, const PlaySettings& settings);
 

@@ -165,15 +165,15 @@ const std::string& slotFolder(const world::GameState& state) {
   return state.saveDir.empty() ? state.dataDir : state.saveDir;
 }
 
-std::optional<base::DataError> slotProblem(world::Game& game, int slot) {
+std::optional<base::DataError> slotProblem(const world::GameState& state, int slot) {
   try {
     // A cut-off save the start could not finish keeps its record, which is tried again here.
-    repairSlot(slotFolder(game), slot);
-    auto file = base::RecordReader::open(slotFolder(game), saveName(base::numText(slot)));
+    repairSlot(slotFolder(state), slot);
+    auto file = base::RecordReader::open(slotFolder(state), saveName(base::numText(slot)));
     // An empty slot's other fields are never read.
     if (file.readText().empty()) return std::nullopt;
     auto check = std::make_unique<world::GameState>();
-    check->saveDir = slotFolder(game);
+    check->saveDir = slotFolder(state);
     readSlotInto(*check, slot);
     return std::nullopt;
   } catch (const base::DataError& e) {

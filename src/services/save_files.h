@@ -28,7 +28,7 @@ std::optional<SlotHero> readSlotHero(world::Game& game, int slot);
 // Why slot k cannot be read, or nothing when it can: a record of a cut-off save that cannot be
 // trusted, a file missing, too large or not a file, or a field that breaks the rules. An empty
 // slot is read whole too.
-std::optional<base::DataError> slotProblem(world::Game& game, int slot);
+std::optional<base::DataError> slotProblem(const world::GameState& state, int slot);
 
 // The label of a slot whose files cannot be read.
 extern const base::Text unreadableSlot;

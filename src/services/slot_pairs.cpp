@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "base/files.h"
 #include "base/records.h"
 #include "services/save_files.h"
+#include "services/slot_files.h"
 
 // Why a slot read after a save was cut off is always the old pair or the new pair.
 //
@@ -86,6 +88,19 @@ struct PendingFile {
   int line;
 };
 
+// The size a record gives a side file the slot no longer has.
+constexpr std::int32_t removedSize = -1;
+
+PendingFile readPending(base::RecordReader& record) {
+  PendingFile file;
+  file.line = record.line();
+  file.target = base::toUtf8(record.readText());
+  file.temporary = base::toUtf8(record.readText());
+  file.size = record.readI4();
+  file.sum = record.readI4();
+  return file;
+}
+
 }  // namespace
 
 std::int32_t slotFileChecksum(const std::string& bytes) {
@@ -97,17 +112,21 @@ std::int32_t slotFileChecksum(const std::string& bytes) {
 bool isTemporarySlotFile(const std::string& name) {
   auto of = temporaryOf(name);
   if (!of) return false;
+  if (slotFileNamed(*of)) return true;
   for (int k = 1; k <= 8; ++k) {
-    std::string n = std::to_string(k);
-    for (const std::string& file : {"SAVE" + n + ".DAT", "TAKARA" + n + ".DAT", recordName(n)}) {
-      if (base::sameFileName(*of, file)) return true;
-    }
+    if (base::sameFileName(*of, recordName(std::to_string(k)))) return true;
   }
   return false;
 }
 
 void replacePair(const std::filesystem::path& folder, const base::Text& slot,
                  const NewSlotFile& hero, const NewSlotFile& chests) {
+  replaceSlot(folder, slot, {hero, chests}, {});
+}
+
+void replaceSlot(const std::filesystem::path& folder, const base::Text& slot,
+                 const std::vector<NewSlotFile>& files,
+                 const std::vector<std::filesystem::path>& removed) {
   // An earlier save of the slot whose pair is half in place is finished first: a new record must
   // not take the place of its record, or the half pair would stay torn when the new save failed.
   try {
@@ -118,18 +137,25 @@ void replacePair(const std::filesystem::path& folder, const base::Text& slot,
   } catch (const base::DataError&) {
     // A record that cannot be trusted names nothing the new pair needs: the new record replaces it.
   }
-  base::StagedFile heroFile(hero.path, hero.bytes);
-  if (heroFile.failed()) failSave(hero.path, heroFile.problem(), false);
-  base::StagedFile chestFile(chests.path, chests.bytes);
-  if (chestFile.failed()) failSave(chests.path, chestFile.problem(), false);
+  std::vector<std::unique_ptr<base::StagedFile>> staged;
+  for (const auto& file : files) {
+    staged.push_back(std::make_unique<base::StagedFile>(file.path, file.bytes));
+    if (staged.back()->failed()) failSave(file.path, staged.back()->problem(), false);
+  }
 
   base::RecordWriter record;
-  for (const auto* file : {&hero, &chests}) {
-    const auto& staged = file == &hero ? heroFile : chestFile;
-    record.text(base::fromUtf8(file->path.filename().string()));
-    record.text(base::fromUtf8(staged.temporaryName()));
-    record.number(static_cast<std::int64_t>(file->bytes.size()));
-    record.number(slotFileChecksum(file->bytes));
+  for (std::size_t i = 0; i < files.size(); ++i) {
+    record.text(base::fromUtf8(files[i].path.filename().string()));
+    record.text(base::fromUtf8(staged[i]->temporaryName()));
+    record.number(static_cast<std::int64_t>(files[i].bytes.size()));
+    record.number(slotFileChecksum(files[i].bytes));
+    record.endRecord();
+  }
+  for (const auto& gone : removed) {
+    record.text(base::fromUtf8(gone.filename().string()));
+    record.text(base::Text());
+    record.number(removedSize);
+    record.number(0);
     record.endRecord();
   }
   auto recordPath = folder / recordName(base::toUtf8(slot));
@@ -138,20 +164,22 @@ void replacePair(const std::filesystem::path& folder, const base::Text& slot,
     if (pending.failed() || !pending.commit()) failSave(recordPath, pending.problem(), false);
   }
   // From here on the new pair is the slot: a cut-off save is finished at the next start.
-  if (!heroFile.commit()) {
+  if (!staged[0]->commit()) {
     // Nothing is renamed yet: the old pair stays, and the record must not finish it later.
-    std::string problem = heroFile.problem();
+    std::string problem = staged[0]->problem();
     ::unlink(recordPath.c_str());
     base::syncFolder(folder);
-    failSave(hero.path, problem, false);
+    failSave(files[0].path, problem, false);
   }
-  if (!chestFile.commit()) {
-    // The hero's file is the new one already. The record and the chests' temporary stay, so that
-    // the slot is never the new hero beside the old chests: the next start (or the next reading
-    // of the slot) finishes the pair once the chests' file can be put in place.
-    chestFile.keepTemporary();
-    failSave(chests.path, chestFile.problem(), true);
+  for (std::size_t i = 1; i < files.size(); ++i) {
+    if (staged[i]->commit()) continue;
+    // The hero's file is the new one already. The record and the temporaries that are left stay,
+    // so that the slot is never the new hero beside the old chests: the next start (or the next
+    // reading of the slot) finishes the pair once the files can be put in place.
+    for (std::size_t j = i; j < files.size(); ++j) staged[j]->keepTemporary();
+    failSave(files[i].path, staged[i]->problem(), true);
   }
+  for (const auto& gone : removed) ::unlink(gone.c_str());
   ::unlink(recordPath.c_str());
   base::syncFolder(folder);
 }
@@ -162,27 +190,38 @@ void repairSlot(const std::filesystem::path& folder, int slot) {
   auto record = base::RecordReader::open(folder, recordName(k));
   std::vector<PendingFile> files;
   for (const std::string& expected : {"SAVE" + k + ".DAT", "TAKARA" + k + ".DAT"}) {
-    PendingFile file;
-    file.line = record.line();
-    file.target = base::toUtf8(record.readText());
-    if (!base::sameFileName(file.target, expected)) record.fail("expected the name " + expected);
-    file.temporary = base::toUtf8(record.readText());
-    auto of = temporaryOf(file.temporary);
-    if (!of || *of != file.target) record.fail("expected a temporary file of " + file.target);
-    file.size = record.readI4();
-    file.sum = record.readI4();
-    files.push_back(file);
+    files.push_back(readPending(record));
+    if (!base::sameFileName(files.back().target, expected))
+      throw base::DataError(record.fileName(), files.back().line, "expected the name " + expected);
   }
-  if (!record.atEnd()) {
-    record.readText();
-    record.fail("expected two records");
+  // The slot's side files follow, each replaced or removed with the pair.
+  while (!record.atEnd()) {
+    files.push_back(readPending(record));
+    auto named = slotFileNamed(files.back().target);
+    if (!named || named->slot != slot || named->file->always)
+      throw base::DataError(record.fileName(), files.back().line,
+                            "expected two records and then side files of slot " + k + ", found " +
+                                files.back().target);
+  }
+  for (const auto& file : files) {
+    auto of = temporaryOf(file.temporary);
+    const bool removal =
+        &file - files.data() >= 2 && file.temporary.empty() && file.size == removedSize;
+    if (!removal && (!of || *of != file.target)) {
+      throw base::DataError(record.fileName(), file.line,
+                            "expected a temporary file of " + file.target);
+    }
   }
 
   auto fail = [&](const PendingFile& file, const std::string& problem) {
     throw base::DataError(record.fileName(), file.line, problem);
   };
-  std::vector<const PendingFile*> toRename;
+  std::vector<const PendingFile*> toRename, toRemove;
   for (const auto& file : files) {
+    if (file.temporary.empty()) {
+      toRemove.push_back(&file);
+      continue;
+    }
     std::error_code ec;
     auto status = std::filesystem::symlink_status(folder / file.temporary, ec);
     if (!std::filesystem::exists(status)) continue;  // already renamed
@@ -205,6 +244,9 @@ void repairSlot(const std::filesystem::path& folder, int slot) {
           "the saved " + file->target + " cannot be put in place: " + std::strerror(errno),
           (folder / file->target).string());
     }
+  }
+  for (const auto* file : toRemove) {
+    if (auto found = base::findFile(folder, file->target)) ::unlink(found->c_str());
   }
   base::syncFolder(folder);
   auto recordPath = folder / recordName(k);
@@ -230,11 +272,9 @@ std::vector<base::DataError> repairSlots(const std::filesystem::path& folder) {
   // The temporaries a record still names may yet finish its save.
   auto named = [&](const std::string& name) {
     auto of = temporaryOf(name);
-    return of && std::any_of(unsettledSlots.begin(), unsettledSlots.end(), [&](int k) {
-             std::string n = std::to_string(k);
-             return base::sameFileName(*of, "SAVE" + n + ".DAT") ||
-                    base::sameFileName(*of, "TAKARA" + n + ".DAT");
-           });
+    auto file = of ? slotFileNamed(*of) : std::nullopt;
+    return file && std::find(unsettledSlots.begin(), unsettledSlots.end(), file->slot) !=
+                       unsettledSlots.end();
   };
   std::error_code ec;
   std::vector<std::filesystem::path> stale;

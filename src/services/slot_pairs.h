@@ -30,6 +30,13 @@ struct NewSlotFile {
 void replacePair(const std::filesystem::path& folder, const base::Text& slot,
                  const NewSlotFile& hero, const NewSlotFile& chests);
 
+// The same for a whole slot: files (the hero's, the chests' and any side files) replace their own
+// and the side files named in removed go, all as one: a stop in the middle leaves the old slot or
+// the new one. The failures are those of replacePair.
+void replaceSlot(const std::filesystem::path& folder, const base::Text& slot,
+                 const std::vector<NewSlotFile>& files,
+                 const std::vector<std::filesystem::path>& removed);
+
 // A save whose record is sound but whose file cannot be put in place (a folder stands where the
 // file should be): target() is the file.
 class PairNotFinished : public base::DataError {

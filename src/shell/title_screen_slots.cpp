@@ -28,8 +28,8 @@ bool holds(const std::string& s, const char* part) {
   return s.find(part) != std::string::npos;
 }
 
-// The reason of a data error in the player's words. The errors of the record reader are the
-// teacher's, in English, and go to the terminal; these say what they mean.
+}  // namespace
+
 base::Text reasonInWords(const base::DataError& error) {
   const std::string& p = error.problem();
   const std::string file = std::filesystem::path(error.file()).filename().string();
@@ -55,6 +55,8 @@ base::Text reasonInWords(const base::DataError& error) {
     return U"数が、ありうるはんいの外にあります。";
   return U"書き方がきまりに合いません。";
 }
+
+namespace {
 
 // A map number of a slot must name a map: a slot that does not would start, and end the game as
 // soon as the hero stood on it.

@@ -19,6 +19,10 @@ std::optional<base::DataError> titleSlotProblem(world::Game& game, int slot);
 // one that cannot be read.
 base::Text slotRow(world::Game& game, int slot);
 
+// The reason of a data error of a slot's files in the player's words. The errors of the record
+// reader are the teacher's, in English, and go to the terminal; these say what they mean.
+base::Text reasonInWords(const base::DataError& error);
+
 // What tells the player that slot k cannot be read, a page each: that it cannot, why in plain
 // words, the file and the line, and what to do.
 std::vector<base::Text> unreadableSlotPages(int slot, const base::DataError& error);

@@ -288,6 +288,10 @@ void WebWindows::handleOneEvent() {
 void WebWindows::dispatch(const std::string& event) {
   const auto f = fields(event);
   if (f.size() < 2 || shown_.empty()) return;
+  if (f[0] == "page") {
+    if (shown_.size() == 1 && pageRequest_) entry([&] { pageRequest_(f); });
+    return;
+  }
   const int id = number(f, 1);
   Shown& top = *shown_.back();
   // Only the top window hears the player; a click on a window below waits.

@@ -4,6 +4,7 @@
 // which ASYNCIFY lets sleep on the browser's event loop.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -40,6 +41,11 @@ class WebWindows : public base::Windows {
   // The window on top, and which opening of a window it is (each opening gets the next number).
   base::Form* topForm() const { return shown_.empty() ? nullptr : shown_.back()->form; }
   long topOpening() const { return shown_.empty() ? 0 : shown_.back()->id; }
+  // What the page's own controls beside the game's windows ask ("page", 0, then the request and
+  // its fields), heard while the main window is the only one shown, as a call of the game.
+  void onPageRequest(std::function<void(const std::vector<std::string>&)> handler) {
+    pageRequest_ = std::move(handler);
+  }
 
  private:
   struct Shown {
@@ -68,6 +74,7 @@ class WebWindows : public base::Windows {
   int nextId_ = 1;
   bool ending_ = false;
   int exitStatus_ = 0;
+  std::function<void(const std::vector<std::string>&)> pageRequest_;
 };
 
 }  // namespace web
