@@ -103,6 +103,7 @@ Text fold(const std::vector<Item>& items) {
 }
 
 Text convert(const Text& t) {
+  static const Text raised = U"⁰¹²³⁴⁵⁶⁷⁸⁹";
   std::vector<Item> items;
   auto sign = [&](const Text& code) {
     Item item;
@@ -147,8 +148,8 @@ Text convert(const Text& t) {
       term(number);
     } else if (isLetter(c)) {
       term(Text(1, c));
-    } else if (c == U'²' || c == U'³' || c == U'⁴' || (c == U'^' && isDigit(next))) {
-      const char32_t digit = c == U'^' ? next : U"234"[Text(U"²³⁴").find(c)];
+    } else if (raised.find(c) != Text::npos || (c == U'^' && isDigit(next))) {
+      const char32_t digit = c == U'^' ? next : U'0' + static_cast<char32_t>(raised.find(c));
       if (c == U'^') ++i;
       if (items.empty() || items.back().sign) {
         term(Text(1, digit) + U"j");

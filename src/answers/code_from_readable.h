@@ -1,7 +1,7 @@
 // Answer code from the readable text a teacher types: 3/4 is k4k3k (the denominator is typed
-// first), √2 is r2r, x^2 and x² are x2j, ± is p, × is *, ÷ is /, ≦ and <= are n, ≧ and >= are m,
-// and "，" parts the two lines of a brace. It is the inverse of readableAnswer: the text that
-// readableAnswer makes of a code gives that code back, up to brackets that group nothing.
+// first), √2 is r2r, x^2, x² (any raised digit) are x2j, ± is p, × is *, ÷ is /, ≦ and <= are n, ≧
+// and >= are m, and "，" parts the two lines of a brace. It is the inverse of readableAnswer: the
+// text that readableAnswer makes of a code gives that code back, up to brackets that group nothing.
 #pragma once
 
 #include "base/text.h"
