@@ -1,5 +1,6 @@
 // The editor window's checks: the checker's findings after each pause in typing, shown beside
 // the fields whose lines they name, and a pupil's answer judged by the game's judge.
+#include <QApplication>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -94,13 +95,19 @@ void EditorWindow::refreshFindings() {
       for (const auto& f : problem.findings) place(f);
   mark(model_, onModel);
   for (QSpinBox* box : numbers_) mark(reinterpret_cast<QWidget*>(box), onNumbers);
+  auto* typing = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+  const bool editing = typing && answers_->isAncestorOf(typing);
   for (int r = 0; r < answers_->rowCount() && r < static_cast<int>(onAnswers.size()); ++r) {
     const QStringList& found = onAnswers[static_cast<std::size_t>(r)];
     for (int c = 0; c < answers_->columnCount(); ++c) {
-      if (auto* item = answers_->item(r, c)) {
-        item->setBackground(found.isEmpty() ? QBrush() : QBrush(wrongBack));
-        item->setToolTip(found.join("\n"));
-      }
+      auto* item = answers_->item(r, c);
+      // A cell whose data changes is given back to its open editor: the typing there would be
+      // lost to a check that comes back meanwhile.
+      const bool typedIn = editing && answers_->currentRow() == r && answers_->currentColumn() == c;
+      const QString tip = found.join("\n");
+      if (!item || typedIn || item->toolTip() == tip) continue;
+      item->setBackground(found.isEmpty() ? QBrush() : QBrush(wrongBack));
+      item->setToolTip(tip);
     }
   }
 }

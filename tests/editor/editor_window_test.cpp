@@ -1,0 +1,186 @@
+// The problem editor through its real window: a teacher writes a monster file from the template
+// by the keypad and by readable text, watches the preview and the checker's findings, tries a
+// pupil's answer and saves a file that the game reads, the checker passes and the battle judges.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QInputMethodEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUndoStack>
+
+#include "base/data_error.h"
+#include "base/records.h"
+#include "battle/monster_file.h"
+#include "checker/file_check.h"
+#include "checker/folder_check.h"
+#include "checker/judge_command.h"
+#include "checker/report.h"
+#include "editor/editor_window.h"
+#include "world/problem_tables.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class EditorWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    window = std::make_unique<editor::EditorWindow>(folder.filePath("recent.ini"));
+    window->tell = [this](const QString&, const QString& text) { told << text; };
+    window->askSaveName = [this] { return folder.filePath("MON41.DAT"); };
+    window->resize(1280, 800);
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+  }
+
+  template <typename W>
+  W* find(const char* name) {
+    auto* w = window->findChild<W*>(name);
+    EXPECT_NE(w, nullptr) << name;
+    return w;
+  }
+  void click(const char* name) { QTest::mouseClick(find<QPushButton>(name), Qt::LeftButton); }
+  void focus(const char* name) {
+    QLineEdit* box = find<QLineEdit>(name);
+    QTest::mouseClick(box, Qt::LeftButton);
+    QTRY_VERIFY(box->hasFocus());
+  }
+  // Japanese comes through the input method, as a teacher types it; the rest by keys.
+  static void type(QWidget* box, const QString& text) {
+    for (const QChar c : text) {
+      if (c.unicode() < 128) {
+        QTest::keyClicks(box, QString(c));
+      } else {
+        QInputMethodEvent commit;
+        commit.setCommitString(QString(c));
+        QApplication::sendEvent(box, &commit);
+      }
+    }
+  }
+  // Keys on the window's keypad, by the names of the battle's buttons.
+  void keypad(std::initializer_list<const char*> keys) {
+    for (const char* key : keys) click(key);
+  }
+  // Types into a cell of the answers table as a teacher does: the cell, the keys, Enter.
+  void typeCell(int row, int column, const QString& text) {
+    auto* table = find<QTableWidget>("answers");
+    table->setFocus();
+    table->setCurrentCell(row, column);
+    QTest::keyClick(table, Qt::Key_F2);
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(editor, nullptr);
+    ASSERT_EQ(editor->parentWidget()->parentWidget(), table);
+    QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+    type(editor, text);
+    QTest::keyClick(editor, Qt::Key_Return);
+    // The table takes what was typed when the events after Enter have run.
+    QTRY_VERIFY(!table->isAncestorOf(QApplication::focusWidget()) ||
+                QApplication::focusWidget() == table);
+  }
+  void addAnswer(const QString& readable, const QString& damage, const QString& remark) {
+    auto* table = find<QTableWidget>("answers");
+    click("addAnswer");
+    const int row = table->rowCount() - 1;
+    typeCell(row, 0, readable);
+    typeCell(row, 2, damage);
+    if (!remark.isEmpty()) typeCell(row, 3, remark);
+  }
+  // Waits until the checker has read the text as it stands.
+  void waitForCheck() { QTRY_VERIFY_WITH_TIMEOUT(!window->checkPending(), 20000); }
+  QStringList findingTexts() {
+    QStringList out;
+    auto* list = find<QListWidget>("findings");
+    for (int i = 0; i < list->count(); ++i) out << list->item(i)->text();
+    return out;
+  }
+  QImage previewBody() { return find<QLabel>("previewBody")->pixmap().toImage(); }
+
+  QTemporaryDir folder;
+  std::unique_ptr<editor::EditorWindow> window;
+  QStringList told;
+};
+
+// The ten bodies after the first: readable text, the right answer, each of its own shape but for
+// three at most.
+struct Written {
+  const char* body;
+  const char* answer;
+};
+const Written rest[] = {
+    {"7-12", "-5"},   {"-4-6", "-10"},  {"3/4+1/4", "1"}, {"1/2+1/3", "5/6"}, {"(-3)^2", "9"},
+    {"(-2)^3", "-8"}, {"3+(-8)", "-5"}, {"2-(-6)", "8"},  {"(-5)^2-4", "21"},
+};
+
+TEST_F(EditorWindowTest, ATeacherWritesAMonsterFromTheTemplateThatTheBattlePoses) {
+  // Problem 1 by the keypad: the body -3+5, whose right answer the teacher first gets wrong.
+  focus("headText");
+  type(find<QLineEdit>("headText"), "次の計算をしなさい。");
+  const QImage blank = previewBody();
+  focus("bodyFormulaCode");
+  keypad({"hiku", "c3", "tasu", "c5"});
+  EXPECT_EQ(find<QLineEdit>("bodyFormulaCode")->text(), "-3+5");
+  EXPECT_EQ(find<QLineEdit>("bodyFormulaReadable")->text(), "-3+5");
+  EXPECT_NE(previewBody(), blank) << "the preview did not draw the typed formula";
+  addAnswer("3", "-1", "正解！");
+  addAnswer("8", "3", "たし算とひき算を取りちがえていないか？");
+
+  // The other nine by readable text.
+  for (std::size_t i = 0; i < std::size(rest); ++i) {
+    window->selectProblem(static_cast<int>(i + 1));
+    focus("headText");
+    type(find<QLineEdit>("headText"), "次の計算をしなさい。");
+    focus("bodyFormulaReadable");
+    type(find<QLineEdit>("bodyFormulaReadable"), rest[i].body);
+    addAnswer(rest[i].answer, "-1", "正解！");
+  }
+  EXPECT_EQ(window->document().problems[3].body.formula, U"k4k3k+k4k1k");
+  EXPECT_EQ(window->document().problems[3].answers[0].code, U"1");
+
+  // The wrong right answer of problem 1 is found, on its row; put right, the finding goes.
+  window->selectProblem(0);
+  waitForCheck();
+  auto* table = find<QTableWidget>("answers");
+  ASSERT_FALSE(findingTexts().isEmpty());
+  EXPECT_FALSE(table->item(0, 1)->toolTip().isEmpty()) << findingTexts().join("\n").toStdString();
+  EXPECT_TRUE(table->item(1, 1)->toolTip().isEmpty()) << table->item(1, 1)->toolTip().toStdString();
+  typeCell(0, 1, "2");
+  waitForCheck();
+  EXPECT_TRUE(table->item(0, 1)->toolTip().isEmpty()) << table->item(0, 1)->toolTip().toStdString();
+  int wrong = 0;
+  for (const auto& f : window->findings().all()) wrong += f.kind == checker::Kind::wrong;
+  EXPECT_EQ(wrong, 0) << findingTexts().join("\n").toStdString();
+
+  // A pupil's answers, typed on the keypad and judged.
+  focus("tryAnswerCode");
+  keypad({"c2"});
+  click("judge");
+  EXPECT_TRUE(find<QLabel>("verdict")->text().startsWith("right"))
+      << find<QLabel>("verdict")->text().toStdString();
+  keypad({"bs", "c8"});
+  click("judge");
+  EXPECT_EQ(find<QLabel>("verdict")->text(),
+            "wrong: たし算とひき算を取りちがえていないか？ (damage 3)");
+
+  // Saved with the usual shortcut; the file is the game's.
+  QTest::keyClick(window.get(), Qt::Key_S, Qt::ControlModifier);
+  ASSERT_TRUE(told.isEmpty()) << told.join("\n").toStdString();
+  EXPECT_TRUE(window->undoStack()->isClean());
+  const fs::path file = folder.filePath("MON41.DAT").toStdString();
+  auto reports = checker::checkFiles({file});
+  EXPECT_EQ(checker::tally(reports).wrong, 0) << checker::textReport(reports);
+  auto tables = std::make_unique<world::ProblemTables>();
+  base::RecordReader in = base::RecordReader::open(file.parent_path(), file.filename().string());
+  EXPECT_EQ(battle::readMonsterRecords(*tables, 1, in), 10);
+  EXPECT_EQ(tables->problemBody[1][1][1], U"-3+5\r");
+  EXPECT_EQ(tables->problemHead[1][1][2], U"次の計算をしなさい。");
+  EXPECT_TRUE(checker::judgeTyped(file, 1, U"2").right);
+}
+
+}  // namespace
