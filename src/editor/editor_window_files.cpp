@@ -56,7 +56,11 @@ void EditorWindow::buildMenus() {
   QAction* undo = undo_->createUndoAction(this, "元に戻す");
   undo->setShortcut(QKeySequence::Undo);
   QAction* redo = undo_->createRedoAction(this, "やり直し");
-  redo->setShortcut(QKeySequence::Redo);
+  // Ctrl+Shift+Z and Ctrl+Y both, whichever the desktop names.
+  QList<QKeySequence> redoKeys = QKeySequence::keyBindings(QKeySequence::Redo);
+  for (const QKeySequence& keys : {QKeySequence("Ctrl+Shift+Z"), QKeySequence("Ctrl+Y")})
+    if (!redoKeys.contains(keys)) redoKeys << keys;
+  redo->setShortcuts(redoKeys);
   edit->addAction(undo);
   edit->addAction(redo);
   refreshRecent();

@@ -4,10 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFile>
+#include <QFileInfo>
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTableWidget>
@@ -181,6 +184,65 @@ TEST_F(EditorWindowTest, ATeacherWritesAMonsterFromTheTemplateThatTheBattlePoses
   EXPECT_EQ(tables->problemBody[1][1][1], U"-3+5\r");
   EXPECT_EQ(tables->problemHead[1][1][2], U"次の計算をしなさい。");
   EXPECT_TRUE(checker::judgeTyped(file, 1, U"2").right);
+}
+
+// A file the game cannot read is not opened, and its error names the line; the window keeps what
+// it held.
+TEST_F(EditorWindowTest, AFileTheGameCannotReadIsNotOpenedAndItsErrorIsTold) {
+  const fs::path shipped = fs::path(MIRUKADORA_SOURCE_DIR) / "data/MON11/MON1.DAT";
+  ASSERT_TRUE(window->openFile(QString::fromStdString(shipped.string())));
+  const editor::MonsterDocument opened = window->document();
+  EXPECT_EQ(opened.problems[0].body.formula, U"-3+(-5)");
+  QFile broken(folder.filePath("MON7.DAT"));
+  ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+  broken.write("# monster 7\r\nm\r\np\r\na\r\n60,3,3,5\r\n5,y=4,ok\r\nend\r\n");
+  broken.close();
+  EXPECT_FALSE(window->openFile(broken.fileName()));
+  ASSERT_EQ(told.size(), 1);
+  EXPECT_TRUE(told[0].contains("line 6")) << told[0].toStdString();
+  EXPECT_TRUE(window->document() == opened);
+  EXPECT_EQ(window->filePath().toStdString(), shipped.string());
+}
+
+// Undo and redo take back and give again a whole edit; the question on closing keeps the window
+// open on Cancel and lets it go on Discard; the recent files name what was opened and saved.
+TEST_F(EditorWindowTest, UnsavedChangesAreAskedAboutAndUndoneAndTheRecentFilesRemembered) {
+  EXPECT_TRUE(window->close()) << "an untouched window asks nothing";
+  window->show();
+  focus("headText");
+  type(find<QLineEdit>("headText"), "次の計算");
+  // The keys go to the box being typed in, which would take them back by its own undo.
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(find<QLineEdit>("headText")->text(), "");
+  EXPECT_TRUE(window->document().problems[0].head.text.empty());
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(find<QLineEdit>("headText")->text(), "次の計算");
+  EXPECT_FALSE(window->undoStack()->isClean());
+
+  int asked = 0;
+  QMessageBox::StandardButton answer = QMessageBox::Cancel;
+  window->askAboutChanges = [&] {
+    ++asked;
+    return answer;
+  };
+  EXPECT_FALSE(window->close());
+  EXPECT_EQ(asked, 1);
+  EXPECT_TRUE(window->isVisible());
+  answer = QMessageBox::Save;
+  EXPECT_TRUE(window->close());
+  EXPECT_TRUE(QFile::exists(folder.filePath("MON41.DAT")));
+
+  editor::EditorWindow again(folder.filePath("recent.ini"));
+  QStringList named;
+  for (QMenu* menu : again.findChildren<QMenu*>())
+    for (QAction* action : menu->actions()) named << action->text();
+  EXPECT_TRUE(named.contains(QFileInfo(folder.filePath("MON41.DAT")).absoluteFilePath()))
+      << named.join(", ").toStdString();
+  answer = QMessageBox::Discard;
+  window->show();
+  type(find<QLineEdit>("headText"), "を");
+  EXPECT_TRUE(window->close());
+  EXPECT_EQ(asked, 3);
 }
 
 }  // namespace
