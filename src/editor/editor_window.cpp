@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSpinBox>
 #include <QSplitter>
 #include <QTableWidget>
@@ -18,10 +19,10 @@
 #include "answers/code_from_readable.h"
 #include "answers/readable_text.h"
 #include "checker/model.h"
+#include "editor/battle_preview.h"
 #include "editor/check_worker.h"
 #include "editor/document_step.h"
 #include "editor/formula_field.h"
-#include "editor/formula_picture.h"
 #include "editor/keypad_widget.h"
 
 namespace editor {
@@ -53,8 +54,7 @@ EditorWindow::EditorWindow(const QString& settingsFile, QWidget* parent)
           [this](int generation, const checker::FileReport& report) {
             checked(generation, report);
           },
-          this)),
-      pictures_(new FormulaPicture) {
+          this)) {
   setObjectName("editor");
   askAboutChanges = [this] {
     return QMessageBox::question(this, "ミルカドラ 問題エディタ", "変更を保存しますか？",
@@ -94,9 +94,7 @@ EditorWindow::EditorWindow(const QString& settingsFile, QWidget* parent)
   newFromTemplate();
 }
 
-EditorWindow::~EditorWindow() {
-  delete pictures_;
-}
+EditorWindow::~EditorWindow() = default;
 
 QWidget* EditorWindow::buildProblemPane() {
   auto* pane = new QWidget;
@@ -144,7 +142,6 @@ QWidget* EditorWindow::buildProblemPane() {
   answers_->setObjectName("answers");
   answers_->setHorizontalHeaderLabels({"式", "コード", "ダメージ (-1 正解)", "コメント"});
   answers_->horizontalHeader()->setStretchLastSection(true);
-  answers_->setIconSize(QSize(160, 40));
   column->addWidget(new QLabel("答え"));
   column->addWidget(answers_, 1);
   auto* answerButtons = new QHBoxLayout;
@@ -208,6 +205,12 @@ QWidget* EditorWindow::buildProblemPane() {
   connect(heading_, &QLineEdit::textEdited, this, [this](const QString& value) {
     changeDocument(headingField, [value](MonsterDocument& d) { d.heading = fromQt(value); });
   });
+  // The answer in hand is drawn in the battle's answer box: the row picked, or the pupil's typing.
+  connect(answers_, &QTableWidget::currentCellChanged, this, [this](int row) {
+    if (row >= 0 && row < static_cast<int>(draft().answers.size()))
+      showAnswer(draft().answers[static_cast<std::size_t>(row)].code);
+  });
+  connect(tryAnswer_, &FormulaField::edited, this, [this] { showAnswer(tryAnswer_->code()); });
   connect(answers_, &QTableWidget::cellChanged, this,
           [this](int row, int column) { answerEdited(row, column); });
   return pane;
@@ -218,17 +221,8 @@ QWidget* EditorWindow::buildPreviewPane() {
   auto* column = new QVBoxLayout(pane);
   auto* battle = new QGroupBox("戦闘の画面");
   auto* shown = new QVBoxLayout(battle);
-  headLine_ = new QLabel;
-  headLine_->setObjectName("previewHeadText");
-  headPicture_ = new QLabel;
-  headPicture_->setObjectName("previewHead");
-  bodyLine_ = new QLabel;
-  bodyLine_->setObjectName("previewBodyText");
-  bodyPicture_ = new QLabel;
-  bodyPicture_->setObjectName("previewBody");
-  for (QLabel* label : {headLine_, headPicture_, bodyLine_, bodyPicture_}) shown->addWidget(label);
-  if (!pictures_->problem().empty())
-    shown->addWidget(new QLabel(QString::fromStdString(pictures_->problem())));
+  preview_ = new BattlePreview;
+  shown->addWidget(preview_);
   column->addWidget(battle);
   column->addWidget(new QLabel("検査の結果"));
   findingList_ = new QListWidget;
@@ -315,10 +309,6 @@ void EditorWindow::refreshAnswers() {
       if (item->text() != cells[static_cast<std::size_t>(c)])
         item->setText(cells[static_cast<std::size_t>(c)]);
     }
-    const QImage drawn = pictures_->draw(a.code, 3);
-    answers_->item(r, readableColumn)
-        ->setData(Qt::DecorationRole,
-                  drawn.isNull() ? QVariant() : QVariant(QPixmap::fromImage(drawn)));
   }
   refreshing_ = was;
 }
@@ -347,20 +337,18 @@ void EditorWindow::refreshList() {
 }
 
 void EditorWindow::refreshPreview() {
-  const ProblemDraft& d = draft();
-  headLine_->setText(toQt(d.head.text));
-  bodyLine_->setText(toQt(d.body.text));
-  const std::array<std::pair<QLabel*, const base::Text*>, 2> boxes = {
-      std::pair{headPicture_, &d.head.formula}, std::pair{bodyPicture_, &d.body.formula}};
-  int target = 1;
-  for (const auto& [label, code] : boxes) {
-    const QImage drawn = pictures_->draw(*code, target++);
-    if (drawn.isNull()) {
-      label->setText(toQt(answers::readableAnswer(*code)));
-    } else {
-      label->setPixmap(QPixmap::fromImage(drawn.scaled(drawn.size() * 2)));
-    }
-  }
+  // The monster's number from the topic comment, "# monster 31: ...", for its picture.
+  int monster = 1;
+  const QString heading = toQt(document_.heading);
+  const QRegularExpressionMatch number = QRegularExpression("monster\\s+(\\d+)").match(heading);
+  if (number.hasMatch()) monster = number.captured(1).toInt();
+  preview_->pose(documentText(document_), selected_ + 1, monster);
+  preview_->showAnswer(shownAnswer_);
+}
+
+void EditorWindow::showAnswer(const base::Text& code) {
+  shownAnswer_ = code;
+  preview_->showAnswer(code);
 }
 
 void EditorWindow::typeKey(char32_t code) {

@@ -26,9 +26,9 @@ class QUndoStack;
 
 namespace editor {
 
+class BattlePreview;
 class CheckWorker;
 class FormulaField;
-class FormulaPicture;
 
 class EditorWindow : public QMainWindow {
   Q_OBJECT
@@ -78,6 +78,7 @@ class EditorWindow : public QMainWindow {
   void refreshAnswers();
   void refreshList();
   void refreshPreview();
+  void showAnswer(const base::Text& code);
   void refreshFindings();
   void refreshTitle();
   void typeKey(char32_t code);
@@ -95,10 +96,10 @@ class EditorWindow : public QMainWindow {
   QString path_;
   QString settingsFile_;
   int selected_ = 0;
+  base::Text shownAnswer_;
   bool refreshing_ = false;
   QUndoStack* undo_;
   CheckWorker* worker_;
-  FormulaPicture* pictures_;
   QTimer debounce_;
   QTemporaryDir judgeFolder_;
   int generation_ = 0;
@@ -120,10 +121,7 @@ class EditorWindow : public QMainWindow {
   QTableWidget* answers_;
   FormulaField* tryAnswer_;
   QLabel* verdict_;
-  QLabel* headPicture_;
-  QLabel* bodyPicture_;
-  QLabel* headLine_;
-  QLabel* bodyLine_;
+  BattlePreview* preview_;
   QListWidget* findingList_;
   QMenu* recentMenu_;
   QWidget* keypadTarget_ = nullptr;

@@ -21,16 +21,25 @@
 #include "base/data_error.h"
 #include "base/records.h"
 #include "battle/monster_file.h"
+#include "battle/pracw.h"
 #include "checker/file_check.h"
 #include "checker/folder_check.h"
 #include "checker/judge_command.h"
 #include "checker/report.h"
+#include "editor/battle_preview.h"
 #include "editor/editor_window.h"
 #include "world/problem_tables.h"
 
 namespace fs = std::filesystem;
 
 namespace {
+
+std::vector<base::Rgb> pixels(const base::Picture& box) {
+  std::vector<base::Rgb> out;
+  for (int y = 0; y < box.height(); ++y)
+    for (int x = 0; x < box.width(); ++x) out.push_back(box.screenPixel(x, y));
+  return out;
+}
 
 class EditorWindowTest : public ::testing::Test {
  protected:
@@ -69,7 +78,13 @@ class EditorWindowTest : public ::testing::Test {
   }
   // Keys on the window's keypad, by the names of the battle's buttons.
   void keypad(std::initializer_list<const char*> keys) {
-    for (const char* key : keys) click(key);
+    // The editor's keypad, not the one of the battle window in the preview.
+    auto* pad = find<QWidget>("keypad");
+    for (const char* key : keys) {
+      auto* button = pad->findChild<QPushButton*>(key);
+      ASSERT_NE(button, nullptr) << key;
+      QTest::mouseClick(button, Qt::LeftButton);
+    }
   }
   // Types into a cell of the answers table as a teacher does: the cell, the keys, Enter.
   void typeCell(int row, int column, const QString& text) {
@@ -103,7 +118,11 @@ class EditorWindowTest : public ::testing::Test {
     for (int i = 0; i < list->count(); ++i) out << list->item(i)->text();
     return out;
   }
-  QImage previewBody() { return find<QLabel>("previewBody")->pixmap().toImage(); }
+  // The battle window as the preview shows it, and the box of the problem's second part there.
+  QImage preview() {
+    return window->findChild<editor::BattlePreview*>()->shown()->grab().toImage();
+  }
+  base::Form& pracw() { return *window->findChild<editor::BattlePreview*>()->pracw(); }
 
   QTemporaryDir folder;
   std::unique_ptr<editor::EditorWindow> window;
@@ -125,12 +144,14 @@ TEST_F(EditorWindowTest, ATeacherWritesAMonsterFromTheTemplateThatTheBattlePoses
   // Problem 1 by the keypad: the body -3+5, whose right answer the teacher first gets wrong.
   focus("headText");
   type(find<QLineEdit>("headText"), "次の計算をしなさい。");
-  const QImage blank = previewBody();
+  const QImage blank = preview();
   focus("bodyFormulaCode");
   keypad({"hiku", "c3", "tasu", "c5"});
   EXPECT_EQ(find<QLineEdit>("bodyFormulaCode")->text(), "-3+5");
   EXPECT_EQ(find<QLineEdit>("bodyFormulaReadable")->text(), "-3+5");
-  EXPECT_NE(previewBody(), blank) << "the preview did not draw the typed formula";
+  EXPECT_NE(preview(), blank) << "the preview did not draw the typed formula";
+  EXPECT_TRUE(pracw()["pracg2"].visible);
+  EXPECT_EQ(pracw()["pract1"].caption, U"次の計算をしなさい。");
   addAnswer("3", "-1", "正解！");
   addAnswer("8", "3", "たし算とひき算を取りちがえていないか？");
 
@@ -162,7 +183,10 @@ TEST_F(EditorWindowTest, ATeacherWritesAMonsterFromTheTemplateThatTheBattlePoses
 
   // A pupil's answers, typed on the keypad and judged.
   focus("tryAnswerCode");
+  const auto before = pixels(pracw()["kaitouw"].picture);
   keypad({"c2"});
+  EXPECT_NE(pixels(pracw()["kaitouw"].picture), before)
+      << "the pupil's typing is not in the answer box";
   click("judge");
   EXPECT_TRUE(find<QLabel>("verdict")->text().startsWith("right"))
       << find<QLabel>("verdict")->text().toStdString();
