@@ -119,6 +119,11 @@ void BattlePreview::pose(const base::Text& fileText, int problem, int monster) {
   for (const char* name : {"pracg1", "pracg2", "pract1", "pract2"}) (*pracw_)[name].visible = false;
   (*pracw_)["mp"].picture.clear();
   pracw_->poseProblem();
+  const auto& head = game.problems.problemHead[1][problem];
+  const auto& body = game.problems.problemBody[1][problem];
+  if (note_->text().isEmpty() &&
+      ((head[1].empty() && head[2].empty()) || (body[1].empty() && body[2].empty())))
+    note_->setText("上と下の両方に文か式がないと、戦闘ではこの問題は出ません");
   window_->sync();
   window_->update();
 }

@@ -155,7 +155,10 @@ QWidget* EditorWindow::buildProblemPane() {
     if (draft().answers.size() >= mostAnswers) return;
     const int row = static_cast<int>(draft().answers.size());
     change(reshaped, [](ProblemDraft& d) { d.answers.push_back({}); });
+    // The new row is typed into at once, its formula first.
     answers_->setCurrentCell(row, readableColumn);
+    answers_->setFocus();
+    answers_->editItem(answers_->item(row, readableColumn));
   });
   button("removeAnswer", "答えを消す", [this] {
     const int row = answers_->currentRow();

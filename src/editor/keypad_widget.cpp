@@ -1,21 +1,21 @@
 #include "editor/keypad_widget.h"
 
 #include <QPushButton>
+#include <algorithm>
 
 #include "base/form.h"
 #include "formula/keypad_layout.h"
 
 namespace editor {
 
-namespace {
-
-// The keypad's places are the battle window's; the editor shows them from its first key on.
-constexpr int keypadLeft = 6240, keypadTop = 3240;
-
-}  // namespace
-
 KeypadWidget::KeypadWidget(QWidget* parent) : QWidget(parent) {
   setObjectName("keypad");
+  // The keys stand where the battle window has them, from its first key on.
+  int keypadLeft = formula::keypadKeys[0].left, keypadTop = formula::keypadKeys[0].top;
+  for (const auto& k : formula::keypadKeys) {
+    keypadLeft = std::min(keypadLeft, k.left);
+    keypadTop = std::min(keypadTop, k.top);
+  }
   int right = 0, bottom = 0;
   for (const auto& k : formula::keypadKeys) {
     auto* button = new QPushButton(QString::fromStdU32String(std::u32string(k.caption)), this);

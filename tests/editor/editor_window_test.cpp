@@ -89,9 +89,15 @@ class EditorWindowTest : public ::testing::Test {
   // Types into a cell of the answers table as a teacher does: the cell, the keys, Enter.
   void typeCell(int row, int column, const QString& text) {
     auto* table = find<QTableWidget>("answers");
-    table->setFocus();
-    table->setCurrentCell(row, column);
-    QTest::keyClick(table, Qt::Key_F2);
+    // A row just added is being typed into already.
+    const bool open = qobject_cast<QLineEdit*>(QApplication::focusWidget()) &&
+                      table->isAncestorOf(QApplication::focusWidget()) &&
+                      table->currentRow() == row && table->currentColumn() == column;
+    if (!open) {
+      table->setFocus();
+      table->setCurrentCell(row, column);
+      QTest::keyClick(table, Qt::Key_F2);
+    }
     auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
     ASSERT_NE(editor, nullptr);
     ASSERT_EQ(editor->parentWidget()->parentWidget(), table);
