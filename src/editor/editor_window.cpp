@@ -143,6 +143,7 @@ QWidget* EditorWindow::buildProblemPane() {
   answers_->setHorizontalHeaderLabels({"式", "コード", "ダメージ (-1 正解)", "コメント"});
   answers_->horizontalHeader()->setStretchLastSection(true);
   column->addWidget(new QLabel("答え"));
+  answers_->setMinimumHeight(150);
   column->addWidget(answers_, 1);
   auto* answerButtons = new QHBoxLayout;
   auto button = [&](const char* name, const QString& caption, auto handler) {
@@ -232,6 +233,13 @@ QWidget* EditorWindow::buildPreviewPane() {
   findingList_->setObjectName("findings");
   findingList_->setWordWrap(true);
   column->addWidget(findingList_, 1);
+  // A finding on an answer leads to its row.
+  connect(findingList_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+    const QVariant row = item->data(Qt::UserRole);
+    if (!row.isValid()) return;
+    answers_->setFocus();
+    answers_->setCurrentCell(row.toInt(), 1);
+  });
   return pane;
 }
 

@@ -78,6 +78,7 @@ void EditorWindow::refreshFindings() {
     for (std::size_t e = 0; e < answerLines.size() && e < onAnswers.size(); ++e) {
       if (answerLines[e] == f.line) {
         onAnswers[e] << text;
+        findingList_->item(findingList_->count() - 1)->setData(Qt::UserRole, static_cast<int>(e));
         return;
       }
     }

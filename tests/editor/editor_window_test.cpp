@@ -180,6 +180,14 @@ TEST_F(EditorWindowTest, ATeacherWritesAMonsterFromTheTemplateThatTheBattlePoses
   ASSERT_FALSE(findingTexts().isEmpty());
   EXPECT_FALSE(table->item(0, 1)->toolTip().isEmpty()) << findingTexts().join("\n").toStdString();
   EXPECT_TRUE(table->item(1, 1)->toolTip().isEmpty()) << table->item(1, 1)->toolTip().toStdString();
+  // The finding leads to its answer.
+  auto* findings = find<QListWidget>("findings");
+  const auto onRow = findings->findItems("正解とされた", Qt::MatchContains);
+  ASSERT_EQ(onRow.size(), 1) << findingTexts().join("\n").toStdString();
+  table->setCurrentCell(1, 3);
+  QTest::mouseClick(findings->viewport(), Qt::LeftButton, {},
+                    findings->visualItemRect(onRow[0]).center());
+  EXPECT_EQ(table->currentRow(), 0);
   typeCell(0, 1, "2");
   waitForCheck();
   EXPECT_TRUE(table->item(0, 1)->toolTip().isEmpty()) << table->item(0, 1)->toolTip().toStdString();
@@ -214,6 +222,11 @@ TEST_F(EditorWindowTest, ATeacherWritesAMonsterFromTheTemplateThatTheBattlePoses
   EXPECT_EQ(tables->problemBody[1][1][1], U"-3+5\r");
   EXPECT_EQ(tables->problemHead[1][1][2], U"次の計算をしなさい。");
   EXPECT_TRUE(checker::judgeTyped(file, 1, U"2").right);
+  // Opened again, the saved file is posed by the battle as it was written.
+  ASSERT_TRUE(window->openFile(folder.filePath("MON41.DAT")));
+  window->selectProblem(3);
+  EXPECT_EQ(pracw()["pract1"].caption, U"次の計算をしなさい。");
+  EXPECT_TRUE(pracw()["pracg2"].visible);
 }
 
 // A file the game cannot read is not opened, and its error names the line; the window keeps what
