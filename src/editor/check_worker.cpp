@@ -30,15 +30,24 @@ checker::FileReport checkText(const CheckRequest& request, const fs::path& folde
                                    "a character outside CP932: " + e.problem()});
     return failed;
   }
-  // The other monster files of the teacher's folder, for a problem asked twice.
+  // The monster files of the teacher's folder, the copy in the edited file's place (or after them
+  // for a file not saved yet), for a problem asked twice.
   std::vector<fs::path> files;
-  if (!request.file.empty()) {
-    for (const auto& other : checker::monsterFiles(request.file.parent_path()))
-      if (other.filename() != request.file.filename()) files.push_back(other);
+  std::size_t edited = 0;
+  if (!request.file.empty()) files = checker::monsterFiles(request.file.parent_path());
+  for (edited = 0; edited < files.size(); ++edited)
+    if (files[edited].filename() == request.file.filename()) break;
+  if (edited == files.size()) files.push_back(copy);
+  files[edited] = copy;
+  // As the checker's command checks a folder, with the copy counted in the teacher's folder.
+  std::vector<checker::FileReport> reports;
+  for (const auto& file : files) {
+    reports.push_back(checker::checkFile(file));
+    checker::findShapes(reports.back());
   }
-  files.push_back(copy);
-  auto reports = checker::checkFiles(files);
-  return reports.back();
+  if (!request.file.empty()) reports[edited].file = request.file.string();
+  checker::findRepeats(reports);
+  return reports[edited];
 }
 
 CheckWorker::CheckWorker(Delivery deliver, QObject* parent)
