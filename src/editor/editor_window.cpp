@@ -10,6 +10,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollArea>
 #include <QSpinBox>
 #include <QSplitter>
 #include <QTableWidget>
@@ -69,7 +70,11 @@ EditorWindow::EditorWindow(const QString& settingsFile, QWidget* parent)
   problems_ = new QListWidget;
   problems_->setObjectName("problems");
   splitter->addWidget(problems_);
-  splitter->addWidget(buildProblemPane());
+  // The fields and the keypad scroll in a window smaller than they are, rather than overlap.
+  auto* fields = new QScrollArea;
+  fields->setWidget(buildProblemPane());
+  fields->setWidgetResizable(true);
+  splitter->addWidget(fields);
   splitter->addWidget(buildPreviewPane());
   splitter->setStretchFactor(1, 1);
   setCentralWidget(splitter);
