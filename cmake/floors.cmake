@@ -39,6 +39,12 @@ function(mirukadora_read_floors doc)
     list(APPEND rooms ${words})
   endforeach()
   set_property(GLOBAL PROPERTY MIRUKADORA_ROOMS ${rooms})
+  # The programs' floor is the floor of program; a floor above it holds a program that calls the
+  # programs' rooms themselves (the problem editor calls the checker), and is no part of the core.
+  get_property(programs GLOBAL PROPERTY MIRUKADORA_FLOOR_program)
+  if(NOT programs STREQUAL "")
+    set(top ${programs})
+  endif()
   set_property(GLOBAL PROPERTY MIRUKADORA_TOP_FLOOR ${top})
   # A floor moved in the page moves the links at the next build.
   set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${doc}")

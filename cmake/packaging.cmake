@@ -34,6 +34,11 @@ mirukadora_write_metainfo(${PROJECT_SOURCE_DIR}/packaging/metainfo.xml.in
                           ${PROJECT_BINARY_DIR}/packaging/${MIRUKADORA_APP_ID}.metainfo.xml)
 install(FILES ${PROJECT_BINARY_DIR}/packaging/${MIRUKADORA_APP_ID}.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+# The teacher's problem editor has a menu entry of its own, with the game's icon.
+configure_file(${PROJECT_SOURCE_DIR}/packaging/editor.desktop.in
+               ${PROJECT_BINARY_DIR}/packaging/${MIRUKADORA_APP_ID}.Editor.desktop @ONLY)
+install(FILES ${PROJECT_BINARY_DIR}/packaging/${MIRUKADORA_APP_ID}.Editor.desktop
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${PROJECT_BINARY_DIR}/packaging/${MIRUKADORA_APP_ID}.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES ${PROJECT_SOURCE_DIR}/README.md DESTINATION ${CMAKE_INSTALL_DOCDIR})

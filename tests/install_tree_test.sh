@@ -26,7 +26,7 @@ for program in "$prefix"/games/*; do
   name=$(basename "$program")
   ls "$prefix"/share/man/man[1-8]/"$name".[1-8].gz >/dev/null 2>&1 || fail "$name has no manual page"
 done
-for program in mirukadora mirukadora-bot mirukadora-check mirukadora-report formula-png; do
+for program in mirukadora mirukadora-bot mirukadora-check mirukadora-report mirukadora-editor formula-png; do
   [[ -x "$prefix/games/$program" ]] || fail "$program is missing from games/"
 done
 [[ ! -e "$prefix/bin" ]] || fail "a program was installed into bin/: $(ls "$prefix/bin")"
@@ -44,7 +44,7 @@ gzip -dc "$prefix/share/doc/mirukadora/changelog.gz" | head -1 | grep -q '^miruk
 for folder in DATA1 MAP1 MON11 MON12 MON13 GRA1 MCI HELP; do
   [[ -d "$prefix/share/mirukadora/$folder" ]] || fail "share/mirukadora/$folder is missing"
 done
-desktop=("$prefix"/share/applications/*.desktop)
+desktop=("$prefix"/share/applications/*[^r].desktop)  # the game's, not the editor's
 metainfo=("$prefix"/share/metainfo/*.metainfo.xml)
 [[ -f "${desktop[0]}" && -f "${metainfo[0]}" ]] || fail "no menu entry or no metainfo"
 id=$(basename "${desktop[0]}" .desktop)
@@ -55,6 +55,10 @@ grep -qx "Icon=$id" "${desktop[0]}" || fail "the menu entry does not name the ic
 grep -qx 'Categories=Game;Education;RolePlaying;' "${desktop[0]}" || fail "the menu entry's categories"
 grep -q '^Name\[ja\]=ミルカドラ$' "${desktop[0]}" || fail "the menu entry has no Japanese name"
 desktop-file-validate "${desktop[0]}" || fail "desktop-file-validate"
+# The problem editor has its own menu entry, which starts the installed editor.
+editor_entry="$prefix/share/applications/$id.Editor.desktop"
+desktop-file-validate "$editor_entry" || fail "desktop-file-validate of the editor's entry"
+grep -qx 'Exec=mirukadora-editor %f' "$editor_entry" || fail "the editor's entry does not start it"
 appstreamcli validate --no-net "${metainfo[0]}" || fail "appstreamcli validate"
 # No made-up address ships: without the publisher's web settings the description names no home
 # page and shows no screenshots; with them, it shows both and still validates.
@@ -157,6 +161,8 @@ if command -v dpkg-shlibdeps >/dev/null; then
   out=$("$work/root/usr/games/mirukadora" --exit-at-title 2>&1) || fail "the packaged program: $out"
   [[ -f "$XDG_DATA_HOME/mirukadora/SAVE1.DAT" ]] || fail "the packaged program seeded no slots"
   [[ -f "$work/root/usr/share/applications/$id.desktop" ]] || fail "the package has no menu entry"
+  [[ -x "$work/root/usr/games/mirukadora-editor" && -f "$work/root/usr/share/applications/$id.Editor.desktop" ]] ||
+    fail "the package has no problem editor or no menu entry for it"
   check_module "$work/root/usr" "$work/root/usr/games/mirukadora"
 else
   echo "note: dpkg-shlibdeps is missing; the Debian package is not made"
