@@ -13,6 +13,8 @@ struct Options {
   int slot = 1;
   double wrongRate = 0.1;
   unsigned long long seed = 1;
+  std::string classFile;          // --class: the teacher's class setting to play under
+  std::string pupilNumber = "1";  // --pupil-number: the 出席番号 typed when the class asks for it
 };
 
 // The options; or the help or the version, to print and end with status 0 (answer); or a line

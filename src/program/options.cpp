@@ -49,7 +49,12 @@ CommandLine readCommandLine(const QStringList& arguments, std::ostream& out, std
                                  "or the main window's menu choose a size that is kept, F11 the "
                                  "full screen.",
                                  "N");
-  parser.addOptions({help, version, exitAtTitle, saveDir, data, scale});
+  const QCommandLineOption classFile(
+      "class",
+      "Read the teacher's class setting from FILE instead of mirukadora/class.ini in the user's "
+      "or the machine's configuration folder (~/.config, /etc/xdg).",
+      "FILE");
+  parser.addOptions({help, version, exitAtTitle, saveDir, data, scale, classFile});
   // The save folder's older name, which scripts may still use.
   QCommandLineOption oldSaveDir("data-dir", "The same as --save-dir.", "DIR");
   oldSaveDir.setFlags(QCommandLineOption::HiddenFromHelp);
@@ -108,6 +113,14 @@ CommandLine readCommandLine(const QStringList& arguments, std::ostream& out, std
     }
     (folder == &data ? options.dataFolder : options.saveFolder) =
         std::filesystem::absolute(value.toStdString());
+  }
+  if (parser.isSet(classFile)) {
+    const QString value = parser.value(classFile);
+    if (value.isEmpty() || value.startsWith('-')) {
+      line.status = wrong(err, "--class needs a file, not '" + value + "'");
+      return line;
+    }
+    options.classFile = std::filesystem::absolute(value.toStdString());
   }
   line.options = options;
   return line;

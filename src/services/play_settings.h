@@ -1,5 +1,11 @@
 // What a slot's adventure was started with, kept in PLAY<k>.DAT beside its save files: the
-// difficulty and the problem count, so that continuing the slot plays as it was begun.
+// difficulty and the problem count, so that continuing the slot plays as it was begun, and whose
+// adventure it is. The file is one table of keys, a "key = value" line each:
+//   difficulty = 2
+//   problems = 5
+//   adventure = 1b4e28ba-2fa1-4d2e-883f-0016d3cca427
+//   pupil = 2-3-17
+// A file of an older game, "2,5", still reads, without an adventure.
 #pragma once
 
 #include <optional>
@@ -10,16 +16,28 @@
 namespace services {
 
 struct PlaySettings {
-  int difficulty = 2;    // 1 初級, 2 中級, 3 上級
-  int problemCount = 5;  // the problem-count scroll bar's value, 1..9
+  int difficulty = 2;       // 1 初級, 2 中級, 3 上級
+  int problemCount = 5;     // the problem-count scroll bar's value, 1..9
+  std::string adventureId;  // the UUID made at the new game; empty in an older file
+  std::string pupilId;      // "2-3-17" when the class setting asked for it, else empty
 };
 
 // "PLAY3.DAT" for slot 3.
 std::string playSettingsFileName(int slot);
 
+// The settings in the text of a PLAY file, or the reason it holds none ("expected the difficulty
+// 1..3, ..."). Keys the game does not know are left alone.
+struct PlaySettingsRead {
+  std::optional<PlaySettings> settings;
+  std::string problem;
+};
+PlaySettingsRead parsePlaySettings(const std::string& text);
+// The file's text for settings.
+std::string playSettingsText(const PlaySettings& settings);
+
 // The settings kept for slot, or nothing when the slot keeps none. A file that cannot be read or
-// holds no settings is told on stderr and counts as none.
-std::optional<PlaySettings> readPlaySettings(const world::Game& game, int slot);
+// holds no settings is told on stderr (unless tell is false) and counts as none.
+std::optional<PlaySettings> readPlaySettings(const world::Game& game, int slot, bool tell = true);
 // Keeps the settings for slot; a failure is told on stderr, and the game goes on.
 void writePlaySettings(const world::Game& game, int slot, const PlaySettings& settings);
 

@@ -74,6 +74,10 @@ struct GameState {
   // 2 中級, 3 上級) and the problem-count scroll bar's value.
   I2 difficulty = 0;
   I2 problemCount = 0;
+  // Whose adventure it is, for the learning log: the UUID made at its new game, and the pupil ID
+  // the class setting asked for ("2-3-17", empty without one).
+  std::string adventureId;
+  std::string pupilId;
   I2 stepCount = 0;
   I4 goldAtSave = 0;
   std::array<I2, 35> monsterProblemSet{};
