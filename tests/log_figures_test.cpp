@@ -290,7 +290,7 @@ TEST(ReportTest, TheCommandLineTellsItsMistakesByExitStatus) {
   } cases[] = {
       {{"--help"}, report::done, "Usage: mirukadora-report"},
       {{}, report::badUsage, "no learning log given"},
-      {{log}, report::badUsage, "no report file given"},
+      {{log}, report::badUsage, "no report file given (-o FILE), nor statements"},
       {{"--colour", log, "-o", "x.html"}, report::badUsage, "--colour"},
       {{log, "-o"}, report::badUsage, "--output"},
       {{(r.dir / "LOG9.CSV").string(), "-o", "x.html"}, report::fileFailed, "cannot be read"},

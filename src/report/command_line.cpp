@@ -11,6 +11,9 @@
 #include "report/report.h"
 #include "report/report_files.h"
 #include "report/roster.h"
+#include "report/xapi_export.h"
+#include "report/xapi_post.h"
+#include "services/class_setting.h"
 
 namespace report {
 
@@ -56,6 +59,24 @@ int runReport(const std::vector<std::string>& args, std::ostream& out, std::ostr
                   "a OneRoster users.csv: the pupils' names (漢字 and かな) by pupil ID,\nand "
                   "the roster's pupils without a record")
       ->type_name("FILE");
+  std::string classFile, xapi, post, credentials;
+  line.add_option("--class", classFile,
+                  "the teacher's class setting (class.ini): its home_page names the\npupils' "
+                  "accounts and the problems in the statements")
+      ->type_name("FILE");
+  line.add_option("--xapi", xapi,
+                  "write one xAPI statement per answer into FILE (a JSON array)\nfor the "
+                  "school's record store")
+      ->type_name("FILE");
+  line.add_option("--post", post,
+                  "send the statements of --xapi to the record store's statements\nURL, in "
+                  "batches; a run cut short goes on where it stopped\n(the statements sent are "
+                  "kept in FILE.sent beside --xapi's FILE)")
+      ->type_name("URL");
+  line.add_option("--credentials", credentials,
+                  "the record store's key and secret, lines key = ... and\nsecret = ... in FILE "
+                  "(never on the command line)")
+      ->type_name("FILE");
   line.add_option("LOG", logs, "the learning logs, or folders of them")->type_name("");
   line.footer(footer);
   try {
@@ -71,7 +92,35 @@ int runReport(const std::vector<std::string>& args, std::ostream& out, std::ostr
     return wrongUsage(err, wrong.what());
   }
   if (logs.empty()) return wrongUsage(err, "no learning log given");
-  if (output.empty()) return wrongUsage(err, "no report file given (-o FILE)");
+  if (output.empty() && xapi.empty())
+    return wrongUsage(err, "no report file given (-o FILE), nor statements (--xapi FILE)");
+  if (!post.empty() && xapi.empty())
+    return wrongUsage(err, "--post sends the statements of --xapi FILE: give it too");
+  if (!post.empty() && credentials.empty())
+    return wrongUsage(err, "--post needs the record store's --credentials FILE");
+  if (!post.empty() && post.rfind("http://", 0) != 0 && post.rfind("https://", 0) != 0)
+    return wrongUsage(err,
+                      "--post takes the record store's statements URL (https://...), not " + post);
+
+  services::StatementPlace place{"", std::string("ミルカドラ ") + MIRUKADORA_VERSION};
+  if (!classFile.empty()) {
+    services::ClassSettingRead read = services::readClassSetting(classFile);
+    for (const auto& w : read.warnings) err << name << ": warning: " << w << "\n";
+    if (!read.setting) {
+      err << name << ": " << read.error << "\n";
+      return fileFailed;
+    }
+    place.homePage = read.setting->homePage;
+  }
+  std::optional<Credentials> key;
+  if (!credentials.empty()) {
+    CredentialsRead read = readCredentials(credentials);
+    if (!read.credentials) {
+      err << name << ": " << read.error << "\n";
+      return fileFailed;
+    }
+    key = read.credentials;
+  }
 
   std::optional<Roster> known;
   if (!roster.empty()) {
@@ -107,7 +156,26 @@ int runReport(const std::vector<std::string>& args, std::ostream& out, std::ostr
   for (const RosterPupil& p : records.withoutRecord)
     absent.push_back({p.name, p.kana, p.ids.empty() ? "" : p.ids.front()});
 
-  return writeReport(records.pupils, absent, csv, output, err);
+  if (!output.empty()) {
+    const int written = writeReport(records.pupils, absent, csv, output, err);
+    if (written != done) return written;
+  }
+  if (xapi.empty()) return done;
+  const std::vector<Statement> statements = statementsOf(files, place);
+  base::StagedFile file(xapi, statementsJson(statements));
+  if (file.failed() || !file.commit()) {
+    err << name << ": " << xapi << ": cannot be written: " << file.problem() << "\n";
+    return fileFailed;
+  }
+  if (post.empty()) return done;
+  const PostOutcome sent = postStatements(statements, post, *key, xapi + ".sent", 50);
+  out << name << ": " << sent.sent << " statements sent, " << sent.earlier << " sent before, of "
+      << statements.size() << "\n";
+  if (!sent.error.empty()) {
+    err << name << ": " << sent.error << "; run again to send the rest\n";
+    return fileFailed;
+  }
+  return done;
 }
 
 }  // namespace report

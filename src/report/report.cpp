@@ -88,12 +88,25 @@ std::string htmlTable(const Table& t) {
 
 // On paper (A4), the class comes first and every pupil begins a page of their own, small enough
 // that one pupil fills one page.
+// A long table as two side by side, the first half of its rows on the left.
+std::string htmlTableInHalves(const Table& t) {
+  if (t.rows.size() < 8) return htmlTable(t);
+  Table left = t, right = t;
+  const std::size_t half = (t.rows.size() + 1) / 2;
+  left.rows.assign(t.rows.begin(), t.rows.begin() + static_cast<std::ptrdiff_t>(half));
+  right.rows.assign(t.rows.begin() + static_cast<std::ptrdiff_t>(half), t.rows.end());
+  right.title += "（つづき）";
+  return "<div class=\"halves\">" + htmlTable(left) + htmlTable(right) + "</div>\n";
+}
+
 const char* const style =
     "body{font-family:sans-serif;margin:2em;color:#222}"
     "h1{border-bottom:3px solid #3c8cdc}h2{margin-top:2em;border-bottom:1px solid #999}"
     "table{border-collapse:collapse;margin:.5em 0}"
     "th,td{border:1px solid #bbb;padding:2px 8px;text-align:left}th{background:#e8f0fa}"
     "svg{display:block;margin:.5em 0}.charts svg{display:inline-block;vertical-align:top}"
+    ".halves{display:flex;gap:1.5em;align-items:flex-start}.halves "
+    "td:first-child{white-space:nowrap}"
     "@page{size:A4;margin:10mm}"
     "@media print{body{margin:0;font-size:7pt}h1{font-size:13pt}h2{font-size:11pt;margin:0}"
     "h3{font-size:8pt;margin:1.5mm 0 .5mm}table{margin:0;font-size:6.5pt}"
@@ -222,7 +235,7 @@ std::string daysChartSvg(const std::vector<LogRow>& rows) {
 
 std::string topicsChartSvg(const std::vector<LogRow>& rows) {
   const Progress p = services::progressOf(rows, 0, 0);
-  constexpr int rowHeight = 12, left = 150, barLength = 300, top = 18, bottom = 30;
+  constexpr int rowHeight = 10, left = 150, barLength = 300, top = 18, bottom = 30;
   const int height = top + static_cast<int>(p.perTopic.size()) * rowHeight + bottom;
   auto n = [](int v) { return std::to_string(v); };
   std::string svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" +
@@ -240,10 +253,10 @@ std::string topicsChartSvg(const std::vector<LogRow>& rows) {
          "\" text-anchor=\"middle\">はじめの答えで正解した割合</text>\n";
   int y = top;
   for (const auto& t : p.perTopic) {
-    svg += "<text x=\"" + n(left - 4) + "\" y=\"" + n(y + 9) + "\" text-anchor=\"end\">" +
+    svg += "<text x=\"" + n(left - 4) + "\" y=\"" + n(y + 8) + "\" text-anchor=\"end\">" +
            base::htmlEscaped(t.name) + "</text>\n";
     svg += "<rect x=\"" + n(left) + "\" y=\"" + n(y + 2) + "\" width=\"" +
-           n(t.percent() * barLength / 100) + "\" height=\"" + n(rowHeight - 3) +
+           n(t.percent() * barLength / 100) + "\" height=\"" + n(rowHeight - 2) +
            "\" fill=\"#3c8cdc\"><title>" + n(t.percent()) + "%</title></rect>\n";
     y += rowHeight;
   }
@@ -271,18 +284,19 @@ std::string htmlReport(const std::vector<Pupil>& pupils, const std::vector<Absen
   for (const Pupil& p : pupils) {
     std::string who = base::htmlEscaped(p.name);
     std::string about;
-    if (!p.kana.empty()) about += "かな " + base::htmlEscaped(p.kana) + "　";
-    if (!p.pupilId.empty()) about += "生徒ID " + base::htmlEscaped(p.pupilId) + "　";
+    if (!p.kana.empty()) about += "かな：" + base::htmlEscaped(p.kana) + "　";
+    if (!p.pupilId.empty()) about += "生徒ID：" + base::htmlEscaped(p.pupilId) + "　";
     if (!p.heroes.empty()) {
-      about += "勇者";
+      about += "勇者：";
       for (const auto& h : p.heroes) about += " " + base::htmlEscaped(h);
       about += "　";
     }
-    about += "冒険 " + std::to_string(p.adventures);
+    about += "冒険：" + std::to_string(p.adventures);
     html += "<section class=\"pupil\">\n<h2>" + who + "</h2>\n<p>" + about +
-            "</p>\n<div class=\"charts\">" + daysChartSvg(p.rows) + topicsChartSvg(p.rows) +
-            "</div>\n";
-    for (const Table& t : pupilTables(p.rows)) html += htmlTable(t);
+            "</p>\n<div class=\"charts\">" + daysChartSvg(p.rows) + "</div>\n";
+    const std::vector<Table> tables = pupilTables(p.rows);
+    for (std::size_t k = 0; k < tables.size(); ++k)
+      html += k == 0 ? htmlTableInHalves(tables[k]) : htmlTable(tables[k]);
     html += "</section>\n";
   }
   return html + "</body>\n</html>\n";
@@ -293,7 +307,7 @@ namespace {
 std::vector<Table> pupilTables(const std::vector<LogRow>& rows) {
   std::vector<Table> tables = tablesOf(rows);
   for (std::size_t k : {1, 2})
-    if (tables[k].rows.size() > 5) tables[k].rows.resize(5);
+    if (tables[k].rows.size() > 4) tables[k].rows.resize(4);
   tables.pop_back();  // the days are the chart's
   return tables;
 }
