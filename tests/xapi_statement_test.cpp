@@ -55,19 +55,20 @@ LogRow row() {
 TEST(XapiStatementTest, AStatementSaysWhoAnsweredWhatHowAndWhen) {
   const services::StatementPlace school{"https://school.example.jp/", "ミルカドラ 1.0.0"};
   const std::string s = services::xapiStatement(row(), "2-3-17", "id-1", "+09:00", school);
-  for (const char* part : {
-           R"("actor":{"objectType":"Agent","account":{"homePage":"https://school.example.jp","name":"2-3-17"}})",
-           R"("verb":{"id":"http://adlnet.gov/expapi/verbs/answered")",
-           R"("id":"https://school.example.jp/MON12/MON3.DAT#7")",
-           R"("name":{"ja-JP":"次の連立方程式を解きなさい。 \"x+y=6\""})",
-           R"("type":"http://adlnet.gov/expapi/activities/cmi.interaction","interactionType":"fill-in")",
-           R"("result":{"response":"x²","success":false,"duration":"PT12S"})",
-           R"("language":"ja-JP","platform":"ミルカドラ 1.0.0")",
-           R"("https://mirukadora.invalid/extensions/level":"中級")",
-           R"("https://mirukadora.invalid/extensions/monster":{"number":3,"name":"連立方程式"})",
-           R"("category":[{"objectType":"Activity","id":"https://w3id.org/jp-cos/8350223120000000"}])",
-           R"("timestamp":"2026-04-01T10:05:09+09:00")",
-       })
+  for (
+      const char* part : {
+          R"("actor":{"objectType":"Agent","account":{"homePage":"https://school.example.jp","name":"2-3-17"}})",
+          R"("verb":{"id":"http://adlnet.gov/expapi/verbs/answered")",
+          R"("id":"https://school.example.jp/MON12/MON3.DAT#7")",
+          R"("name":{"ja-JP":"次の連立方程式を解きなさい。 \"x+y=6\""})",
+          R"("type":"http://adlnet.gov/expapi/activities/cmi.interaction","interactionType":"fill-in")",
+          R"("result":{"response":"x²","success":false,"duration":"PT12S"})",
+          R"("language":"ja-JP","platform":"ミルカドラ 1.0.0")",
+          R"("https://mirukadora.invalid/extensions/level":"中級")",
+          R"("https://mirukadora.invalid/extensions/monster":{"number":3,"name":"連立方程式"})",
+          R"("category":[{"objectType":"Activity","id":"https://w3id.org/jp-cos/8350223120000000"}])",
+          R"("timestamp":"2026-04-01T10:05:09+09:00")",
+      })
     EXPECT_NE(s.find(part), std::string::npos) << part << "\n" << s;
 
   // Without the school's home page the game's IRI names the problem; a topic without a code
@@ -126,7 +127,8 @@ TEST(CurriculumCodeTest, EveryShippedTopicHasItsCodeOrIsOneThatSpansTwo) {
   }
   for (int level = 1; level <= 3; ++level)
     for (int m = 1; m <= 34; ++m) {
-      const auto file = data / ("MON1" + std::to_string(level)) / ("MON" + std::to_string(m) + ".DAT");
+      const auto file =
+          data / ("MON1" + std::to_string(level)) / ("MON" + std::to_string(m) + ".DAT");
       auto bytes = base::readWholeFile(file);
       ASSERT_TRUE(bytes) << file;
       std::string first = base::toUtf8(base::decodeCp932(bytes->substr(0, bytes->find('\n')), ""));

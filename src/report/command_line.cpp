@@ -171,6 +171,9 @@ int runReport(const std::vector<std::string>& args, std::ostream& out, std::ostr
   const PostOutcome sent = postStatements(statements, post, *key, xapi + ".sent", 50);
   out << name << ": " << sent.sent << " statements sent, " << sent.earlier << " sent before, of "
       << statements.size() << "\n";
+  for (const std::string& id : sent.held)
+    err << name << ": warning: the record store already holds a statement " << id
+        << " of other content; it is left as the store has it\n";
   if (!sent.error.empty()) {
     err << name << ": " << sent.error << "; run again to send the rest\n";
     return fileFailed;

@@ -97,8 +97,8 @@ PostOutcome postStatements(const std::vector<Statement>& statements, const std::
     outcome.error = stateFile.string() + ": cannot be written";
     return outcome;
   }
-  for (std::size_t first = 0; first < waiting.size(); first += batch) {
-    const std::size_t last = std::min(waiting.size(), first + batch);
+  // One request: the store's status, or 0 with the network's problem.
+  auto send = [&](std::size_t first, std::size_t last, std::string& said) {
     std::string body = "[";
     for (std::size_t i = first; i < last; ++i) body += (i > first ? "," : "") + waiting[i]->json;
     body += "]";
@@ -112,24 +112,48 @@ PostOutcome postStatements(const std::vector<Statement>& statements, const std::
     QObject::connect(reply, &QNetworkReply::finished, &wait, &QEventLoop::quit);
     wait.exec();
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    const std::string answer = reply->readAll().left(300).toStdString();
-    const std::string problem = reply->error() == QNetworkReply::NoError
-                                    ? std::string()
-                                    : reply->errorString().toStdString();
+    said = status ? reply->readAll().left(300).toStdString() : reply->errorString().toStdString();
     reply->deleteLater();
-    if (status != 200 && status != 204) {
-      outcome.error = url + ": the record store " +
-                      (status ? "answered " + std::to_string(status) + " " + answer
-                              : "could not be reached: " + problem);
-      return outcome;
-    }
+    return status;
+  };
+  auto marked = [&](std::size_t first, std::size_t last) {
     for (std::size_t i = first; i < last; ++i) state << waiting[i]->id << "\n";
     state.flush();
-    if (!state) {
-      outcome.error = stateFile.string() + ": cannot be written";
+    if (!state) outcome.error = stateFile.string() + ": cannot be written";
+    return static_cast<bool>(state);
+  };
+  auto failed = [&](int status, const std::string& said) {
+    outcome.error = url + ": the record store " +
+                    (status ? "answered " + std::to_string(status) + " " + said
+                            : "could not be reached: " + said);
+  };
+  for (std::size_t first = 0; first < waiting.size(); first += batch) {
+    const std::size_t last = std::min(waiting.size(), first + batch);
+    std::string said;
+    const int status = send(first, last, said);
+    if (status == 200 || status == 204) {
+      if (!marked(first, last)) return outcome;
+      outcome.sent += static_cast<int>(last - first);
+      continue;
+    }
+    if (status != 409) {
+      failed(status, said);
       return outcome;
     }
-    outcome.sent += static_cast<int>(last - first);
+    // The store holds one of the batch under its ID already: the others go one by one, and the
+    // one it holds is not sent again.
+    for (std::size_t i = first; i < last; ++i) {
+      const int one = send(i, i + 1, said);
+      if (one == 409) {
+        outcome.held.push_back(waiting[i]->id);
+      } else if (one == 200 || one == 204) {
+        ++outcome.sent;
+      } else {
+        failed(one, said);
+        return outcome;
+      }
+      if (!marked(i, i + 1)) return outcome;
+    }
   }
   return outcome;
 }

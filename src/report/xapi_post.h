@@ -32,6 +32,9 @@ std::vector<std::string> sentStatements(const std::filesystem::path& stateFile);
 struct PostOutcome {
   int sent = 0;     // statements the store took in this run
   int earlier = 0;  // statements an earlier run had sent
+  // Statements the store already holds another statement under the ID of (it answered 409), and
+  // which are therefore not sent again.
+  std::vector<std::string> held;
   std::string error;
 };
 // Posts the statements not yet sent to url (the store's statements resource), batch at a time.
