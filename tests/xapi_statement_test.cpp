@@ -14,8 +14,11 @@
 #include "report/xapi_export.h"
 #include "report/xapi_post.h"
 #include "services/curriculum_codes.h"
+#include "services/learning_log.h"
 #include "services/name_uuid.h"
+#include "services/xapi_records.h"
 #include "services/xapi_statement.h"
+#include "support/test_game.h"
 
 namespace {
 
@@ -88,7 +91,7 @@ TEST(XapiStatementTest, TheSameRowsGiveTheSameIdsAndEveryRowItsOwn) {
   b.when = "2026-04-01 10:06:00";
   LogRow older = row();
   older.pupilId = older.adventureId = "";
-  const std::vector<report::LogFile> logs{{"pc1/LOG1.CSV", {a, b}}, {"usb/LOG1.CSV", {older}}};
+  const std::vector<services::LogFile> logs{{"pc1/LOG1.CSV", {a, b}}, {"usb/LOG1.CSV", {older}}};
   const auto first = report::statementsOf(logs, {});
   const auto again = report::statementsOf(logs, {});
   ASSERT_EQ(first.size(), 3u);
@@ -99,6 +102,27 @@ TEST(XapiStatementTest, TheSameRowsGiveTheSameIdsAndEveryRowItsOwn) {
   // Another log of the same name elsewhere is another adventure.
   const auto elsewhere = report::statementsOf({{"pc2/LOG1.CSV", {older}}}, {});
   EXPECT_NE(elsewhere[0].id, first[2].id);
+}
+
+TEST(XapiStatementTest, AnAnswerJustLoggedIsTheStatementTheReportMakesOfItsLog) {
+  testing_support::TestGame t;
+  t.startUp();
+  t.game.selectedSlot = 2;
+  std::vector<services::Statement> told;
+  services::whenAnswerLogged([&](const std::filesystem::path& log, const LogRow& r) {
+    told.push_back(services::statementOfNewRow(log, r, {}));
+  });
+  LogRow first = row(), second = row();
+  second.when = "2026-04-01 10:07:00";
+  services::appendAnswer(t.game, first);
+  services::appendAnswer(t.game, second);
+  services::whenAnswerLogged(nullptr);
+  const auto made = services::statementsOf(services::logsOfFolder(t.install.dir() / "DATA1"), {});
+  ASSERT_EQ(told.size(), 2u);
+  ASSERT_EQ(made.size(), 2u);
+  EXPECT_EQ(told[0].id, made[0].id);
+  EXPECT_EQ(told[1].id, made[1].id);
+  EXPECT_EQ(told[1].json, made[1].json);
 }
 
 TEST(CurriculumCodeTest, EveryShippedTopicHasItsCodeOrIsOneThatSpansTwo) {

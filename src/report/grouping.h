@@ -9,14 +9,12 @@
 #include "report/report.h"
 #include "report/roster.h"
 #include "services/learning_log.h"
+#include "services/xapi_records.h"
 
 namespace report {
 
 // One log as read, by the name it was given on the command line.
-struct LogFile {
-  std::string path;
-  std::vector<services::LogRow> rows;
-};
+using LogFile = services::LogFile;
 
 struct ClassRecords {
   std::vector<Pupil> pupils;  // in the order of their pupil IDs ("2-3-2" before "2-3-10")

@@ -108,6 +108,11 @@ bool isDateTime(const std::string& s) {
   return true;
 }
 
+AnswerLogged& answerLogged() {
+  static AnswerLogged hook;
+  return hook;
+}
+
 void warn(const std::string& what) {
   std::cerr << "mirukadora: warning: " << what << "; the game goes on\n";
 }
@@ -243,8 +248,15 @@ void appendAnswer(world::Game& game, const LogRow& row) {
   written = std::fflush(f) == 0 && written;
   const int error = errno;
   written = std::fclose(f) == 0 && written;
-  if (!written)
+  if (!written) {
     warn("the learning log " + path.string() + " cannot be written: " + std::strerror(error));
+    return;
+  }
+  if (answerLogged()) answerLogged()(path, row);
+}
+
+void whenAnswerLogged(AnswerLogged hook) {
+  answerLogged() = std::move(hook);
 }
 
 void startNewLog(world::Game& game, int slot) {

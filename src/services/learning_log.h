@@ -5,6 +5,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -80,6 +81,10 @@ std::string logFileName(int slot);
 // Adds a row to the log of the game's slot and flushes it; the header comes first in a new log.
 // A log that cannot be written is told on stderr, and the game goes on.
 void appendAnswer(world::Game& game, const LogRow& row);
+// What a front end does with each row once it is in the log (the page sends it as a learning
+// record to the school's record store); one at a time, the last given.
+using AnswerLogged = std::function<void(const std::filesystem::path& log, const LogRow& row)>;
+void whenAnswerLogged(AnswerLogged hook);
 // A new adventure in slot: the log there so far is kept under a dated name
 // ("LOG3-20260401-100509.CSV"), so the new one starts empty.
 void startNewLog(world::Game& game, int slot);
