@@ -14,6 +14,9 @@ void Player::hand(base::Form& form) {
   const std::string& name = form.name();
   if (name == "okw") {
     form.userClick("Command1");
+  } else if (name == "pupilw") {
+    form.userType("Text1", base::fromUtf8(options_.pupilNumber));
+    form.userClick("Command1");
   } else if (name == "textw") {
     readMessage(form);
   } else if (name == "clickw" || name == "monw") {

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "base/clock.h"
+#include "program/class_place.h"
 #include "program/options.h"
 #include "program/places.h"
 #include "program/review_setting.h"
@@ -34,6 +35,7 @@ int main(int argc, char** argv) {
   rules.requestedSaves = asked.saveFolder;
   rules.userData = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString();
   rules.writable = program::writableFolder;
+  program::useClassSetting(asked.classFile);
   auto places = program::findPlaces(rules);
   if (!places) {
     std::cerr << "mirukadora: " << program::missingDataMessage(rules) << "\n";

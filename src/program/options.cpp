@@ -54,7 +54,12 @@ CommandLine readCommandLine(const QStringList& arguments, std::ostream& out, std
       "A new adventure of this run brings back the problems answered wrong: at the next meeting "
       "of a monster of their file, then after more and more meetings while they are answered "
       "right. A slot keeps the mode it was begun with when it is continued.");
-  parser.addOptions({help, version, exitAtTitle, saveDir, data, scale, review});
+  const QCommandLineOption classFile(
+      "class",
+      "Read the teacher's class setting from FILE instead of mirukadora/class.ini in the user's "
+      "or the machine's configuration folder (~/.config, /etc/xdg).",
+      "FILE");
+  parser.addOptions({help, version, exitAtTitle, saveDir, data, scale, review, classFile});
   // The save folder's older name, which scripts may still use.
   QCommandLineOption oldSaveDir("data-dir", "The same as --save-dir.", "DIR");
   oldSaveDir.setFlags(QCommandLineOption::HiddenFromHelp);
@@ -114,6 +119,14 @@ CommandLine readCommandLine(const QStringList& arguments, std::ostream& out, std
     }
     (folder == &data ? options.dataFolder : options.saveFolder) =
         std::filesystem::absolute(value.toStdString());
+  }
+  if (parser.isSet(classFile)) {
+    const QString value = parser.value(classFile);
+    if (value.isEmpty() || value.startsWith('-')) {
+      line.status = wrong(err, "--class needs a file, not '" + value + "'");
+      return line;
+    }
+    options.classFile = std::filesystem::absolute(value.toStdString());
   }
   line.options = options;
   return line;

@@ -15,6 +15,7 @@ struct Options {
   bool review = false;               // --review: a new adventure brings missed problems back
   std::filesystem::path saveFolder;  // --save-dir (or --data-dir), empty when not given
   std::filesystem::path dataFolder;  // --data, empty when not given
+  std::filesystem::path classFile;   // --class, empty when not given
 };
 
 // The options, or the status the program ends with at once: 0 after --help or --version (printed

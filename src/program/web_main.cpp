@@ -4,6 +4,7 @@
 
 #include "base/clock.h"
 #include "base/files.h"
+#include "program/web_records.h"
 #include "shell/session.h"
 #include "sound/mixer_web.h"
 #include "sound/sound.h"
@@ -17,6 +18,7 @@ EM_ASYNC_JS(void, storeSaves, (), { await Module.storeSaves(); });
 
 int main() {
   base::whenFolderSynced([](const std::filesystem::path&) { storeSaves(); });
+  program::startWebRecords();
   web::WebWindows windows("/game");
   base::SystemClock clock;
   base::SystemRandom random;

@@ -71,9 +71,11 @@ async function openGame(context, url) {
       page.errors.push(message.text());
     }
   });
-  // A file of the site that is not there; the browser's own look for an icon is not the site's.
+  // A file of the site that is not there; the browser's own look for an icon is not the site's, and
+  // the class setting is there only where a school puts one beside the page.
   page.on('response', (response) => {
-    if (response.status() >= 400 && !response.url().endsWith('/favicon.ico')) {
+    if (response.status() >= 400 && !response.url().endsWith('/favicon.ico') &&
+        !response.url().endsWith('/class.ini')) {
       page.errors.push(`${response.status()} for ${response.url()}`);
     }
   });
