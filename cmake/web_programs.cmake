@@ -5,7 +5,8 @@
 # slots in IndexedDB under /saves. Nothing in GiNaC, CLN or the answers room waits for the player
 # (they call no window, pause or clock), so they are left out of ASYNCIFY's instrumentation, which
 # would otherwise nearly double the size of the program.
-add_executable(mirukadora-page program/web_main.cpp program/web_records.cpp sound/mixer_web.cpp)
+add_executable(mirukadora-page program/web_main.cpp program/review_setting.cpp program/web_records.cpp
+                                sound/mixer_web.cpp)
 target_link_libraries(mirukadora-page PRIVATE mirukadora_web mirukadora_core mirukadora_exact)
 set_target_properties(mirukadora-page PROPERTIES OUTPUT_NAME mirukadora SUFFIX ".js"
                                                  RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/site)

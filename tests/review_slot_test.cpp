@@ -4,8 +4,11 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
 #include "base/data_error.h"
+#include "program/review_setting.h"
+#include "services/class_setting.h"
 #include "services/play_settings.h"
 #include "services/review_file.h"
 #include "services/save_files.h"
@@ -101,6 +104,45 @@ TEST(ReviewSlotTest, TheRunsSettingBeginsNewAdventuresAndTheSlotKeepsItsOwn) {
     services::saveGame(t.game, U"3");
     EXPECT_EQ(std::filesystem::exists(t.install.dir() / "DATA1" / "REVIEW3.DAT"),
               c.playsWithReview);
+  }
+}
+
+// The teacher's class.ini turns review on for every run's new adventures, as --review does for one.
+TEST(ReviewSlotTest, TheClassSettingsReviewBeginsNewAdventuresWithReview) {
+  struct Case {
+    const char* classIni;  // nothing when the run has no class setting
+    bool commandLine;
+    bool playsWithReview;
+  } cases[] = {
+      {nullptr, false, false},
+      {nullptr, true, true},
+      {"class = 2-3\nreview = on\n", false, true},
+      {"class = 2-3\nreview = off\n", false, false},
+      {"class = 2-3\nreview = off\n", true, true},
+  };
+  struct Forget {
+    ~Forget() { services::setClassSetting(std::nullopt); }
+  } forget;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.classIni ? c.classIni : "no class.ini") +
+                 (c.commandLine ? ", --review" : ""));
+    std::optional<services::ClassSetting> setting;
+    if (c.classIni) {
+      const auto read = services::parseClassSetting(c.classIni, "class.ini");
+      ASSERT_TRUE(read.setting) << read.error;
+      setting = read.setting;
+    }
+    services::setClassSetting(setting);
+    TestGame t;
+    t.game.reviewAsked = program::reviewForNewAdventures(c.commandLine);
+    t.startUp();
+    t.rpgw()["Text1"].text = U"たろう";
+    continueSlot(t, 3);
+    ASSERT_TRUE(t.rpgw()["mapw"].visible);
+    EXPECT_EQ(t.game.review.on, c.playsWithReview);
+    const auto kept = services::parsePlaySettings(bytesOf(t.install.dir() / "DATA1" / "PLAY3.DAT"));
+    ASSERT_TRUE(kept.settings) << kept.problem;
+    EXPECT_EQ(kept.settings->review, c.playsWithReview);
   }
 }
 

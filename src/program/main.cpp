@@ -68,7 +68,7 @@ int main(int argc, char** argv) {
   shell::Session game(windows, clock, random, mixer);
   game.saveDir = places->saveFolder.string();
   game.saveFolderChoice = places->choice;
-  game.reviewAsked = program::wantsReview(asked.review, false);
+  game.reviewAsked = program::reviewForNewAdventures(asked.review);
   int status = ui::runGame(*game.rpgw, windows, asked.exitAtTitle);
   // The quit paths close the sound themselves; an end after a data error has not.
   sound::closeSound(game.sound);

@@ -4,6 +4,7 @@
 
 #include "base/clock.h"
 #include "base/files.h"
+#include "program/review_setting.h"
 #include "program/web_records.h"
 #include "shell/session.h"
 #include "sound/mixer_web.h"
@@ -25,6 +26,8 @@ int main() {
   sound::WebMixer mixer;
   shell::Session game(windows, clock, random, mixer);
   game.saveDir = "/saves";
+  // The page has no command line: the class.ini beside it turns review on for new adventures.
+  game.reviewAsked = program::reviewForNewAdventures(false);
   windows.entry([&] {
     game.rpgw->markOpen();
     game.rpgw->load();

@@ -1,7 +1,8 @@
 // The page's learning records in a real Chromium: the class.ini beside the page reaches the game,
 // the download holds the statements the game makes of the slots' logs (each one valid xAPI), and
 // a statement waits in IndexedDB while offline and reaches a record store on the loopback when
-// the network is back.
+// the network is back; the class.ini's review reaches a new adventure in the page as on the
+// desktop.
 // Run: node --test tests/web/records_test.mjs [site folder, build-web/site unless told]
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
@@ -92,4 +93,30 @@ test('the records are downloaded as the game makes them and sent when the networ
   assert.deepEqual(held.map((s) => s.id), [statements[0].id]);
   assert.deepEqual(errors, []);
   await context.close();
+});
+
+test('a class.ini that asks for review begins a new adventure of the page with review', async () => {
+  fs.writeFileSync(path.join(work, 'review.ini'), 'class = 2-3\nreview = on\n');
+  const reviewing = await serve(site, { '/class.ini': path.join(work, 'review.ini') });
+  const context = await chromium.newContext({ viewport: { width: 1280, height: 800 } });
+  const page = await context.newPage();
+  const errors = [];
+  page.on('pageerror', (e) => errors.push(e.message));
+  try {
+    await page.goto(address(reviewing));
+    await page.waitForFunction(() => window.mirukadoraReady, null, { timeout: 60000 });
+    const control = (form, name) =>
+      page.locator(`.form[data-form="${form}"] >> nth=-1`).locator(`[data-name="${name}"]`);
+    await control('rpgw', 'List1').locator('.row').nth(0).click();
+    await control('rpgw', 'Text1').fill('たろう');
+    await control('rpgw', 'ok').click();
+    await control('okw', 'Command1').click();
+    await control('rpgw', 'mapw').waitFor({ state: 'visible' });
+    const kept = await page.evaluate(() => Module.FS.readFile('/saves/PLAY1.DAT', { encoding: 'utf8' }));
+    assert.match(kept, /^review = on\r$/m, kept);
+    assert.deepEqual(errors, []);
+  } finally {
+    await context.close();
+    reviewing.close();
+  }
 });
