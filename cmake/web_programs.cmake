@@ -5,22 +5,26 @@
 # slots in IndexedDB under /saves. Nothing in GiNaC, CLN or the answers room waits for the player
 # (they call no window, pause or clock), so they are left out of ASYNCIFY's instrumentation, which
 # would otherwise nearly double the size of the program.
-add_executable(mirukadora-page program/web_main.cpp program/web_slots.cpp sound/mixer_web.cpp)
+add_executable(mirukadora-page program/web_main.cpp program/web_slots.cpp program/review_setting.cpp
+                                program/web_records.cpp sound/mixer_web.cpp)
 target_link_libraries(mirukadora-page PRIVATE mirukadora_web mirukadora_core mirukadora_exact)
 set_target_properties(mirukadora-page PROPERTIES OUTPUT_NAME mirukadora SUFFIX ".js"
                                                  RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/site)
 target_link_options(mirukadora-page PRIVATE
   -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536 "SHELL:-sASYNCIFY_REMOVE=['GiNaC::*','cln::*','answers::*']"
   -sALLOW_MEMORY_GROWTH -sEXIT_RUNTIME=0
-  -sEXPORTED_RUNTIME_METHODS=FS -lidbfs.js
+  -sEXPORTED_RUNTIME_METHODS=FS,UTF8ToString -sEXPORTED_FUNCTIONS=_main,_free,_mirukadoraStatements
+  -lidbfs.js
   "SHELL:--pre-js ${PROJECT_SOURCE_DIR}/web/storage.js"
+  "SHELL:--pre-js ${PROJECT_SOURCE_DIR}/web/records.js"
   "SHELL:--js-library ${PROJECT_SOURCE_DIR}/web/file_flush.js"
   "SHELL:--preload-file ${PROJECT_SOURCE_DIR}/data@/game"
   "SHELL:--exclude-file ${PROJECT_SOURCE_DIR}/data/MCI"
   # The desktop's window icons: the page has none.
   "SHELL:--exclude-file ${PROJECT_SOURCE_DIR}/data/GRA1/icon*.png")
 set_property(TARGET mirukadora-page APPEND PROPERTY LINK_DEPENDS ${PROJECT_SOURCE_DIR}/web/storage.js
-                                                                ${PROJECT_SOURCE_DIR}/web/file_flush.js)
+                                                                ${PROJECT_SOURCE_DIR}/web/file_flush.js
+                                                                ${PROJECT_SOURCE_DIR}/web/records.js)
 
 # The bot on the WebAssembly core, under node, reading and writing the real files.
 file(GLOB bot_sources CONFIGURE_DEPENDS bot/*.cpp)

@@ -11,7 +11,7 @@ packages=(
   xvfb xauth xdotool imagemagick openbox
   python3-sympy libginac-dev
   desktop-file-utils appstream lintian
-  libcli11-dev libreoffice-calc-nogui
+  libcli11-dev libreoffice-calc-nogui poppler-utils
 )
 if [[ "${1:-}" == "--fuzz" ]]; then
   packages+=(clang libclang-rt-14-dev)

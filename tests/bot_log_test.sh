@@ -27,13 +27,18 @@ log="$world/DATA1/LOG3.CSV"
 others=$(find "$world/DATA1" -name 'LOG*.CSV' ! -name LOG3.CSV | wc -l)
 [[ $others -eq 0 ]] || fail "$others other logs beside LOG3.CSV"
 [[ $(head -n 1 "$log") == $'\xEF\xBB\xBF'日時,* ]] || fail "the log does not begin with its mark and header"
-kept=$(tr -d '\r' <"$world/DATA1/PLAY3.DAT")
-grep -qx 'difficulty=1' <<<"$kept" && grep -qx 'problems=5' <<<"$kept" ||
-  fail "the slot did not keep its level: $kept"
+[[ $(tr -d '\r' <"$world/DATA1/PLAY3.DAT" | grep -v '^adventure = ') == $'difficulty = 1\nproblems = 5\nreview = off' ]] ||
+  fail "the slot did not keep its level"
+adventure=$(tr -d '\r' <"$world/DATA1/PLAY3.DAT" | sed -n 's/^adventure = //p')
+[[ $adventure =~ ^[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}$ ]] ||
+  fail "the slot keeps no adventure ID: '$adventure'"
 
 rows=$(($(wc -l <"$log") - 1))
 right=$(grep -c ',"正解",' "$log")
-firsts=$(tr -d '\r' <"$log" | grep -cE ',1,[0-9]+,[0-9]+,[0-9]+$')
+firsts=$(tr -d '\r' <"$log" | grep -cE ',1,[0-9]+,[0-9]+,[0-9]+,"[^"]*","[^"]*","[^"]*"$')
+# Every row says whose it is: the bot's hero, no pupil (no class setting), the slot's adventure.
+whose=$(tr -d '\r' <"$log" | grep -c ',"ボット","","'"$adventure"'"$')
+[[ $whose -eq $rows ]] || fail "$whose of $rows rows name the hero and the adventure $adventure"
 shown=$(grep -c ',"初級",' "$log")
 [[ $rows -eq $answers ]] || fail "$rows rows for $answers answers"
 [[ $((rows - right)) -eq $wrong ]] || fail "$((rows - right)) wrong rows for $wrong wrong answers"
@@ -41,9 +46,10 @@ shown=$(grep -c ',"初級",' "$log")
 [[ $shown -eq $rows ]] || fail "$shown of $rows rows name the level 初級"
 [[ $wrong -ge 3 ]] || fail "only $wrong wrong answers: the run shows too little"
 
-cp "$log" "$world/ぼっと.CSV"
-"$report" --csv -o "$world/report" "$world/ぼっと.CSV" || fail "the report was not written"
-line=$(grep -a '^ぼっと,' "$world/report/1_クラスの一覧.csv" | head -n 1 | tr -d '\r')
+# The report of the slot's folder finds the log; without a pupil ID the adventure is the pupil, named
+# by its hero and the beginning of its ID.
+"$report" --csv -o "$world/report" "$world/DATA1" || fail "the report was not written"
+line=$(grep -a "^ボット（${adventure:0:8}）," "$world/report/1_クラスの一覧.csv" | head -n 1 | tr -d '\r')
 IFS=, read -r _ r_answers r_battles _ <<<"$line"
 [[ "${r_answers:-}" == "$answers" && "${r_battles:-}" == "$battles" ]] ||
   fail "the report counts '$line' for $answers answers in $battles battles"

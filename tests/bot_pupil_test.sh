@@ -41,7 +41,7 @@ comebacks() {
 
 out=$(play 1 --seed 3 --review --pupil-state "$work/pupil.txt") || fail "the pupil did not finish: $out"
 world="$work/world1/DATA1"
-grep -qx 'review=on' <(tr -d '\r' <"$world/PLAY2.DAT") || fail "the slot does not keep its review"
+grep -qx 'review = on' <(tr -d '\r' <"$world/PLAY2.DAT") || fail "the slot does not keep its review"
 [[ -s "$world/REVIEW2.DAT" ]] || fail "the save left no review file"
 read -r same other < <(comebacks "$world/LOG2.CSV")
 ((same > 0 && other == 0)) ||

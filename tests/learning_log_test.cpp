@@ -189,10 +189,10 @@ TEST(LogFileTest, ABrokenLineIsLeftOutWithAWarningNamingIt) {
   const auto log = services::parseLog(text, "LOG1.CSV");
   ASSERT_EQ(log.rows.size(), 2u);
   EXPECT_EQ(log.warnings, (std::vector<std::string>{
-                              "LOG1.CSV:3: expected 16 fields, found 3",
+                              "LOG1.CSV:3: expected 19 fields (an older log 16), found 3",
                               "LOG1.CSV:5: expected a date and time (2026-04-01 10:05:09), found "
                               "\"yesterday\"",
-                              "LOG1.CSV:6: expected hit points, found \"9x\"",
+                              "LOG1.CSV:6: expected an adventure ID (a UUID), found \"x\"",
                           }));
   const LogRow& back = log.rows[1];
   EXPECT_EQ(back.typed, row.typed);

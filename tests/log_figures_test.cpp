@@ -101,7 +101,8 @@ TEST(LogFiguresTest, AFixedLogGivesItsFigures) {
     return true;
   };
   EXPECT_TRUE(same(rates(p.perMonster), {{"1 正負の数", 3, 1, 33}, {"7 一次方程式", 2, 1, 50}}));
-  EXPECT_TRUE(same(rates(p.perTopic), {{"方程式", 2, 1, 50}, {"計算", 3, 1, 33}}));
+  // Topics are the monsters' (their files' first comment lines), in the order of the monsters.
+  EXPECT_TRUE(same(rates(p.perTopic), {{"正負の数", 3, 1, 33}, {"一次方程式", 2, 1, 50}}));
 
   ASSERT_EQ(p.lastBattles.size(), 5u);
   EXPECT_EQ(p.lastBattles[0].problemText, eq4);
@@ -173,24 +174,26 @@ TEST(ReportTest, TheReportOfFixedLogsHasTheRightCounts) {
   const std::vector<report::Pupil> pupils{{"たろう", taro()}, {"はなこ", hanako()}};
   const report::Table overview = report::classOverview(pupils);
   EXPECT_EQ(overview.rows, (std::vector<std::vector<std::string>>{
-                               {"たろう", "9", "5", "2", "40", "13"},
-                               {"はなこ", "3", "1", "0", "0", "5"},
-                               {"クラス全体", "12", "6", "2", "33", "11"},
+                               {"たろう", "9", "5", "2", "40", "13", "", "", "1"},
+                               {"はなこ", "3", "1", "0", "0", "5", "", "", "1"},
+                               {"クラス全体", "12", "6", "2", "33", "11", "", "", "2"},
                            }));
 
   std::vector<LogRow> all = taro();
   for (const auto& r : hanako()) all.push_back(r);
   const auto tables = report::tablesOf(all);
   ASSERT_EQ(tables.size(), 5u);
+  // Per topic, the trend once there are four battles: the later half's share less the earlier's.
   EXPECT_EQ(tables[0].rows, (std::vector<std::vector<std::string>>{
-                                {"方程式", "2", "1", "50"},
-                                {"計算", "4", "1", "25"},
+                                {"正負の数", "4", "1", "25", "↓ −50"},
+                                {"一次方程式", "2", "1", "50", ""},
                             }));
   // No answer is not a wrong answer; a time-up is. A problem is named by its monster's topic.
+  // With the wrong answers typed most often to it.
   EXPECT_EQ(tables[1].rows[0],
-            (std::vector<std::string>{"中級 1 正負の数 問題2", calc2, "7", "3"}));
+            (std::vector<std::string>{"中級 1 正負の数 問題2", calc2, "7", "3", "13（3回）"}));
   EXPECT_EQ(tables[1].rows[1],
-            (std::vector<std::string>{"中級 7 一次方程式 問題3", eq3, "3", "2"}));
+            (std::vector<std::string>{"中級 7 一次方程式 問題3", eq3, "3", "2", "x=2（1回）"}));
   EXPECT_EQ(tables[2].rows[0],
             (std::vector<std::string>{"中級 1 正負の数 問題2", calc2, "13", "予想された誤答", "3",
                                       "ひき算とたし算を取りちがえていないか？"}));
@@ -242,7 +245,8 @@ TEST(ReportTest, TheProgramWritesOneSelfContainedPageOfSeveralLogs) {
   const std::string hanakoLog = r.write("はなこ.CSV", hanako(), "\"2026-04-03\",broken\r\n");
   const std::string page = (r.dir / "report.html").string();
   ASSERT_EQ(r.run({taroLog, hanakoLog, "-o", page}), report::done) << r.err.str();
-  EXPECT_NE(r.err.str().find("はなこ.CSV:5: expected 16 fields, found 2"), std::string::npos)
+  EXPECT_NE(r.err.str().find("はなこ.CSV:5: expected 19 fields (an older log 16), found 2"),
+            std::string::npos)
       << r.err.str();
   const std::string html = r.read("report.html");
   for (const char* part : {"<!DOCTYPE html>", "<h2>たろう</h2>", "<h2>はなこ</h2>", "<svg",
@@ -262,9 +266,10 @@ TEST(ReportTest, TheProgramWritesOneSelfContainedPageOfSeveralLogs) {
   EXPECT_EQ(names, (std::vector<std::string>{"1_クラスの一覧.csv", "2_分野ごとの正答率.csv",
                                              "3_よくまちがえる問題.csv", "4_よく入力された誤答.csv",
                                              "5_解答時間.csv", "6_日ごとの進み具合.csv"}));
-  EXPECT_EQ(r.read("tables/1_クラスの一覧.csv"),
-            "\xEF\xBB\xBF生徒,解答,戦闘,はじめで正解,正答率（%）,1解答あたりの秒\r\n"
-            "たろう,9,5,2,40,13\r\nはなこ,3,1,0,0,5\r\nクラス全体,12,6,2,33,11\r\n");
+  EXPECT_EQ(
+      r.read("tables/1_クラスの一覧.csv"),
+      "\xEF\xBB\xBF生徒,解答,戦闘,はじめで正解,正答率（%）,1解答あたりの秒,かな,生徒ID,冒険\r\n"
+      "たろう,9,5,2,40,13,,,1\r\nはなこ,3,1,0,0,5,,,1\r\nクラス全体,12,6,2,33,11,,,2\r\n");
   const std::string days = r.read("tables/6_日ごとの進み具合.csv");
   for (const char* line :
        {"生徒,日付,解答,正解,1解答あたりの秒\r\n", "クラス全体,2026-04-01,6,3,16\r\n",
@@ -285,7 +290,7 @@ TEST(ReportTest, TheCommandLineTellsItsMistakesByExitStatus) {
   } cases[] = {
       {{"--help"}, report::done, "Usage: mirukadora-report"},
       {{}, report::badUsage, "no learning log given"},
-      {{log}, report::badUsage, "no report file given"},
+      {{log}, report::badUsage, "no report file given (-o FILE), nor statements"},
       {{"--colour", log, "-o", "x.html"}, report::badUsage, "--colour"},
       {{log, "-o"}, report::badUsage, "--output"},
       {{(r.dir / "LOG9.CSV").string(), "-o", "x.html"}, report::fileFailed, "cannot be read"},

@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "field_fixture.h"
+#include "services/adventure_id.h"
 #include "services/learning_log.h"
 #include "shell/title_screen.h"
 #include "support/test_game.h"
@@ -40,8 +41,12 @@ TEST(PlaySettingsTest, ANewAdventureKeepsItsSettingsAndStartsANewLog) {
   main["Text1"].text = U"たろう";
   confirm(t);
   ASSERT_TRUE(main["mapw"].visible);
-  EXPECT_EQ(bytesOf(t.install.dir() / "DATA1" / "PLAY2.DAT"),
-            "difficulty=1\r\nproblems=9\r\nreview=off\r\n");
+  // The settings, and the adventure's own ID.
+  const std::string play = bytesOf(t.install.dir() / "DATA1" / "PLAY2.DAT");
+  EXPECT_EQ(play.substr(0, play.find("adventure = ")),
+            "difficulty = 1\r\nproblems = 9\r\nreview = off\r\n");
+  EXPECT_TRUE(services::isUuid(t.game.adventureId)) << t.game.adventureId;
+  EXPECT_NE(play.find("adventure = " + t.game.adventureId + "\r\n"), std::string::npos) << play;
   EXPECT_EQ(t.game.difficulty, 1);
   EXPECT_EQ(t.game.encounterSteps, 7);
   // The old log is kept under a dated name; none is in the slot's place.
@@ -96,8 +101,10 @@ TEST(PlaySettingsTest, AContinuedSlotPlaysAtTheLevelItWasBegunWith) {
     EXPECT_EQ(t.game.monDir, t.install.appDir() + c.monDir);
     EXPECT_EQ(t.game.encounterSteps, c.steps);
     if (!c.kept) {
+      // A slot saved before slots kept their adventure gets one now.
       EXPECT_EQ(bytesOf(t.install.dir() / "DATA1" / "PLAY3.DAT"),
-                "difficulty=2\r\nproblems=5\r\nreview=off\r\n");
+                "difficulty = 2\r\nproblems = 5\r\nreview = off\r\nadventure = " +
+                    t.game.adventureId + "\r\n");
     }
   }
 }

@@ -4,8 +4,11 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
 #include "base/data_error.h"
+#include "program/review_setting.h"
+#include "services/class_setting.h"
 #include "services/play_settings.h"
 #include "services/review_file.h"
 #include "services/save_files.h"
@@ -51,8 +54,10 @@ TEST(ReviewSlotTest, AContinuedSlotKeepsItsReviewAcrossSaveAndContinue) {
   services::saveGame(t.game, U"3");
   const std::string saved = bytesOf(t.install.dir() / "DATA1" / "REVIEW3.DAT");
   EXPECT_EQ(saved, "\"MON12/MON1.DAT\",12,4,1,11,7,3,9\r\n\"MON12/MON5.DAT\",2,10,2,2\r\n");
+  // The slot, saved before slots kept their adventure, got one when it went on.
   EXPECT_EQ(bytesOf(t.install.dir() / "DATA1" / "PLAY3.DAT"),
-            "difficulty=2\r\nproblems=5\r\nreview=on\r\n");
+            "difficulty = 2\r\nproblems = 5\r\nreview = on\r\nadventure = " + t.game.adventureId +
+                "\r\n");
 
   // The next run, without --review, goes on with the slot's review as it was saved.
   TestGame next;
@@ -102,6 +107,45 @@ TEST(ReviewSlotTest, TheRunsSettingBeginsNewAdventuresAndTheSlotKeepsItsOwn) {
   }
 }
 
+// The teacher's class.ini turns review on for every run's new adventures, as --review does for one.
+TEST(ReviewSlotTest, TheClassSettingsReviewBeginsNewAdventuresWithReview) {
+  struct Case {
+    const char* classIni;  // nothing when the run has no class setting
+    bool commandLine;
+    bool playsWithReview;
+  } cases[] = {
+      {nullptr, false, false},
+      {nullptr, true, true},
+      {"class = 2-3\nreview = on\n", false, true},
+      {"class = 2-3\nreview = off\n", false, false},
+      {"class = 2-3\nreview = off\n", true, true},
+  };
+  struct Forget {
+    ~Forget() { services::setClassSetting(std::nullopt); }
+  } forget;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.classIni ? c.classIni : "no class.ini") +
+                 (c.commandLine ? ", --review" : ""));
+    std::optional<services::ClassSetting> setting;
+    if (c.classIni) {
+      const auto read = services::parseClassSetting(c.classIni, "class.ini");
+      ASSERT_TRUE(read.setting) << read.error;
+      setting = read.setting;
+    }
+    services::setClassSetting(setting);
+    TestGame t;
+    t.game.reviewAsked = program::reviewForNewAdventures(c.commandLine);
+    t.startUp();
+    t.rpgw()["Text1"].text = U"たろう";
+    continueSlot(t, 3);
+    ASSERT_TRUE(t.rpgw()["mapw"].visible);
+    EXPECT_EQ(t.game.review.on, c.playsWithReview);
+    const auto kept = services::parsePlaySettings(bytesOf(t.install.dir() / "DATA1" / "PLAY3.DAT"));
+    ASSERT_TRUE(kept.settings) << kept.problem;
+    EXPECT_EQ(kept.settings->review, c.playsWithReview);
+  }
+}
+
 TEST(ReviewSlotTest, ABrokenReviewFileIsAClearErrorOfItsSlotAlone) {
   struct Case {
     const char* content;
@@ -145,8 +189,8 @@ TEST(PlaySettingsFileTest, TheTableOfKeysReadsBackAndNamesTheLineOfAFault) {
   } cases[] = {
       {"difficulty=3\r\nproblems=1\r\nreview=on\r\n", 0, 3, 1, true},
       {"2,5\r\n", 0, 2, 5, false},
-      // Keys of other parts of the game are theirs; a file written with bare line ends reads too.
-      {"adventure=7f3a\ndifficulty=2\nproblems=9\n", 0, 2, 9, false},
+      // A key the game does not know is left alone; a file written with bare line ends reads too.
+      {"colour=7f3a\ndifficulty=2\nproblems=9\n", 0, 2, 9, false},
       {"difficulty=4\r\nproblems=5\r\n", 1, 0, 0, false},
       {"difficulty=2\r\nproblems=5\r\nreview=yes\r\n", 3, 0, 0, false},
       {"difficulty=2\r\n\r\nproblems\r\n", 3, 0, 0, false},
@@ -165,7 +209,7 @@ TEST(PlaySettingsFileTest, TheTableOfKeysReadsBackAndNamesTheLineOfAFault) {
     EXPECT_EQ(parsed.settings->difficulty, c.difficulty);
     EXPECT_EQ(parsed.settings->problemCount, c.count);
     EXPECT_EQ(parsed.settings->review, c.review);
-    const auto again = services::parsePlaySettings(services::playSettingsBytes(*parsed.settings));
+    const auto again = services::parsePlaySettings(services::playSettingsText(*parsed.settings));
     ASSERT_TRUE(again.settings);
     EXPECT_EQ(again.settings->review, c.review);
     EXPECT_EQ(again.settings->problemCount, c.count);

@@ -21,7 +21,7 @@ source_version() {
 }
 cln_version=$(source_version libcln-dev)
 ginac_version=$(source_version libginac-dev)
-emcc_version=$(emcc --version | head -n 1)
+emcc_version=$(emcc --version | sed -n 1p)
 key=$(printf '%s\n' "$cln_version" "$ginac_version" "$emcc_version" "$flags" |
   cat - "$0" | sha256sum | cut -c1-16)
 prefix=$cache_root/exact-$key

@@ -68,6 +68,11 @@ services::LogRow answerRow(const world::Game& game, const AnswerTaken& answer,
   row.seconds = answer.seconds;
   row.hpBefore = answer.hpBefore;
   row.hpAfter = hitPointsAfter(answer.hpBefore, verdict.damage);
+  row.hero = base::toUtf8(game.heroName);
+  // The blank that evens the name's length is no part of the name.
+  if (!row.hero.empty() && row.hero.back() == ' ') row.hero.pop_back();
+  row.pupilId = game.pupilId;
+  row.adventureId = game.adventureId;
   return row;
 }
 

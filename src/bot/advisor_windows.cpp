@@ -49,6 +49,16 @@ Advice Advisor::inWindow(world::Game& game, base::Form& form, long opening) {
 Advice Advisor::hand(base::Form& form, long opening) {
   const std::string& name = form.name();
   if (name == "okw" || name == "clickw" || name == "monw") return click("Command1");
+  if (name == "pupilw") {
+    // The class asks for the pupil's 出席番号 at a new game.
+    const base::Text number = base::fromUtf8(options_.pupilNumber);
+    if (form["Text1"].text == number) return click("Command1");
+    Advice a;
+    a.kind = Advice::Kind::type;
+    a.control = "Text1";
+    a.text = number;
+    return a;
+  }
   if (name == "textw") return readMessage(form, opening);
   if (name == "deadw") {
     if (opening != deadOpening_) ++summary_.defeats;

@@ -13,6 +13,7 @@
 #include "base/data_error.h"
 #include "bot/options.h"
 #include "bot/player.h"
+#include "services/class_setting.h"
 
 namespace {
 
@@ -68,6 +69,7 @@ int main(int argc, char** argv) {
   try {
     fs::path dir = options.dataDir;
     if (dir.empty()) temporary = dir = copyOfData(programFolder(argv[0]));
+    if (!options.classFile.empty()) services::useClassSettingFile(options.classFile);
     bot::Player player(options, fs::absolute(dir).string() + "/");
     bot::Summary s = player.play();
     std::printf(

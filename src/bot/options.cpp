@@ -79,6 +79,13 @@ Parsed parseOptions(const std::vector<std::string>& args) {
       ->type_name("FILE");
   line.add_flag("--review", o.review,
                 "begin the adventure with review: problems answered\nwrong come back");
+  line.add_option("--class", o.classFile,
+                  "play under the teacher's class setting in FILE (class.ini)")
+      ->type_name("FILE");
+  line.add_option("--pupil-number", o.pupilNumber,
+                  "the 出席番号 it types when the class setting asks for it (default 1)")
+      ->type_name("N")
+      ->check(wholeNumber(1, 99, "1..99"));
   try {
     // The parser takes the arguments last first.
     line.parse(std::vector<std::string>(args.rbegin(), args.rend()));

@@ -19,6 +19,8 @@ struct Options {
   std::string pupilState;
   // A new adventure reviews missed problems.
   bool review = false;
+  std::string classFile;          // --class: the teacher's class setting to play under
+  std::string pupilNumber = "1";  // --pupil-number: the 出席番号 typed when the class asks for it
 };
 
 // The options; or the help or the version, to print and end with status 0 (answer); or a line

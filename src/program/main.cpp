@@ -5,6 +5,7 @@
 #include <map>
 
 #include "base/clock.h"
+#include "program/class_place.h"
 #include "program/options.h"
 #include "program/places.h"
 #include "program/review_setting.h"
@@ -35,6 +36,7 @@ int main(int argc, char** argv) {
   rules.requestedSaves = asked.saveFolder;
   rules.userData = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString();
   rules.writable = program::writableFolder;
+  program::useClassSetting(asked.classFile);
   auto places = program::findPlaces(rules);
   if (!places) {
     std::cerr << "mirukadora: " << program::missingDataMessage(rules) << "\n";
@@ -71,7 +73,7 @@ int main(int argc, char** argv) {
   shell::Session game(windows, clock, random, mixer);
   game.saveDir = places->saveFolder.string();
   game.saveFolderChoice = places->choice;
-  game.reviewAsked = program::wantsReview(asked.review, false);
+  game.reviewAsked = program::reviewForNewAdventures(asked.review);
   int status = ui::runGame(*game.rpgw, windows, asked.exitAtTitle);
   // The quit paths close the sound themselves; an end after a data error has not.
   sound::closeSound(game.sound);

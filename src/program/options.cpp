@@ -66,8 +66,13 @@ CommandLine readCommandLine(const QStringList& arguments, std::ostream& out, std
       "first: a bad one is refused with the reason and nothing changes. Its learning log replaces "
       "K's, which is kept as LOG<K>-<date>.CSV.",
       "K");
-  parser.addOptions(
-      {help, version, exitAtTitle, saveDir, data, scale, review, exportSlot, importSlot});
+  const QCommandLineOption classFile(
+      "class",
+      "Read the teacher's class setting from FILE instead of mirukadora/class.ini in the user's "
+      "or the machine's configuration folder (~/.config, /etc/xdg).",
+      "FILE");
+  parser.addOptions({help, version, exitAtTitle, saveDir, data, scale, review, classFile,
+                     exportSlot, importSlot});
   parser.addPositionalArgument("FILE", "The slot's file, with --export-slot or --import-slot.",
                                "[FILE]");
   // The save folder's older name, which scripts may still use.
@@ -150,6 +155,14 @@ CommandLine readCommandLine(const QStringList& arguments, std::ostream& out, std
     }
     (folder == &data ? options.dataFolder : options.saveFolder) =
         std::filesystem::absolute(value.toStdString());
+  }
+  if (parser.isSet(classFile)) {
+    const QString value = parser.value(classFile);
+    if (value.isEmpty() || value.startsWith('-')) {
+      line.status = wrong(err, "--class needs a file, not '" + value + "'");
+      return line;
+    }
+    options.classFile = std::filesystem::absolute(value.toStdString());
   }
   line.options = options;
   return line;

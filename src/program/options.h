@@ -19,6 +19,7 @@ struct Options {
   std::filesystem::path dataFolder;  // --data, empty when not given
   // --export-slot K FILE or --import-slot K FILE: the slot is moved and the program ends.
   std::optional<SlotCommand> slotCommand;
+  std::filesystem::path classFile;  // --class, empty when not given
 };
 
 // The options, or the status the program ends with at once: 0 after --help or --version (printed

@@ -5,5 +5,8 @@
 namespace program {
 
 bool wantsReview(bool fromCommandLine, bool fromClass);
+// The same with the class setting the game has read (class.ini: review = on); the page, which has
+// no command line, asks with false.
+bool reviewForNewAdventures(bool fromCommandLine);
 
 }  // namespace program

@@ -4,6 +4,8 @@
 
 #include "base/clock.h"
 #include "base/files.h"
+#include "program/review_setting.h"
+#include "program/web_records.h"
 #include "program/web_slots.h"
 #include "shell/session.h"
 #include "sound/mixer_web.h"
@@ -18,6 +20,7 @@ EM_ASYNC_JS(void, storeSaves, (), { await Module.storeSaves(); });
 
 int main() {
   base::whenFolderSynced([](const std::filesystem::path&) { storeSaves(); });
+  program::startWebRecords();
   web::WebWindows windows("/game");
   base::SystemClock clock;
   base::SystemRandom random;
@@ -25,6 +28,8 @@ int main() {
   shell::Session game(windows, clock, random, mixer);
   game.saveDir = "/saves";
   program::answerSlotRequests(windows, game);
+  // The page has no command line: the class.ini beside it turns review on for new adventures.
+  game.reviewAsked = program::reviewForNewAdventures(false);
   windows.entry([&] {
     game.rpgw->markOpen();
     game.rpgw->load();

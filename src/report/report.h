@@ -9,10 +9,22 @@
 
 namespace report {
 
-// One pupil's log; the pupil is named by the log's file name without its extension.
+// One pupil's rows, of every adventure. The name is the roster's, else the pupil ID, else the
+// hero's with the beginning of the adventure ID, and for an older log the log's file name.
 struct Pupil {
   std::string name;
   std::vector<services::LogRow> rows;
+  std::string pupilId = {};
+  std::string kana = {};                 // from the roster
+  std::vector<std::string> heroes = {};  // the heroes' names of the adventures
+  int adventures = 1;
+};
+
+// A roster pupil without a record: the name and the kana, and the IDs the roster gives.
+struct Absent {
+  std::string name;
+  std::string kana;
+  std::string pupilId;
 };
 
 // One table of the report: its title, its column heads and its rows. A rate is a number of
@@ -37,14 +49,20 @@ std::vector<Table> tablesOf(const std::vector<services::LogRow>& rows);
 // The class's overview: one row per pupil and one for the whole class.
 Table classOverview(const std::vector<Pupil>& pupils);
 
-// The whole report as one self-contained HTML page.
-std::string htmlReport(const std::vector<Pupil>& pupils);
+// The whole report as one self-contained HTML page: the class, then one page per pupil when
+// printed (A4), and the roster pupils without a record.
+std::string htmlReport(const std::vector<Pupil>& pupils, const std::vector<Absent>& absent = {});
 // The same tables as CSV files for a spreadsheet, one table a file ("2_分野ごとの正答率.csv"), the
 // class and every pupil in it, each row beginning with the pupil's name: UTF-8 with a byte order
 // mark, dates as 2026-04-01, counts and rates as numbers, and texts a spreadsheet shows as text.
 std::vector<CsvFile> csvReport(const std::vector<Pupil>& pupils);
 
-// A chart of the right answers per day as an SVG element.
+// A chart of the answers and the right answers per day as an SVG element, with its axes and a
+// scale of round steps.
 std::string daysChartSvg(const std::vector<services::LogRow>& rows);
+// A chart of the share of first answers right per topic, 0 to 100 %, as an SVG element.
+std::string topicsChartSvg(const std::vector<services::LogRow>& rows);
+// The step of a chart's scale up to most: 1, 2 or 5 times a power of ten, four to ten steps.
+int scaleStep(int most);
 
 }  // namespace report

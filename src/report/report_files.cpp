@@ -23,9 +23,9 @@ bool writeFile(const fs::path& path, const std::string& text, std::ostream& err)
 
 }  // namespace
 
-int writeReport(const std::vector<Pupil>& pupils, bool csv, const std::string& output,
-                std::ostream& err) {
-  if (!csv) return writeFile(output, htmlReport(pupils), err) ? done : fileFailed;
+int writeReport(const std::vector<Pupil>& pupils, const std::vector<Absent>& absent, bool csv,
+                const std::string& output, std::ostream& err) {
+  if (!csv) return writeFile(output, htmlReport(pupils, absent), err) ? done : fileFailed;
   std::error_code ec;
   if (fs::exists(output, ec) && !fs::is_directory(output, ec)) {
     err << "mirukadora-report: " << output

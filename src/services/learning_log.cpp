@@ -11,6 +11,7 @@
 #include <stdexcept>
 
 #include "base/files.h"
+#include "services/adventure_id.h"
 #include "services/save_files.h"
 #include "services/spreadsheet_text.h"
 
@@ -18,7 +19,8 @@ namespace services {
 
 namespace {
 
-constexpr int fieldCount = 16;
+constexpr std::size_t fieldCount = 19;
+constexpr std::size_t olderFieldCount = 16;
 
 const char* const verdictWords[] = {"正解",   "予想された誤答", "途中の形", "不明な答え",
                                     "無回答", "時間切れ",       "逃走失敗"};
@@ -106,15 +108,23 @@ bool isDateTime(const std::string& s) {
   return true;
 }
 
+AnswerLogged& answerLogged() {
+  static AnswerLogged hook;
+  return hook;
+}
+
 void warn(const std::string& what) {
   std::cerr << "mirukadora: warning: " << what << "; the game goes on\n";
 }
 
 }  // namespace
 
-const char* const logHeader =
+const char* const olderLogHeader =
     "日時,レベル,地図,モンスター番号,モンスター名,問題ファイル,問題番号,問題,答え,判定,"
     "答えの番号,ひとこと,回目,秒,HP前,HP後";
+const char* const logHeader =
+    "日時,レベル,地図,モンスター番号,モンスター名,問題ファイル,問題番号,問題,答え,判定,"
+    "答えの番号,ひとこと,回目,秒,HP前,HP後,名前,生徒ID,冒険ID";
 
 const char* verdictWord(LogVerdict v) {
   return verdictWords[static_cast<int>(v)];
@@ -134,14 +144,16 @@ std::string logLine(const LogRow& r) {
          n(r.monster) + "," + quoted(r.monsterName) + "," + quoted(r.problemFile) + "," +
          n(r.problem) + "," + quoted(r.problemText) + "," + quoted(r.typed) + "," +
          quoted(verdictWord(r.verdict)) + "," + n(r.entry) + "," + quoted(r.remark) + "," +
-         n(r.attempt) + "," + n(r.seconds) + "," + n(r.hpBefore) + "," + n(r.hpAfter);
+         n(r.attempt) + "," + n(r.seconds) + "," + n(r.hpBefore) + "," + n(r.hpAfter) + "," +
+         quoted(r.hero) + "," + quoted(r.pupilId) + "," + quoted(r.adventureId);
 }
 
 LogRow parseLogLine(const std::string& line) {
   std::vector<std::string> f = splitFields(line);
-  if (f.size() != fieldCount) {
-    throw std::invalid_argument("expected " + std::to_string(fieldCount) + " fields, found " +
-                                std::to_string(f.size()));
+  if (f.size() != fieldCount && f.size() != olderFieldCount) {
+    throw std::invalid_argument("expected " + std::to_string(fieldCount) +
+                                " fields (an older log " + std::to_string(olderFieldCount) +
+                                "), found " + std::to_string(f.size()));
   }
   LogRow r;
   r.when = f[0];
@@ -163,6 +175,13 @@ LogRow parseLogLine(const std::string& line) {
   r.seconds = number(f[13], "seconds");
   r.hpBefore = number(f[14], "hit points");
   r.hpAfter = number(f[15], "hit points");
+  if (f.size() == fieldCount) {
+    r.hero = f[16];
+    r.pupilId = f[17];
+    r.adventureId = f[18];
+    if (!r.adventureId.empty() && !isUuid(r.adventureId))
+      throw std::invalid_argument("expected an adventure ID (a UUID), found \"" + f[18] + "\"");
+  }
   return r;
 }
 
@@ -178,7 +197,7 @@ LogContent parseLog(const std::string& text, const std::string& shownName) {
     ++lineNo;
     if (!line.empty() && line.back() == '\r') line.pop_back();
     if (lineNo == 1 && line.rfind("\xEF\xBB\xBF", 0) == 0) line.erase(0, 3);
-    if (line.empty() || (lineNo == 1 && line == logHeader)) continue;
+    if (line.empty() || (lineNo == 1 && (line == logHeader || line == olderLogHeader))) continue;
     try {
       log.rows.push_back(parseLogLine(line));
     } catch (const std::invalid_argument& e) {
@@ -229,8 +248,15 @@ void appendAnswer(world::Game& game, const LogRow& row) {
   written = std::fflush(f) == 0 && written;
   const int error = errno;
   written = std::fclose(f) == 0 && written;
-  if (!written)
+  if (!written) {
     warn("the learning log " + path.string() + " cannot be written: " + std::strerror(error));
+    return;
+  }
+  if (answerLogged()) answerLogged()(path, row);
+}
+
+void whenAnswerLogged(AnswerLogged hook) {
+  answerLogged() = std::move(hook);
 }
 
 std::string keptLogFileName(int slot, const base::LocalTime& when) {

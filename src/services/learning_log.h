@@ -5,6 +5,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -41,10 +42,16 @@ struct LogRow {
   int attempt = 1;  // 1 for the first answer of a battle
   int seconds = 0;
   int hpBefore = 0, hpAfter = 0;
+  // Whose answer it is: the slot's hero, the pupil ID the class setting asked for ("2-3-17") and
+  // the adventure's UUID. A row of an older log has none of them.
+  std::string hero;
+  std::string pupilId;
+  std::string adventureId;
 };
 
-// The log's first line.
+// The log's first line; an older log's first line, without the columns of whose answer it is.
 extern const char* const logHeader;
+extern const char* const olderLogHeader;
 
 const char* verdictWord(LogVerdict v);
 // Whether the verdict is one of the wrong answers typed (listed, unfinished, unknown).
@@ -58,7 +65,8 @@ std::string logLine(const LogRow& row);
 LogRow parseLogLine(const std::string& line);
 
 // A log as read: the rows that could be read, and a warning for every line that could not
-// ("LOG1.CSV:12: expected 16 fields, found 3").
+// ("LOG1.CSV:12: expected 19 fields, found 3"). Rows of an older log (16 fields) read with no hero,
+// pupil or adventure.
 struct LogContent {
   std::vector<LogRow> rows;
   std::vector<std::string> warnings;
@@ -73,6 +81,10 @@ std::string logFileName(int slot);
 // Adds a row to the log of the game's slot and flushes it; the header comes first in a new log.
 // A log that cannot be written is told on stderr, and the game goes on.
 void appendAnswer(world::Game& game, const LogRow& row);
+// What a front end does with each row once it is in the log (the page sends it as a learning
+// record to the school's record store); one at a time, the last given.
+using AnswerLogged = std::function<void(const std::filesystem::path& log, const LogRow& row)>;
+void whenAnswerLogged(AnswerLogged hook);
 // A new adventure in slot: the log there so far is kept under a dated name
 // ("LOG3-20260401-100509.CSV", keptLogFileName), so the new one starts empty.
 void startNewLog(world::Game& game, int slot);

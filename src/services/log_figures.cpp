@@ -42,18 +42,14 @@ bool isWrong(const LogRow& r) {
   return !isRight(r) && r.verdict != LogVerdict::noAnswer;
 }
 
-int topicRank(const std::string& topic) {
-  for (std::size_t i = 0; i < std::size(topicWords); ++i)
-    if (topic == topicWords[i].topic) return static_cast<int>(i);
-  return static_cast<int>(std::size(topicWords));
-}
-
 int roundedShare(int part, int whole, int scale) {
   return whole == 0 ? 0 : (part * scale * 2 + whole) / (whole * 2);
 }
 
 }  // namespace
 
+// The battles of a log, oldest first: each begins with an answer numbered 1, or one numbered no
+// higher than the answer before it when a log lost a line.
 std::vector<BattleAnswers> battlesOf(const std::vector<LogRow>& rows) {
   std::vector<BattleAnswers> battles;
   for (const LogRow& r : rows) {
@@ -71,6 +67,12 @@ int FirstTimeRate::percent() const {
   return roundedShare(rightFirst, battles, 100);
 }
 
+int FirstTimeRate::trend() const {
+  const int earlierBattles = battles - laterBattles;
+  return roundedShare(laterRightFirst, laterBattles, 100) -
+         roundedShare(rightFirst - laterRightFirst, earlierBattles, 100);
+}
+
 int Day::secondsPerAnswer() const {
   return roundedShare(typedSeconds, typed, 1);
 }
@@ -79,6 +81,10 @@ std::string topicOf(const std::string& problemText) {
   for (const TopicWord& w : topicWords)
     if (problemText.find(w.word) != std::string::npos) return w.topic;
   return otherTopic;
+}
+
+std::string topicOf(const LogRow& row) {
+  return row.monsterName.empty() ? topicOf(row.problemText) : row.monsterName;
 }
 
 std::string problemName(const LogRow& row) {
@@ -96,6 +102,8 @@ Progress progressOf(const std::vector<LogRow>& rows, std::size_t lastBattles,
 
   std::map<int, FirstTimeRate> monsters;
   std::map<std::string, FirstTimeRate> topics;
+  std::map<std::string, std::vector<bool>> topicFirsts;  // each battle's first answer, in order
+  std::map<std::string, std::pair<int, int>> topicRank;  // the lowest monster and difficulty
   const std::vector<BattleAnswers> battles = battlesOf(rows);
   for (const BattleAnswers& b : battles) {
     const bool first = isRight(b.answers.front());
@@ -105,16 +113,26 @@ Progress progressOf(const std::vector<LogRow>& rows, std::size_t lastBattles,
     if (m.name.empty()) m.name = std::to_string(b.monster) + " " + b.monsterName;
     ++m.battles;
     m.rightFirst += first;
-    const std::string topic = topicOf(b.problemText);
+    const std::string topic = topicOf(b.answers.front());
     FirstTimeRate& t = topics[topic];
     t.name = topic;
     ++t.battles;
     t.rightFirst += first;
+    topicFirsts[topic].push_back(first);
+    const std::pair<int, int> rank{b.monster, b.answers.front().difficulty};
+    auto [at, fresh] = topicRank.try_emplace(topic, rank);
+    if (!fresh) at->second = std::min(at->second, rank);
   }
   for (auto& [number, rate] : monsters) p.perMonster.push_back(rate);
-  for (auto& [name, rate] : topics) p.perTopic.push_back(rate);
-  std::stable_sort(p.perTopic.begin(), p.perTopic.end(), [](const auto& a, const auto& b) {
-    return topicRank(a.name) < topicRank(b.name);
+  for (auto& [name, rate] : topics) {
+    const std::vector<bool>& firsts = topicFirsts[name];
+    rate.laterBattles = static_cast<int>(firsts.size() / 2);
+    for (std::size_t i = firsts.size() - firsts.size() / 2; i < firsts.size(); ++i)
+      rate.laterRightFirst += firsts[i];
+    p.perTopic.push_back(rate);
+  }
+  std::stable_sort(p.perTopic.begin(), p.perTopic.end(), [&](const auto& a, const auto& b) {
+    return topicRank[a.name] < topicRank[b.name];
   });
 
   for (auto b = battles.rbegin(); b != battles.rend() && p.lastBattles.size() < lastBattles; ++b)

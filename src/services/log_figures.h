@@ -15,8 +15,16 @@ struct FirstTimeRate {
   std::string name;
   int battles = 0;
   int rightFirst = 0;
+  // The battles of the later half and those of them won with the first answer: the trend is the
+  // later half's share against the earlier half's.
+  int laterBattles = 0;
+  int laterRightFirst = 0;
   // In percent, rounded; 0 when there was no battle.
   int percent() const;
+  // Whether there are battles enough for a trend (four), and the later half's percent less the
+  // earlier half's.
+  bool hasTrend() const { return battles >= 4; }
+  int trend() const;
 };
 
 // One battle: the problem and the answers given, in order.
@@ -69,7 +77,7 @@ struct Progress {
   int typed = 0;
   int typedSeconds = 0;
   std::vector<FirstTimeRate> perMonster;  // by monster number: "1 正負の数のたし算とひき算"
-  std::vector<FirstTimeRate> perTopic;      // by topic, in the order of the topic table
+  std::vector<FirstTimeRate> perTopic;      // by topic, in the order of their monsters' numbers
   std::vector<BattleAnswers> lastBattles;   // newest first
   std::vector<Mistake> mistakes;            // most often first
   std::vector<WrongProblem> wrongProblems;  // most often wrong first
@@ -81,6 +89,9 @@ struct Progress {
 // The topic of a problem, from its wording: 連立方程式, 二次方程式, 不等式, 因数分解, 展開, ...
 // and その他 for wording that names none.
 std::string topicOf(const std::string& problemText);
+// The topic of a row: its monster file's topic (the file's first comment line, which the log
+// keeps as the monster's name), or for a row without one the topic of its wording.
+std::string topicOf(const LogRow& row);
 
 // The problem of a row as a teacher knows it, by its difficulty, its monster and the monster's
 // topic: "初級 1 正負の数のたし算とひき算 の問題4".

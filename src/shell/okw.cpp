@@ -1,11 +1,14 @@
 #include "shell/okw.h"
 
+#include "services/adventure_id.h"
+#include "services/class_setting.h"
 #include "services/learning_log.h"
 #include "services/play_settings.h"
 #include "services/quitting.h"
 #include "services/save_files.h"
 #include "shell/adventure.h"
 #include "shell/okw_layout.h"
+#include "shell/pupilw.h"
 #include "shell/title_screen.h"
 #include "world/rpgw.h"
 
@@ -24,6 +27,23 @@ base::Text whatStarts(const world::Game& game) {
   // The blank that evens the name's length is no part of what the player typed.
   if (!name.empty() && name.back() == U' ') name.pop_back();
   return book + U" に「" + name + U"」で新しい冒険を始めます";
+}
+
+// What the slot keeps of the adventure about to start: a new game makes its adventure ID and asks
+// for the pupil when the class wants it; a slot that goes on keeps its own, and one saved before
+// slots kept them gets an adventure ID now.
+services::PlaySettings settingsToKeep(world::Game& game, int slot, int difficulty) {
+  services::PlaySettings s{difficulty, game.problemCount, "", "", game.review.on};
+  if (slot != 0) {
+    if (auto kept = services::readPlaySettings(game, game.selectedSlot, false)) {
+      s.adventureId = kept->adventureId;
+      s.pupilId = kept->pupilId;
+    }
+  } else if (const auto& setting = services::classSetting(); setting && setting->askPupilId) {
+    s.pupilId = askPupilId(game, *setting);
+  }
+  if (s.adventureId.empty()) s.adventureId = services::newAdventureId();
+  return s;
 }
 
 }  // namespace
@@ -78,8 +98,10 @@ void Okw::startAdventure() {
   }
   // A new adventure gets a log of its own; the settings are kept for whenever the slot goes on.
   if (slot == 0) services::startNewLog(game_, game_.selectedSlot);
-  services::writePlaySettings(game_, game_.selectedSlot,
-                              {difficulty, game_.problemCount, game_.review.on});
+  const services::PlaySettings settings = settingsToKeep(game_, slot, difficulty);
+  game_.adventureId = settings.adventureId;
+  game_.pupilId = settings.pupilId;
+  services::writePlaySettings(game_, game_.selectedSlot, settings);
   rpgw[world::titleSaveFolderNote].visible = false;
   beginAdventure(game_, difficulty);
 }

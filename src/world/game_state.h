@@ -79,6 +79,10 @@ struct GameState {
   // of the adventure being played, kept with its slot.
   bool reviewAsked = false;
   ReviewState review;
+  // Whose adventure it is, for the learning log: the UUID made at its new game, and the pupil ID
+  // the class setting asked for ("2-3-17", empty without one).
+  std::string adventureId;
+  std::string pupilId;
   I2 stepCount = 0;
   I4 goldAtSave = 0;
   std::array<I2, 35> monsterProblemSet{};

@@ -43,7 +43,8 @@ function serve(folder = site) {
       log = lines.pop();
       for (const line of lines) {
         const request = /"[A-Z]+ (\S+) [^"]*" ([45]\d\d)/.exec(line);
-        if (request && request[1] !== '/favicon.ico') failedRequests.push(`${request[2]} for ${request[1]}`);
+        // The class setting is there only where a school puts one beside the page.
+        if (request && request[1] !== '/favicon.ico' && !request[1].endsWith('/class.ini')) failedRequests.push(`${request[2]} for ${request[1]}`);
       }
     });
     server.on('exit', (code) => reject(new Error(`the web server ended with ${code}: ${said}`)));

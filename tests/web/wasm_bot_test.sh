@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The bot's whole game on the WebAssembly core, under node, at each of the three levels: it reaches
 # the ending and ends exactly as the native bot does on its own copy of the data, with the same
-# summary but the CPU time, the same slot files and the same learning log but the times.
+# summary but the CPU time, the same slot files and the same learning log but the times and the
+# adventure ID (each adventure draws its own).
 set -uo pipefail
 native="$1"
 data=$(dirname "$native")
@@ -25,9 +26,13 @@ copy() {
   mkdir "$1/MCI"
 }
 # The summary without the CPU time; the logs without the answers' dates and seconds (the first
-# column, and the third from the end, before the hit points before and after).
+# column, and the sixth from the end, before the hit points before and after and whose answer it
+# is) and without the adventure ID (the last column, and its line in PLAY<k>.DAT).
 summary() { sed -E 's/, CPU time [0-9.]+ s//'; }
-untimed() { sed -E 's/^"[^"]*",//; s/,[0-9]+(,[0-9]+,[0-9]+\r?)$/\1/'; }
+untimed() {
+  sed -E 's/^"[^"]*",//; s/,"[0-9a-f-]*"(\r?)$/\1/; s/,[0-9]+(,[0-9]+,[0-9]+,"[^"]*","[^"]*"\r?)$/\1/'
+}
+unnamed() { grep -v '^adventure = ' "$1"; }
 
 for level in 1 2 3; do
   copy "$work/native$level"
@@ -43,10 +48,12 @@ for level in 1 2 3; do
   [[ "$wasm_out" == *"the ending is reached"* ]] || fail "level $level: the wasm bot reached no ending"
   [[ "$(summary <<<"$wasm_out")" == "$(summary <<<"$native_out")" ]] ||
     fail "level $level: the wasm bot's summary differs from the native bot's"
-  for file in SAVE2.DAT TAKARA2.DAT PLAY2.DAT; do
+  for file in SAVE2.DAT TAKARA2.DAT; do
     cmp -s "$work/native$level/DATA1/$file" "$work/wasm$level/DATA1/$file" ||
       fail "level $level: $file differs"
   done
+  cmp -s <(unnamed "$work/native$level/DATA1/PLAY2.DAT") <(unnamed "$work/wasm$level/DATA1/PLAY2.DAT") ||
+    fail "level $level: PLAY2.DAT differs but for the adventure ID"
   log_native="$work/native$level/DATA1/LOG2.CSV"
   log_wasm="$work/wasm$level/DATA1/LOG2.CSV"
   [[ -s "$log_wasm" ]] || fail "level $level: the wasm bot left no learning log"
