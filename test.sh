@@ -24,6 +24,10 @@ else
   export MIRUKADORA_WEB_SITE="$PWD/build-web/site"
 fi
 
+# The record store and the statements' validator the records' tests start, from the lockfile, once
+# before the tests (two tests installing them at the same time would break each other's copy).
+(cd tests/xapi && npm ci --no-audit --no-fund --silent)
+
 cmake -S . -B "$build_dir" -G Ninja "${options[@]}" >/dev/null
 cmake --build "$build_dir"
 

@@ -160,7 +160,7 @@ TEST_F(SlotTransferTest, AnEmptyOrUnreadableSlotIsNotExported) {
       {"PLAY5.DAT", "7,7\r\n", Why::unreadable,
        "PLAY5.DAT line 1: expected the settings the adventure was begun with"},
       {"LOG5.CSV", logWith("x") + "only,three,fields\r\n", Why::unreadable,
-       "LOG5.CSV line 3: expected 16 fields"},
+       "LOG5.CSV line 3: expected 19 fields"},
   };
   for (const auto& c : cases) {
     Slots fresh;
@@ -259,7 +259,7 @@ TEST_F(SlotTransferTest, ABadArchiveIsRefusedAndNothingChanges) {
       {withPair("PLAY5.DAT", "3;7", sized("PLAY5.DAT", "3;7")), Why::badFile,
        "s.tar: PLAY5.DAT line 1: expected the settings"},
       {withPair("LOG5.CSV", "a,b\r\n", sized("LOG5.CSV", "a,b\r\n")), Why::badFile,
-       "s.tar: LOG5.CSV line 1: expected 16 fields"},
+       "s.tar: LOG5.CSV line 1: expected 19 fields"},
       {withMembers({{"MANIFEST.TXT",
                      manifestOf(sized("SAVE5.DAT", emptyHero) + sized("TAKARA5.DAT", chests))},
                     {"SAVE5.DAT", emptyHero},
