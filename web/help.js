@@ -26,9 +26,14 @@
     panel.classList.toggle('over', room < narrowest);
     panel.style.left = room < narrowest ? '' : beside + 'px';
     panel.style.width = room < narrowest ? '' : Math.min(room, 560 * times) + 'px';
-    panel.querySelector('.bar').style.zoom = times;
-    const inner = frame.contentDocument;
-    if (inner && inner.documentElement) inner.documentElement.style.zoom = times;
+    // Scaled as the stage is, by a transform: every engine draws one and measures what it drew
+    // (a zoom is drawn by some and left out of their measures). The bar's text is set larger; the
+    // frame is laid out at the help's own size and drawn at the game's.
+    panel.style.setProperty('--help-scale', times);
+    const bar = panel.querySelector('.bar');
+    frame.style.width = panel.clientWidth / times + 'px';
+    frame.style.height = Math.max(0, panel.clientHeight - bar.offsetHeight) / times + 'px';
+    frame.style.transform = times === 1 ? '' : 'scale(' + times + ')';
   }
 
   // missing is the game's notice for a page the site does not have.

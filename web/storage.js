@@ -1,11 +1,17 @@
 // The slots live in the browser's storage: /saves is read back from IndexedDB before the game
-// starts, and written back whenever the game has stored a file durably. The reading begins as the
-// loader has its file system, while the program is still on its way and compiling, rather than
-// after it (the runtime waits for it all the same).
+// starts, and written back whenever the game has stored a file durably. The folder is mounted and
+// the storage opened as the loader has its file system, while the program is still on its way and
+// compiling; the files are read back once the program's memory exists (they are written into it),
+// and the runtime waits for them before the game starts.
 Module.preInit = [].concat(Module.preInit || []);
 Module.preInit.push(function () {
   FS.mkdir('/saves');
   FS.mount(IDBFS, {}, '/saves');
+  // The connection is kept for the reading and every store after it; a failure is the reading's.
+  IDBFS.getDB('/saves', function () {});
+});
+Module.preRun = [].concat(Module.preRun || []);
+Module.preRun.push(function () {
   addRunDependency('saves');
   FS.syncfs(true, function (error) {
     if (error) {

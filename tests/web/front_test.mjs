@@ -336,9 +336,15 @@ test('every window stands at its place, at the largest whole scale that fits, an
   await context.close();
 });
 
-test('a finger neither zooms nor scrolls the game, while the slot list and a help page scroll under it', async () => {
+test('a finger neither zooms nor scrolls the game, while the slot list and a help page scroll under it', async (t) => {
   const context = await chromium.newContext({
     viewport: { width: 1024, height: 768 }, hasTouch: true, isMobile: true });
+  // The pinch and the swipes are the browser's own touch input, which only Chromium's DevTools give.
+  if (!context.newCDPSession) {
+    await context.close();
+    t.skip('skipped: this browser has no DevTools to pinch and swipe with');
+    return;
+  }
   const page = await context.newPage();
   const errors = [];
   page.on('pageerror', (e) => errors.push(e.message));

@@ -150,6 +150,36 @@ w.journey('saves in the browser', async ({ url, launch }) => {
   assert.match(await second.locator('#message .text').innerText(), /ミルカドラはもう起動しています。/);
   await second.close();
 
+  // The saves are read back into the program's memory, which exists once the program is compiled:
+  // a program slower to come than the browser's storage (a slow machine, a browser whose storage
+  // answers at once) must find them all the same. Where a script cannot run before the page's own,
+  // the page comes as fast as it does.
+  w.part('a page whose program comes later than its saves are read reads them all the same');
+  await page.close();
+  const slow = await context.newPage();
+  slow.errors = [];
+  slow.on('console', (message) => { if (message.type() === 'error') slow.errors.push(message.text()); });
+  if (w.canRunBeforeThePage) await slow.addInitScript(() => {
+    window.Module = {
+      instantiateWasm(imports, done) {
+        setTimeout(async () => {
+          const bytes = await (await fetch('mirukadora.wasm')).arrayBuffer();
+          const made = await WebAssembly.instantiate(bytes, imports);
+          done(made.instance, made.module);
+        }, 1500);
+        return {};
+      },
+    };
+  });
+  await slow.goto(url);
+  await slow.waitForFunction(() => window.mirukadoraReady === true, null, { timeout: 60000 });
+  assert.match(await w.control(slow, 'rpgw', 'List1').locator('.row').nth(0).innerText(), /はなこ/);
+  assert.ok(await slow.locator('#storage-notice').evaluate((notice) => notice.dataset.unreadable !== 'true'),
+    'the page says the saves could not be read back');
+  assert.deepStrictEqual(slow.errors, [], 'the page reported errors');
+  await slow.close();
+  page = await w.openGame(context, url);
+
   w.part('the page reloaded: the slot continues where it was saved');
   await page.reload();
   await page.waitForFunction(() => window.mirukadoraReady === true, null, { timeout: 60000 });
@@ -232,16 +262,19 @@ w.journey('saves in the browser', async ({ url, launch }) => {
 
   // The page is left while its saves are still being read back (the player closes the tab at once):
   // the store the leaving asks for must not put the empty folder over the slots.
-  if (w.canRunBeforeThePage === false) return;
+  if (!w.canRunBeforeThePage) {
+    console.log('  skipped: a page left before its saves are read back (no script runs before the page\'s here)');
+    return;
+  }
   w.part('a page left before its saves are read back stores nothing over them');
   page = await w.openGame(context, url);
   const kept = await storedFiles(page);
   await page.close();
   const early = await context.newPage();
   await early.addInitScript(() => {
-    // The loader runs the page's start-up steps last first: this one comes once the reading of the
-    // saves has begun.
-    window.Module = { preInit: [() => dispatchEvent(new Event('pagehide'))] };
+    // The loader runs the page's first start-up steps last first, and its later ones in turn: the
+    // step this one adds comes once the reading of the saves has begun.
+    window.Module = { preInit: [() => Module.preRun.push(() => dispatchEvent(new Event('pagehide')))] };
   });
   await early.goto(url);
   await early.waitForFunction(() => window.mirukadoraReady === true, null, { timeout: 60000 });

@@ -16,6 +16,10 @@ const webkit = require('./webdriver_page');
 const site = process.env.MIRUKADORA_WEB_SITE;
 const scratch = process.env.MIRUKADORA_JOURNEY_SCRATCH || fs.mkdtempSync('/tmp/mirukadora-journey-');
 
+// Whether a page's init script runs before the page's own scripts (in WebKit the adapter runs it
+// once the page has loaded).
+const canRunBeforeThePage = engine !== 'webkit';
+
 // The files of the site the server could not give (the browser's own look for an icon aside).
 const failedRequests = [];
 
@@ -119,9 +123,12 @@ async function waitForTop(page, form, timeout = 20000) {
   });
 }
 
-// The text a window shows, its labels' captions and its picture boxes' printed lines aside.
-function formText(page, form) {
-  return page.locator(`.form[data-form="${form}"] >> nth=-1`).innerText();
+// The text a window shows, its labels' captions and its picture boxes' printed lines aside. The
+// engines end a block's rendered text differently (a trailing line break or not): the lines are
+// compared without their trailing spaces and the text without its trailing empty lines.
+async function formText(page, form) {
+  const text = await page.locator(`.form[data-form="${form}"] >> nth=-1`).innerText();
+  return text.split('\n').map((line) => line.trimEnd()).join('\n').replace(/\n+$/, '');
 }
 
 // The pixels of a picture box's canvas, as RGBA bytes.
@@ -169,6 +176,6 @@ function noPageErrors(page) {
 }
 
 module.exports = {
-  root, site, scratch, engine, serve, ipad, launch, tapAt, turn, openGame, control, topForm,
+  root, site, scratch, engine, canRunBeforeThePage, serve, ipad, launch, tapAt, turn, openGame, control, topForm,
   waitForTop, formText, canvasPixels, journey, part, noPageErrors,
 };

@@ -49,13 +49,19 @@ const journeyFind = (steps) => {
 };
 const journeyBox = (e) => {
   const r = e.getBoundingClientRect();
-  let x = r.left, y = r.top;
+  let x = r.left, y = r.top, width = r.width, height = r.height;
+  // A frame drawn larger or smaller than it is laid out (a transform) scales what is in it.
   for (let w = e.ownerDocument.defaultView; w.frameElement; w = w.parent) {
-    const f = w.frameElement.getBoundingClientRect();
-    x += f.left + w.frameElement.clientLeft;
-    y += f.top + w.frameElement.clientTop;
+    const frame = w.frameElement;
+    const f = frame.getBoundingClientRect();
+    const sx = frame.offsetWidth ? f.width / frame.offsetWidth : 1;
+    const sy = frame.offsetHeight ? f.height / frame.offsetHeight : 1;
+    x = f.left + (frame.clientLeft + x) * sx;
+    y = f.top + (frame.clientTop + y) * sy;
+    width *= sx;
+    height *= sy;
   }
-  return { x, y, width: r.width, height: r.height };
+  return { x, y, width, height };
 };
 const journeyVisible = (e) => {
   const r = e.getBoundingClientRect();

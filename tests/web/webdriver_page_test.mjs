@@ -79,6 +79,16 @@ test('locators find as Playwright\'s: nth=-1, a chain, a frame\'s text, and wait
   const word = page.frameLocator('iframe').locator('body').getByText('Two Words');
   assert.equal(await word.textContent(), 'two words');
   assert.deepEqual(await word.boundingBox().then((b) => [b.x, b.y > 300]), [300, true]);
+  // A frame drawn at twice its size (a transform): its text is where, and as large as, it is drawn.
+  const plain = await word.boundingBox();
+  const scaleFrame = (by) => page.evaluate((s) => {
+    Object.assign(document.querySelector('iframe').style, { transformOrigin: '0 0', transform: `scale(${s})` });
+  }, by);
+  await scaleFrame(2);
+  const drawn = await word.boundingBox();
+  await scaleFrame(1);
+  assert.deepEqual([drawn.x, drawn.y - 300, drawn.width, drawn.height].map(Math.round),
+    [300, (plain.y - 300) * 2, plain.width * 2, plain.height * 2].map(Math.round));
   // A control under another element is not clicked: the click waits, and fails in time.
   await assert.rejects(page.locator('[data-name=cover]').click({ timeout: 300 }), /covered/);
   assert.equal(await page.locator('[data-name=missing]').isVisible(), false);
