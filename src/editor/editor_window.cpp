@@ -99,7 +99,12 @@ EditorWindow::EditorWindow(const QString& settingsFile, QWidget* parent)
   newFromTemplate();
 }
 
-EditorWindow::~EditorWindow() = default;
+// The undo stack and the application outlive this class's part of the window as it is taken down:
+// their signals must no longer reach it.
+EditorWindow::~EditorWindow() {
+  undo_->disconnect(this);
+  qApp->disconnect(this);
+}
 
 QWidget* EditorWindow::buildProblemPane() {
   auto* pane = new QWidget;
