@@ -336,7 +336,9 @@ test('every window stands at its place, at the largest whole scale that fits, an
   await context.close();
 });
 
-test('a finger neither zooms nor scrolls the game, while the slot list and a help page scroll under it', async () => {
+// A swipe is touch moves, which only Chromium's own input can give (WebKitGTK's driver has none).
+const swipes = process.env.MIRUKADORA_BROWSER === 'webkit' ? 'WebKit\'s driver gives no touch moves' : false;
+test('a finger neither zooms nor scrolls the game, while the slot list and a help page scroll under it', { skip: swipes }, async () => {
   const context = await chromium.newContext({
     viewport: { width: 1024, height: 768 }, hasTouch: true, isMobile: true });
   const page = await context.newPage();

@@ -47,15 +47,24 @@ const journeyFind = (steps) => {
   }
   return list.filter((e) => e.nodeType === 1);
 };
+// WebKit gives the box of an element under CSS zoom in the element's own unzoomed pixels: times
+// the zoom of it and its ancestors, the box is where it is on the screen.
+const journeyZoom = (e) => {
+  let zoom = 1;
+  for (let n = e; n && n.nodeType === 1; n = n.parentElement) zoom *= parseFloat(getComputedStyle(n).zoom) || 1;
+  return zoom;
+};
 const journeyBox = (e) => {
   const r = e.getBoundingClientRect();
-  let x = r.left, y = r.top;
+  const z = journeyZoom(e);
+  let x = r.left * z, y = r.top * z;
+  const width = r.width * z, height = r.height * z;
   for (let w = e.ownerDocument.defaultView; w.frameElement; w = w.parent) {
     const f = w.frameElement.getBoundingClientRect();
     x += f.left + w.frameElement.clientLeft;
     y += f.top + w.frameElement.clientTop;
   }
-  return { x, y, width: r.width, height: r.height };
+  return { x, y, width, height };
 };
 const journeyVisible = (e) => {
   const r = e.getBoundingClientRect();
