@@ -114,7 +114,8 @@ async function adventureShown(page) {
   for (const [key, bag] of [['f', 'food'], ['i', 'items']]) {
     await page.keyboard.press(key);
     await w.waitForTop(page, 'itemw');
-    shown[bag] = await w.formText(page, 'itemw');
+    // WebKit ends a window's text with a line break or not as its layout last went: no player sees it.
+    shown[bag] = (await w.formText(page, 'itemw')).replace(/\n+$/, '');
     await page.keyboard.press('Escape');
     await w.waitForTop(page, 'rpgw');
   }
