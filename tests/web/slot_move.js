@@ -115,6 +115,9 @@ w.journey('a slot moved from the desktop to the page and back', async ({ url, la
   assert.deepStrictEqual(fs.readFileSync(path.join(back, 'SAVE1.DAT')), saved);
   assert.deepStrictEqual(fs.readFileSync(path.join(back, 'TAKARA1.DAT')),
     Buffer.from(await storedFile(page, 'TAKARA2.DAT')));
-  assert.strictEqual(fs.readFileSync(path.join(back, 'PLAY1.DAT'), 'utf8'), '3,7\r\n');
+  const play = fs.readFileSync(path.join(back, 'PLAY1.DAT'));
+  assert.deepStrictEqual(play, Buffer.from(await storedFile(page, 'PLAY2.DAT')));
+  assert.match(play.toString('utf8'), /difficulty\s*=\s*3\r\n/, 'the slot keeps its 上級');
+  assert.match(play.toString('utf8'), /problems\s*=\s*7\r\n/, 'and its problem count');
   assert.strictEqual(fs.readFileSync(path.join(back, 'LOG1.CSV'), 'utf8'), log);
 });
