@@ -66,8 +66,8 @@ CommandLine readCommandLine(const QStringList& arguments, std::ostream& out, std
       "first: a bad one is refused with the reason and nothing changes. Its learning log replaces "
       "K's, which is kept as LOG<K>-<date>.CSV.",
       "K");
-  parser.addOptions({help, version, exitAtTitle, saveDir, data, scale, review, exportSlot,
-                     importSlot});
+  parser.addOptions(
+      {help, version, exitAtTitle, saveDir, data, scale, review, exportSlot, importSlot});
   parser.addPositionalArgument("FILE", "The slot's file, with --export-slot or --import-slot.",
                                "[FILE]");
   // The save folder's older name, which scripts may still use.
