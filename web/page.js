@@ -99,8 +99,10 @@
         el = document.createElement('label');
         const input = document.createElement('input');
         // Each option is a stop of Tab of its own, as on the desktop: a group of radios would let Tab
-        // reach only the chosen one, and the arrows belong to the game.
+        // reach only the chosen one, and the arrows belong to the game. Each has a name of its own,
+        // for WebKit takes radios without a name for one group.
         input.type = 'radio';
+        input.name = `${form.id}-${c.name}`;
         el.appendChild(input);
         el.appendChild(document.createElement('span'));
         el.addEventListener('click', (e) => { e.preventDefault(); post(['click', form.id, c.name]); });

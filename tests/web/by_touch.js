@@ -26,7 +26,7 @@ const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 // size, and how many of five points of it (the middle and the corners) a tap would give to
 // something else. A list's rows count as they are seen whole; a large picture is no key.
 function targets(page) {
-  return page.evaluate(() => {
+  return page.evaluate((inset) => {
     const all = document.querySelectorAll('#stage > .form');
     const top = all[all.length - 1];
     const found = [];
@@ -43,10 +43,11 @@ function targets(page) {
         const list = el.parentElement.getBoundingClientRect();
         if (r.top < list.top || r.bottom > list.bottom) continue;
       }
-      // The corners are tried 2 pixels in: a list scrolled within the scaled game is hit-tested up
-      // to a pixel off the box it reports.
-      const points = [[(r.left + r.right) / 2, (r.top + r.bottom) / 2], [r.left + 2, r.top + 2],
-        [r.right - 2, r.top + 2], [r.left + 2, r.bottom - 2], [r.right - 2, r.bottom - 2]];
+      // The corners are tried a little in: a list scrolled within the scaled game is hit-tested up
+      // to a pixel off the box it reports in Chromium, up to two in WebKit.
+      const points = [[(r.left + r.right) / 2, (r.top + r.bottom) / 2], [r.left + inset, r.top + inset],
+        [r.right - inset, r.top + inset], [r.left + inset, r.bottom - inset],
+        [r.right - inset, r.bottom - inset]];
       const astray = points.filter(([x, y]) => {
         const at = document.elementFromPoint(x, y);
         return !(at === hit || el.contains(at));
@@ -55,7 +56,7 @@ function targets(page) {
       found.push({ name, width: r.width, height: r.height, astray });
     }
     return { form: top.dataset.form, found };
-  });
+  }, w.engine === 'webkit' ? 3 : 2);
 }
 
 async function targetsAreAFingerWide(page, least) {
@@ -230,15 +231,28 @@ w.journey('a new game by touch alone on an iPad', async ({ url, launch }) => {
   await watchPrinting(page);
 
   w.part('the title fills the screen, and every target takes a finger');
-  const stage = await page.evaluate(() => document.getElementById('stage').getBoundingClientRect());
-  assert.ok(stage.width > 1000 || stage.height > 750,
-    `the game fills the iPad's screen (${stage.width}×${stage.height})`);
-  await targetsAreAFingerWide(page, ['Option1', 'Option2', 'Option3', 'HScroll1', 'Text1', 'row 0']);
-  // A finger's quick second tap does not zoom the page.
+  // A browser that says a finger is there (Chromium told of a touch screen; Safari on an iPad) has
+  // the game fill the screen at once; one that does not (WebKitGTK on a display with no touch
+  // device, a Chromebook's mouse beside its screen) keeps the mouse's crisp scale until the first
+  // touch. The game's own size is 644×485.
+  const stage = () => page.evaluate(() => {
+    const r = document.getElementById('stage').getBoundingClientRect();
+    return { width: r.width, height: r.height, fills: r.width > 1000 || r.height > 750 };
+  });
+  const coarse = await page.evaluate(() => matchMedia('(any-pointer: coarse)').matches);
+  const before = await stage();
+  assert.strictEqual(before.fills, coarse, `the game fills the iPad's screen (${before.width}×${before.height}) ` +
+    `${coarse ? 'at once, the browser telling of a finger' : 'only once touched, the browser telling of a mouse'}`);
+  // A finger's quick double tap, the first touch where the browser did not tell of one, zooms nothing.
   await w.tapAt(page, 10, 10);
   await w.tapAt(page, 10, 10);
   await sleep(400);
+  await page.waitForFunction(() => document.documentElement.classList.contains('touch'), null, { timeout: 5000 })
+    .catch(() => assert.fail('a tap tells the page that a finger plays'));
+  const after = await stage();
+  assert.ok(after.fills, `the game fills the iPad's screen once touched (${after.width}×${after.height})`);
   assert.strictEqual(await page.evaluate(() => visualViewport.scale), 1, 'a double tap zooms nothing');
+  await targetsAreAFingerWide(page, ['Option1', 'Option2', 'Option3', 'HScroll1', 'Text1', 'row 0']);
 
   w.part('slot 1 and the name typed into the name box after a tap');
   const difficulty = await chosenDifficulty(page);
@@ -380,11 +394,15 @@ w.journey('a new game by touch alone on an iPad', async ({ url, launch }) => {
   await w.waitForTop(page, 'rpgw');
   await tap(page, 'rpgw', 'Command1');  // 地図
   await page.waitForFunction(() => !document.getElementById('help').hidden, null, { timeout: 20000 });
+  // The help's bar is zoomed to the game's scale, and WebKit gives the boxes inside it in the
+  // bar's own unzoomed pixels: the bar, as wide as the help on the screen, says by how much.
   const close = await page.evaluate(() => {
-    const r = document.querySelector('#help .close').getBoundingClientRect();
-    return { left: r.left, top: r.top, width: r.width, height: r.height };
+    const help = document.getElementById('help');
+    const k = help.getBoundingClientRect().width / help.querySelector('.bar').getBoundingClientRect().width;
+    const r = help.querySelector('.close').getBoundingClientRect();
+    return { left: r.left * k, top: r.top * k, width: r.width * k, height: r.height * k };
   });
-  assert.ok(close.width >= finger && close.height >= finger,
+  assert.ok(close.width >= finger - 0.01 && close.height >= finger - 0.01,
     `the help's close button takes a finger (${close.width}×${close.height})`);
   await w.tapAt(page, close.left + close.width / 2, close.top + close.height / 2);
   await page.waitForFunction(() => document.getElementById('help').hidden, null, { timeout: 5000 });

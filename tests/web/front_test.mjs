@@ -91,6 +91,20 @@ test('keys reach the game as on the desktop: the name box, a composition, arrows
   await context.close();
 });
 
+test('Tab stops at each of the title\'s three options in turn, as on the desktop', async () => {
+  const { context, page } = await open({ width: 1280, height: 800 });
+  await ready(page);
+  await page.focus('.form[data-form=rpgw] [data-name=Option1] input');
+  const stops = [];
+  for (let i = 0; i < 3; ++i) {
+    stops.push(await page.evaluate(() => document.activeElement.closest('[data-name]').dataset.name));
+    await page.keyboard.press('Tab');
+  }
+  assert.deepEqual(stops, ['Option1', 'Option2', 'Option3']);
+  assert.deepEqual(page.errors, []);
+  await context.close();
+});
+
 test('a character typed in the name box goes in at the cursor, over the characters selected', async () => {
   const { context, page } = await open({ width: 1280, height: 800 });
   await ready(page);

@@ -198,7 +198,11 @@ w.journey('the page kept on the device', async ({ launch }) => {
 
   w.part('the title says the browser may clear the slots, and points to 「書き出す」');
   await page.waitForFunction((c) => document.querySelector(c).dataset.storageKept !== undefined, notice);
-  assert.strictEqual(await page.evaluate(async () => navigator.storage.persisted()), false);
+  // A fresh profile has no grant; a browser that offers no way to ask (WebKitGTK has no
+  // navigator.storage) may clear the slots just the same.
+  assert.strictEqual(await page.evaluate(async () => (navigator.storage && navigator.storage.persisted
+    ? navigator.storage.persisted() : 'cannot be asked')), w.engine === 'webkit' ? 'cannot be asked' : false);
+  assert.strictEqual(await page.evaluate((c) => document.querySelector(c).dataset.storageKept, notice), 'false');
   assert.match(await shown(page, notice) || '(no notice)', /記録を消すことがあります.*「書き出す」/s);
 
   w.part('a new adventure out to the field, saved there: the field\'s music is kept on first use');

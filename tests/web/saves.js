@@ -114,7 +114,8 @@ async function adventureShown(page) {
   for (const [key, bag] of [['f', 'food'], ['i', 'items']]) {
     await page.keyboard.press(key);
     await w.waitForTop(page, 'itemw');
-    shown[bag] = await w.formText(page, 'itemw');
+    // WebKit ends a window's text with a line break or not as its layout last went: no player sees it.
+    shown[bag] = (await w.formText(page, 'itemw')).replace(/\n+$/, '');
     await page.keyboard.press('Escape');
     await w.waitForTop(page, 'rpgw');
   }
@@ -282,4 +283,26 @@ w.journey('saves in the browser', async ({ url, launch }) => {
     'the slots are in the browser\'s storage as before');
   assert.match(await w.control(early, 'rpgw', 'List1').locator('.row').nth(0).innerText(), /はなこ/);
   await early.close();
+
+  // A slow device compiles the program long after the saves are read back: the files read wait
+  // for the program's memory, and the slots are the game's all the same.
+  w.part('saves read back before the program is compiled are the game\'s all the same');
+  const slow = await context.newPage();
+  await slow.addInitScript(() => {
+    for (const name of ['instantiate', 'instantiateStreaming']) {
+      const compile = WebAssembly[name];
+      WebAssembly[name] = (...args) => new Promise((resolve) => setTimeout(resolve, 2000))
+        .then(() => compile.apply(WebAssembly, args));
+    }
+  });
+  const said = [];
+  slow.on('pageerror', (error) => said.push(String(error)));
+  slow.on('console', (message) => { if (message.type() === 'error') said.push(message.text()); });
+  await slow.goto(url);
+  await slow.waitForFunction(() => window.mirukadoraReady === true, null, { timeout: 60000 });
+  assert.deepStrictEqual(said, [], 'the page reported errors');
+  assert.strictEqual(await slow.evaluate(() => document.getElementById('storage-notice').dataset.unreadable),
+    undefined, 'the saves were read back');
+  assert.match(await w.control(slow, 'rpgw', 'List1').locator('.row').nth(0).innerText(), /はなこ/);
+  await slow.close();
 });

@@ -121,4 +121,43 @@ function tapInPage([x, y]) {
   return true;
 }
 
-module.exports = { prelude, tapInPage };
+// What a file chooser and a download give, caught in the page: a file input the page clicks opens
+// no dialog but is marked for the driver to send it a file; a link with a download the page
+// clicks navigates nowhere, and its bytes (base64) and name are kept for the journey.
+function catchInPage(kind) {
+  if (!window.__journeyCaught) {
+    window.__journeyCaught = { filechooser: [], download: [] };
+    const inputClick = HTMLInputElement.prototype.click;
+    HTMLInputElement.prototype.click = function () {
+      if (this.type !== 'file') return inputClick.call(this);
+      const mark = `chooser-${Date.now()}-${Math.random().toString(36).slice(2)}`;
+      this.setAttribute('data-journey-chooser', mark);
+      window.__journeyCaught.filechooser.push({ mark, multiple: this.multiple });
+      return undefined;
+    };
+    const linkClick = HTMLAnchorElement.prototype.click;
+    HTMLAnchorElement.prototype.click = function () {
+      if (!this.hasAttribute('download')) return linkClick.call(this);
+      const name = this.download || this.href.split('/').pop();
+      const kept = { name, url: this.href, data: null };
+      window.__journeyCaught.download.push(kept);
+      fetch(this.href).then((r) => r.arrayBuffer()).then((bytes) => {
+        let text = '';
+        const all = new Uint8Array(bytes);
+        for (let i = 0; i < all.length; i += 0x8000) text += String.fromCharCode(...all.subarray(i, i + 0x8000));
+        kept.data = btoa(text);
+      });
+      return undefined;
+    };
+  }
+  window.__journeyCaught[kind].length = 0;
+}
+
+// The first of kind caught since catchInPage, once it is whole, or null.
+function caughtInPage(kind) {
+  const first = window.__journeyCaught && window.__journeyCaught[kind][0];
+  if (!first || (kind === 'download' && first.data === null)) return null;
+  return first;
+}
+
+module.exports = { prelude, tapInPage, catchInPage, caughtInPage };

@@ -7,8 +7,10 @@
 // the game unready); touch is dispatched as the PointerEvents of pointerType touch (then the
 // compatibility mouse events and the click) a tap gives, at the point tapped, because WebKitGTK's
 // driver turns touch pointer actions into mouse events; text an input method hands over is
-// inserted with the editing command insertText. A response's status is not seen: the journeys read
-// the server's log for that. The driver's process is webdriver_driver.js's; the scripts run in the
+// inserted with the editing command insertText; a file input the page clicks is given its file by
+// the driver (no dialog opens), and a download the page starts by a link is caught in the page
+// with its bytes, the browser's own downloading left aside. A response's status is not seen: the
+// journeys read the server's log for that. The driver's process is webdriver_driver.js's; the scripts run in the
 // page are webdriver_in_page.js's.
 'use strict';
 
@@ -17,7 +19,7 @@ const EventEmitter = require('events');
 const fs = require('fs');
 const path = require('path');
 const { Driver } = require('./webdriver_driver');
-const { prelude, tapInPage } = require('./webdriver_in_page');
+const { prelude, tapInPage, catchInPage, caughtInPage } = require('./webdriver_in_page');
 
 const miniBrowser = '/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser';
 const defaultTimeout = 30000;
@@ -299,6 +301,35 @@ class Page extends EventEmitter {
   }
 
   waitForTimeout(ms) { return sleep(ms); }
+
+  // A file chooser the page opens (given a file by the driver, as a player picks one), or a
+  // download it starts (its name and bytes): caught from the moment this is called.
+  async waitForEvent(kind, { timeout = defaultTimeout } = {}) {
+    if (kind !== 'filechooser' && kind !== 'download') throw new Error(`no event ${kind} in WebKit`);
+    await this.evaluate(catchInPage, kind);
+    const until = Date.now() + timeout;
+    let caught;
+    while (!(caught = await this.evaluate(caughtInPage, kind))) {
+      if (Date.now() > until) throw new TimeoutError(`no ${kind} within ${timeout} ms`);
+      await sleep(50);
+    }
+    if (kind === 'download') {
+      const bytes = Buffer.from(caught.data, 'base64');
+      return { suggestedFilename: () => caught.name, url: () => caught.url,
+        saveAs: async (file) => fs.writeFileSync(file, bytes) };
+    }
+    const input = await this.command('POST', '/element',
+      { using: 'css selector', value: `[data-journey-chooser="${caught.mark}"]` });
+    const element = Object.values(input)[0];
+    return {
+      isMultiple: () => caught.multiple,
+      setFiles: async (files) => {
+        const paths = (Array.isArray(files) ? files : [files]).map((f) => path.resolve(f));
+        await this.command('POST', `/element/${element}/value`, { text: paths.join('\n') });
+        await this.flush();
+      },
+    };
+  }
 
   async waitForSelector(selector, options = {}) {
     const locator = this.locator(selector);

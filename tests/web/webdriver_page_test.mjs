@@ -1,6 +1,7 @@
 // The WebDriver adapter in WebKitGTK against a small page of its own: a tap gives the events a
 // touch screen gives, locators find what Playwright's find, keys and an input method's text reach
-// the focused control, and the page's errors reach the journey.
+// the focused control, the page's errors reach the journey, a file chooser and a download are
+// caught, and a box under CSS zoom is where the screen shows it.
 // Run (in a display): node --test tests/web/webdriver_page_test.mjs
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
@@ -146,4 +147,52 @@ test('a page closed leaves the context\'s data, and a second page shares it', as
   await page.reload();
   assert.equal(await page.title(), 'adapter');
   assert.equal(await page.evaluate(() => window.added), 7);
+});
+
+test('a file chooser the page opens takes the journey\'s file, and a download the page starts gives its name and bytes', async () => {
+  await fresh();
+  const file = path.join(folder, 'picked.tar');
+  fs.writeFileSync(file, Buffer.from([0, 1, 2, 250, 255]));
+  await page.evaluate(() => {
+    const input = document.createElement('input');
+    input.type = 'file';
+    input.hidden = true;
+    input.addEventListener('change', async () => {
+      window.picked = [input.files[0].name, ...new Uint8Array(await input.files[0].arrayBuffer())];
+    });
+    document.body.appendChild(input);
+    window.choose = () => input.click();
+  });
+  const chooser = page.waitForEvent('filechooser');
+  await page.evaluate(() => window.choose());
+  await (await chooser).setFiles(file);
+  await page.waitForFunction(() => window.picked);
+  assert.deepEqual(await page.evaluate(() => window.picked), ['picked.tar', 0, 1, 2, 250, 255]);
+
+  const download = page.waitForEvent('download');
+  await page.evaluate(() => {
+    const link = document.createElement('a');
+    link.href = URL.createObjectURL(new Blob([new Uint8Array([7, 0, 200])]));
+    link.download = 'ミルカドラ-たろう.tar';
+    link.click();
+  });
+  const got = await download;
+  assert.equal(got.suggestedFilename(), 'ミルカドラ-たろう.tar');
+  await got.saveAs(path.join(folder, 'saved.tar'));
+  assert.deepEqual([...fs.readFileSync(path.join(folder, 'saved.tar'))], [7, 0, 200]);
+  assert.match(await page.url(), /\/$/, 'the page stays where it was');
+});
+
+test('a box under CSS zoom is clicked where the screen shows it', async () => {
+  await fresh();
+  await page.evaluate(() => {
+    const panel = document.createElement('div');
+    panel.style.cssText = 'position:absolute;left:400px;top:300px';
+    panel.innerHTML = '<div style="zoom:2"><button data-name="z" style="width:40px;height:20px">z</button></div>';
+    document.body.appendChild(panel);
+  });
+  const box = await page.locator('[data-name=z]').boundingBox();
+  assert.deepEqual([box.x, box.y, box.width, box.height], [400, 300, 80, 40]);
+  await page.locator('[data-name=z]').click();
+  assert.ok((await seen()).includes('click::z'), 'the click reached the zoomed button');
 });
