@@ -159,7 +159,10 @@ w.journey('saves in the browser', async ({ url, launch }) => {
   await page.close();
   const slow = await context.newPage();
   slow.errors = [];
-  slow.on('console', (message) => { if (message.type() === 'error') slow.errors.push(message.text()); });
+  // A file the site lacks is the server log's to tell (a school's class.ini need not be there).
+  slow.on('console', (message) => {
+    if (message.type() === 'error' && !message.text().startsWith('Failed to load resource')) slow.errors.push(message.text());
+  });
   if (w.canRunBeforeThePage) await slow.addInitScript(() => {
     window.Module = {
       instantiateWasm(imports, done) {
@@ -283,26 +286,4 @@ w.journey('saves in the browser', async ({ url, launch }) => {
     'the slots are in the browser\'s storage as before');
   assert.match(await w.control(early, 'rpgw', 'List1').locator('.row').nth(0).innerText(), /はなこ/);
   await early.close();
-
-  // A slow device compiles the program long after the saves are read back: the files read wait
-  // for the program's memory, and the slots are the game's all the same.
-  w.part('saves read back before the program is compiled are the game\'s all the same');
-  const slow = await context.newPage();
-  await slow.addInitScript(() => {
-    for (const name of ['instantiate', 'instantiateStreaming']) {
-      const compile = WebAssembly[name];
-      WebAssembly[name] = (...args) => new Promise((resolve) => setTimeout(resolve, 2000))
-        .then(() => compile.apply(WebAssembly, args));
-    }
-  });
-  const said = [];
-  slow.on('pageerror', (error) => said.push(String(error)));
-  slow.on('console', (message) => { if (message.type() === 'error') said.push(message.text()); });
-  await slow.goto(url);
-  await slow.waitForFunction(() => window.mirukadoraReady === true, null, { timeout: 60000 });
-  assert.deepStrictEqual(said, [], 'the page reported errors');
-  assert.strictEqual(await slow.evaluate(() => document.getElementById('storage-notice').dataset.unreadable),
-    undefined, 'the saves were read back');
-  assert.match(await w.control(slow, 'rpgw', 'List1').locator('.row').nth(0).innerText(), /はなこ/);
-  await slow.close();
 });

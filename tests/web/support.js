@@ -175,9 +175,6 @@ function noPageErrors(page) {
   assert.deepStrictEqual(failedRequests, [], 'the site lacks files the page asked for');
 }
 
-// WebDriver runs no script of the journey's before the page's own.
-const canRunBeforeThePage = engine !== 'webkit';
-
 module.exports = {
   root, site, scratch, engine, canRunBeforeThePage, serve, ipad, launch, tapAt, turn, openGame, control, topForm,
   waitForTop, formText, canvasPixels, journey, part, noPageErrors,

@@ -47,9 +47,17 @@ const journeyFind = (steps) => {
   }
   return list.filter((e) => e.nodeType === 1);
 };
+// WebKit gives the box of an element under CSS zoom in the element's own unzoomed pixels: times
+// the zoom of it and its ancestors, the box is where it is on the screen.
+const journeyZoom = (e) => {
+  let zoom = 1;
+  for (let n = e; n && n.nodeType === 1; n = n.parentElement) zoom *= parseFloat(getComputedStyle(n).zoom) || 1;
+  return zoom;
+};
 const journeyBox = (e) => {
   const r = e.getBoundingClientRect();
-  let x = r.left, y = r.top, width = r.width, height = r.height;
+  const z = journeyZoom(e);
+  let x = r.left * z, y = r.top * z, width = r.width * z, height = r.height * z;
   // A frame drawn larger or smaller than it is laid out (a transform) scales what is in it.
   for (let w = e.ownerDocument.defaultView; w.frameElement; w = w.parent) {
     const frame = w.frameElement;
