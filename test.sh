@@ -22,6 +22,8 @@ else
   scripts/setup.sh --web
   scripts/build_web.sh
   export MIRUKADORA_WEB_SITE="$PWD/build-web/site"
+  # The whole game in WebKit takes a quarter of an hour: run it with ctest -L long.
+  ctest_options=(-LE long)
 fi
 
 # The record store and the statements' validator the records' tests start, from the lockfile, once
